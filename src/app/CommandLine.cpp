@@ -1,0 +1,76 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace Tamri {
+namespace {
+
+double ParseNumber(const std::string& option, const std::string& text, bool positive) {
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value) ||
+        (positive ? value <= 0 : value < 0)) {
+        throw CommandLineError{option + " needs a " + (positive ? "positive" : "non-negative") +
+                               " number, not '" + text + "'"};
+    }
+    return value;
+}
+
+std::uint32_t ParseSeed(const std::string& text) {
+    std::uint32_t value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) {
+        throw CommandLineError{"--seed needs a whole number from 0 to 4294967295, not '" + text + "'"};
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string CommandLine::Usage() {
+    return "Usage: plate-sprint [options]\n"
+           "  --help              show this text\n"
+           "  --headless          run without a window, with a fixed frame time\n"
+           "  --frame-time S      headless frame time in seconds (default 0.016667)\n"
+           "  --seconds S         stop after S seconds of game time\n"
+           "  --seed N            seed the random generator (a replayable run)\n"
+           "  --settings FILE     read the settings from FILE\n"
+           "  --assets DIR        read the assets from DIR (default: next to the executable)\n"
+           "  --tv                behave as on a TV: arrow keys and Enter stand for the remote\n"
+           "  --report FILE       write a JSON report at exit\n";
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
+    CommandLine line;
+    using Setter = std::function<void(const std::string&)>;
+    const std::map<std::string, Setter> withValue = {
+        {"--frame-time", [&](const std::string& v) { line.frameTime = ParseNumber("--frame-time", v, true); }},
+        {"--seconds", [&](const std::string& v) { line.seconds = ParseNumber("--seconds", v, false); }},
+        {"--seed", [&](const std::string& v) { line.seed = ParseSeed(v); }},
+        {"--settings", [&](const std::string& v) { line.settingsFile = v; }},
+        {"--assets", [&](const std::string& v) { line.assetsDir = v; }},
+        {"--report", [&](const std::string& v) { line.reportFile = v; }},
+    };
+    const std::map<std::string, std::function<void()>> flags = {
+        {"--help", [&] { line.help = true; }},
+        {"--headless", [&] { line.headless = true; }},
+        {"--tv", [&] { line.tv = true; }},
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (auto flag = flags.find(arg); flag != flags.end()) {
+            flag->second();
+            continue;
+        }
+        auto option = withValue.find(arg);
+        if (option == withValue.end()) throw CommandLineError{"unknown option '" + arg + "'"};
+        if (i + 1 >= args.size()) throw CommandLineError{arg + " needs a value"};
+        option->second(args[++i]);
+    }
+    return line;
+}
+
+}  // namespace Tamri

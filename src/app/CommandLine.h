@@ -1,0 +1,30 @@
+#pragma once
+// The options of the plate-sprint executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tamri {
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    double frameTime = 1.0 / 60.0;
+    double seconds = 0;
+    std::optional<std::uint32_t> seed;
+    std::string settingsFile;
+    std::string assetsDir;
+    bool tv = false;
+    std::string reportFile;
+
+    // Throws CommandLineError with a message for the user.
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+};
+
+struct CommandLineError {
+    std::string message;
+};
+
+}  // namespace Tamri

@@ -1,0 +1,62 @@
+// plate-sprint: reads the command line, then runs the frame loop.
+#include "app/CommandLine.h"
+#include "app/Report.h"
+#include "platform/app/App.h"
+#include "platform/app/Paths.h"
+#include "platform/assets/AssetSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Settings.h"
+#include "platform/core/World.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "plate-sprint: %s\n%s", message.c_str(), Tamri::CommandLine::Usage().c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Tamri::CommandLine options;
+    try {
+        options = Tamri::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const Tamri::CommandLineError& e) {
+        return Fail(e.message);
+    }
+    if (options.help) {
+        std::fputs(Tamri::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.seed) platform::Random::Seed(*options.seed);
+    if (!options.settingsFile.empty()) {
+        std::string error;
+        if (!platform::Settings::Default().LoadFile(options.settingsFile, &error)) return Fail(error);
+    }
+    const std::string assets = options.assetsDir.empty() ? platform::Paths::BesideExecutable("assets") : options.assetsDir;
+    if (!platform::AssetSource::Default().SetRoot(assets)) return 1;
+
+    platform::AppConfig config;
+    config.headless = options.headless;
+    config.frameTime = options.frameTime;
+    config.seconds = options.seconds;
+    platform::App app(config);
+    if (!app.Open()) return 1;
+    {
+        platform::World world;
+        app.Run(world);
+    }
+    const auto& stats = app.Stats();
+    platform::Log::Info("Ran " + std::to_string(stats.frames) + " frames.");
+    if (!options.reportFile.empty()) {
+        Tamri::Report::Current().SetProcess(stats.gameSeconds, stats.wallSeconds, stats.frames);
+        std::string error;
+        if (!Tamri::Report::Current().Write(options.reportFile, &error)) return Fail(error);
+    }
+    return 0;
+}

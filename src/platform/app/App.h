@@ -1,0 +1,69 @@
+#pragma once
+// The frame loop in its two forms: a window with an OpenGL ES 3.0 context, or
+// headless with a fixed frame time, as fast as the machine allows.
+#include "platform/core/World.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+union SDL_Event;
+
+namespace platform {
+
+struct AppConfig {
+    bool headless = false;
+    double frameTime = 1.0 / 60.0;  // headless only
+    double seconds = 0;              // stop after this much game time; 0 runs until quit
+    std::string title = "Plate Sprint";
+    int width = 1280;
+    int height = 720;
+};
+
+struct AppStats {
+    std::int64_t frames = 0;
+    double gameSeconds = 0;  // unscaled game clock
+    double wallSeconds = 0;
+};
+
+class Window;
+
+class App {
+public:
+    explicit App(AppConfig config);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    ~App();
+
+    // The current app, while one is open.
+    static App* Current();
+
+    // Opens the window (not when headless); false with a logged reason on failure.
+    bool Open();
+    // Runs frames until quit is requested or the configured seconds have passed.
+    void Run(World& world);
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    const AppConfig& Config() const { return config_; }
+    const AppStats& Stats() const { return stats_; }
+    Window* GetWindow() const { return window_.get(); }
+
+    // SDL events reach the input layer through this.
+    using EventListener = std::function<void(const SDL_Event&)>;
+    void AddEventListener(EventListener listener);
+
+private:
+    void RunHeadless(World& world);
+    void RunWindowed(World& world);
+    bool PollEvents();
+
+    AppConfig config_;
+    AppStats stats_;
+    std::unique_ptr<Window> window_;
+    std::vector<EventListener> listeners_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace platform

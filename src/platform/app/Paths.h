@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace platform {
+
+class Paths {
+public:
+    // A path next to the running executable (SDL's base path).
+    static std::string BesideExecutable(const std::string& name);
+};
+
+}  // namespace platform

@@ -1,0 +1,212 @@
+#include "platform/core/World.h"
+
+#include "platform/core/Time.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+World* current = nullptr;
+
+}  // namespace
+
+World::World() : previous_(current) { current = this; }
+
+World::~World() {
+    Shutdown();
+    if (current == this) current = previous_;
+}
+
+World& World::Current() {
+    if (!current) throw std::logic_error("no world exists");
+    return *current;
+}
+
+bool World::HasCurrent() { return current != nullptr; }
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = object.get();
+    if (parent) parent->AdoptChild(std::move(object), parent->ChildCount());
+    else roots_.push_back(std::move(object));
+    raw->UpdateActiveInHierarchy();
+    return raw;
+}
+
+void World::Step(float unscaledDelta, double realtime) {
+    Time::BeginFrame(unscaledDelta, realtime);
+    RunHooks(FramePhase::Input);
+
+    fixedAccumulator_ += Time::DeltaTime();
+    const double fixed = Time::FixedDeltaTime();
+    // A small tolerance keeps 50 steps in each second of 0.02 s despite rounding.
+    while (fixedAccumulator_ + 1e-9 >= fixed) {
+        fixedAccumulator_ -= fixed;
+        FixedStep();
+    }
+
+    StartPending();
+    ForEachLive([](Component* c) { c->Update(); });
+    routines_.Tick();
+    ForEachLive([](Component* c) { c->LateUpdate(); });
+    RunHooks(FramePhase::Animation);
+    jobs_.RunAll();
+    RunHooks(FramePhase::Draw);
+    routines_.TickEndOfFrame();
+    ProcessDestroyQueue();
+    CompactComponents();
+    Time::EndFrame();
+}
+
+void World::FixedStep() {
+    Time::EnterFixedStep();
+    StartPending();
+    RunHooks(FramePhase::Physics);
+    ForEachLive([](Component* c) { c->FixedUpdate(); });
+    RunHooks(FramePhase::PhysicsEvents);
+    Time::LeaveFixedStep();
+}
+
+void World::StartPending() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && !c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+template <class F>
+void World::ForEachLive(F&& call) {
+    // Components added during the pass wait for the next one, after their Start.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->IsActiveAndEnabled()) call(c);
+    }
+}
+
+World::HookId World::AddHook(FramePhase phase, std::function<void()> hook) {
+    hooks_.push_back({++lastHookId_, phase, std::move(hook)});
+    return lastHookId_;
+}
+
+void World::RemoveHook(HookId id) {
+    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+}
+
+void World::RunHooks(FramePhase phase) {
+    for (size_t i = 0; i < hooks_.size(); ++i) {
+        if (hooks_[i].phase == phase) hooks_[i].run();
+    }
+}
+
+GameObject* World::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (const auto& root : roots_) {
+        if (root->Name() != head) continue;
+        if (slash == std::string_view::npos) return root.get();
+        if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+void World::MarkPersistent(GameObject& object) {
+    GameObject* root = &object;
+    while (root->Parent()) root = root->Parent();
+    for (const auto& p : persistent_) {
+        if (p.Get() == root) return;
+    }
+    persistent_.push_back(root);
+}
+
+void World::LoadScene(const std::function<void(World&)>& build) {
+    std::erase_if(persistent_, [](const Ref<GameObject>& r) { return !r; });
+    std::vector<GameObject*> doomed;
+    for (const auto& root : roots_) {
+        const bool keep = std::any_of(persistent_.begin(), persistent_.end(),
+                                      [&](const Ref<GameObject>& p) { return p.Get() == root.get(); });
+        if (!keep) doomed.push_back(root.get());
+    }
+    for (GameObject* object : doomed) GameObject::DestroyImmediate(object);
+    if (build) build(*this);
+}
+
+void World::Shutdown() {
+    while (!roots_.empty()) GameObject::DestroyImmediate(roots_.back().get());
+    destroyQueue_.clear();
+    componentDestroyQueue_.clear();
+    routines_.StopAll();
+    CompactComponents();
+}
+
+bool World::IsRoot(const GameObject& object) const {
+    return std::any_of(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &object; });
+}
+
+std::unique_ptr<GameObject> World::DetachRoot(GameObject& object) {
+    auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &object; });
+    if (it == roots_.end()) throw std::logic_error("object is not a root: " + object.Name());
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    roots_.erase(it);
+    return owned;
+}
+
+void World::AdoptRoot(std::unique_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
+
+void World::Register(Component* component) {
+    component->worldSlot_ = components_.size();
+    components_.push_back(component);
+    ++componentCount_;
+}
+
+void World::Unregister(Component* component) {
+    const size_t slot = component->worldSlot_;
+    if (slot < components_.size() && components_[slot] == component) {
+        components_[slot] = nullptr;
+        componentsHaveHoles_ = true;
+        --componentCount_;
+    }
+}
+
+void World::QueueDestroy(GameObject* object) { destroyQueue_.push_back(object); }
+void World::QueueDestroy(Component* component) { componentDestroyQueue_.push_back(component); }
+
+void World::ProcessDestroyQueue() {
+    // Destroying may queue more (OnDestroy destroying others); those go too.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(componentDestroyQueue_);
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            GameObject& owner = c->GetGameObject();
+            c->RunDestroy();
+            Unregister(c);
+            std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
+        }
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(destroyQueue_);
+        for (auto& ref : objects) GameObject::DestroyImmediate(ref.Get());
+    }
+}
+
+void World::CompactComponents() {
+    if (!componentsHaveHoles_) return;
+    size_t write = 0;
+    for (size_t read = 0; read < components_.size(); ++read) {
+        Component* c = components_[read];
+        if (!c) continue;
+        c->worldSlot_ = write;
+        components_[write++] = c;
+    }
+    components_.resize(write);
+    componentsHaveHoles_ = false;
+}
+
+}  // namespace platform

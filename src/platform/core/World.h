@@ -1,0 +1,112 @@
+#pragma once
+// Everything that lives in the game at run time: the object tree, the
+// components to update, the routines and the main-loop jobs. One frame runs in
+// this order (docs/frame-order.md):
+//   input hooks; fixed steps of 0.02 s of scaled time (physics hooks,
+//   FixedUpdate, physics-event hooks); Update; routines; LateUpdate;
+//   animation hooks; main-loop jobs; draw hooks; end-of-frame routines;
+//   destruction of what was destroyed during the frame.
+#include "platform/core/GameObject.h"
+#include "platform/core/JobQueue.h"
+#include "platform/core/RoutineScheduler.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class FramePhase { Input, Physics, PhysicsEvents, Animation, Draw };
+
+class World {
+public:
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // The world of this process; a test makes its own, which becomes current.
+    static World& Current();
+    static bool HasCurrent();
+
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+
+    // Runs one frame of unscaledDelta seconds; realtime is the clock since start.
+    void Step(float unscaledDelta, double realtime);
+
+    using HookId = std::uint64_t;
+    HookId AddHook(FramePhase phase, std::function<void()> hook);
+    void RemoveHook(HookId id);
+
+    RoutineScheduler& Routines() { return routines_; }
+    JobQueue& MainLoopJobs() { return jobs_; }
+
+    const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
+    // The first root with that name, or a path below it ("Canvas/Panel").
+    GameObject* Find(std::string_view path) const;
+
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (Component* c : components_) {
+            if (!c || c->destroyed_) continue;
+            if (!includeInactive && !c->GetGameObject().ActiveInHierarchy()) continue;
+            if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+        }
+        return found;
+    }
+
+    // Roots marked persistent survive LoadScene.
+    void MarkPersistent(GameObject& root);
+    // Destroys every root that is not persistent, then builds the next scene.
+    void LoadScene(const std::function<void(World&)>& build);
+    // Destroys everything, in order, as the application quits.
+    void Shutdown();
+
+    size_t ComponentCount() const { return componentCount_; }
+
+private:
+    friend class GameObject;
+
+    struct Hook {
+        HookId id;
+        FramePhase phase;
+        std::function<void()> run;
+    };
+
+    void RunHooks(FramePhase phase);
+    void FixedStep();
+    void StartPending();
+    template <class F>
+    void ForEachLive(F&& call);
+    void ProcessDestroyQueue();
+    void CompactComponents();
+
+    bool IsRoot(const GameObject& object) const;
+    bool IsLiveRoot(const GameObject& object) const { return IsRoot(object); }
+    std::vector<std::unique_ptr<GameObject>>& MutableRoots() { return roots_; }
+    std::unique_ptr<GameObject> DetachRoot(GameObject& object);
+    void AdoptRoot(std::unique_ptr<GameObject> object);
+    void Register(Component* component);
+    void Unregister(Component* component);
+    void QueueDestroy(GameObject* object);
+    void QueueDestroy(Component* component);
+
+    World* previous_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<Component*> components_;
+    size_t componentCount_ = 0;
+    bool componentsHaveHoles_ = false;
+    std::vector<Ref<GameObject>> persistent_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<Hook> hooks_;
+    HookId lastHookId_ = 0;
+    RoutineScheduler routines_;
+    JobQueue jobs_;
+    double fixedAccumulator_ = 0;
+};
+
+}  // namespace platform
