@@ -45,10 +45,10 @@ void Time::BeginFrame(float unscaledDelta, double realtime) {
     clock.time += clock.deltaTime;
     clock.unscaledTime += clock.unscaledDeltaTime;
     clock.realtime = realtime;
+    ++clock.frameCount;
 }
 
 void Time::EnterFixedStep() { clock.inFixedStep = true; }
 void Time::LeaveFixedStep() { clock.inFixedStep = false; }
-void Time::EndFrame() { ++clock.frameCount; }
 
 }  // namespace platform

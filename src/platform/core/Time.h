@@ -16,7 +16,7 @@ public:
     static double TimeSinceStart();         // scaled game time
     static double UnscaledTime();
     static double RealtimeSinceStartup();   // wall clock, or the headless clock
-    static std::int64_t FrameCount();
+    static std::int64_t FrameCount();  // counts from 1 at the first frame's start
     static float TimeScale();
     static void SetTimeScale(float scale);  // 0 pauses scaled time
     static int TargetFrameRate();
@@ -29,7 +29,6 @@ public:
     static void BeginFrame(float unscaledDelta, double realtime);
     static void EnterFixedStep();
     static void LeaveFixedStep();
-    static void EndFrame();
 };
 
 }  // namespace platform

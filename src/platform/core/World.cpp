@@ -57,7 +57,6 @@ void World::Step(float unscaledDelta, double realtime) {
     routines_.TickEndOfFrame();
     ProcessDestroyQueue();
     CompactComponents();
-    Time::EndFrame();
 }
 
 void World::FixedStep() {

@@ -1,0 +1,38 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Tamri::CommandLine;
+using Tamri::CommandLineError;
+
+TEST(CommandLine, ReadsEveryOption) {
+    const CommandLine line = CommandLine::Parse({"--headless", "--frame-time", "0.05", "--seconds", "10", "--seed", "42",
+                                                 "--settings", "s.json", "--assets", "a", "--tv", "--report", "r.json"});
+    EXPECT_TRUE(line.headless);
+    EXPECT_DOUBLE_EQ(line.frameTime, 0.05);
+    EXPECT_DOUBLE_EQ(line.seconds, 10);
+    EXPECT_EQ(line.seed, 42u);
+    EXPECT_EQ(line.settingsFile, "s.json");
+    EXPECT_EQ(line.assetsDir, "a");
+    EXPECT_TRUE(line.tv);
+    EXPECT_EQ(line.reportFile, "r.json");
+}
+
+TEST(CommandLine, RejectsWrongOptionsAndValuesWithAMessage) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--nope"}, {"--seconds"}, {"--seconds", "-1"}, {"--seconds", "ten"}, {"--frame-time", "0"},
+        {"--seed", "-3"}, {"--seed", "99999999999"}, {"--frame-time", "nan"},
+    };
+    for (const auto& args : bad) {
+        try {
+            CommandLine::Parse(args);
+            ADD_FAILURE() << "accepted " << args[0];
+        } catch (const CommandLineError& e) {
+            EXPECT_FALSE(e.message.empty());
+        }
+    }
+}
+
+}  // namespace
