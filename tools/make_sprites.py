@@ -247,9 +247,8 @@ def sym_snowflake(c):
             for d in (0.55, 0.8):  # side branches
                 bx, by = 50 + 40 * d * ca, 50 + 40 * d * sa
                 for s in (-1, 1):
-                    b = a + s * math.radians(45)
-                    c.line([(bx, by), (bx - 12 * (1.1 - d) * 1.6 * math.cos(b) * -1,
-                                       by - 12 * (1.1 - d) * 1.6 * math.sin(b) * -1)], col, ww)
+                    b, length = a + s * math.radians(45), 19 * (1.1 - d)
+                    c.line([(bx, by), (bx + length * math.cos(b), by + length * math.sin(b))], col, ww)
     c.circle(50, 50, 7, WHITE, lw=2.5)
 
 
@@ -303,10 +302,21 @@ def person(c, cx, base, h, shirt, hair, style=""):
     c.arc(cx, hy + r * 0.4, r * 0.35, r * 0.25, 20, 160, CHARCOAL, max(1.5, r * 0.09))
 
 
-def sym_people(c, figures):
-    """figures: (x, height, shirt, hair, style) from the back row to the front."""
-    for x, h, shirt, hair, style in figures:
-        person(c, x, 92, h, shirt, hair, style)
+def crowd(*figures, heart=False):
+    """A symbol of people; figures are (x, height, shirt, hair, style), back row first."""
+    def draw(c):
+        for x, h, shirt, hair, style in figures:
+            person(c, x, 92, h, shirt, hair, style)
+        if heart:
+            c.poly(heart_pts(50, 16, 22), TOMATO, lw=2)
+    return draw
+
+
+def sym_two_coins(c):
+    with c.at(2, 30, 0.66):
+        sym_coin(c)
+    with c.at(32, 2, 0.66):
+        sym_coin(c)
 
 
 def sym_flying_plate(c):
@@ -768,37 +778,36 @@ def ui_splash_background(c):
 # ---------------------------------------------------------------- the catalogue
 
 ACHIEVEMENTS = {
-    "Customers": (lambda c: sym_people(c, [(26, 58, MINT, BROWN, ""), (74, 58, ORANGE, CHARCOAL, ""),
-                                           (50, 70, TOMATO, BROWN, "")]), "a crowd of three customers"),
-    "TeenBoy": (lambda c: sym_people(c, [(50, 80, ORANGE, BROWN, "cap")]), "a teenage boy in a cap"),
-    "TeenGirl": (lambda c: sym_people(c, [(50, 80, MINT, BROWN, "ponytail")]), "a teenage girl with a ponytail and bow"),
-    "Couple": (lambda c: (sym_people(c, [(32, 72, TEAL, CHARCOAL, ""), (68, 72, TOMATO, BROWN, "bow")]),
-                          c.poly(heart_pts(50, 16, 22), TOMATO, lw=2)), "a couple with a heart"),
-    "SmallFamily": (lambda c: sym_people(c, [(28, 78, TEAL, CHARCOAL, ""), (72, 76, TOMATO, BROWN, "bow"),
-                                             (50, 48, GOLD, BROWN, "")]), "two parents and a child"),
-    "Family": (lambda c: sym_people(c, [(24, 80, TEAL, CHARCOAL, ""), (76, 78, TOMATO, BROWN, "bow"),
-                                        (40, 48, GOLD, BROWN, "cap"), (62, 46, MINT, BROWN, "ponytail")]),
+    "Customers": (crowd((26, 58, MINT, BROWN, ""), (74, 58, ORANGE, CHARCOAL, ""), (50, 70, TOMATO, BROWN, "")),
+                  "a crowd of three customers"),
+    "TeenBoy": (crowd((50, 80, ORANGE, BROWN, "cap")), "a teenage boy in a cap"),
+    "TeenGirl": (crowd((50, 80, MINT, BROWN, "ponytail")), "a teenage girl with a ponytail and bow"),
+    "Couple": (crowd((32, 72, TEAL, CHARCOAL, ""), (68, 72, TOMATO, BROWN, "bow"), heart=True),
+               "a couple with a heart"),
+    "SmallFamily": (crowd((28, 78, TEAL, CHARCOAL, ""), (72, 76, TOMATO, BROWN, "bow"), (50, 48, GOLD, BROWN, "")),
+                    "two parents and a child"),
+    "Family": (crowd((24, 80, TEAL, CHARCOAL, ""), (76, 78, TOMATO, BROWN, "bow"),
+                     (40, 48, GOLD, BROWN, "cap"), (62, 46, MINT, BROWN, "ponytail")),
                "two parents and two children"),
     "ThrowFood": (sym_flying_plate, "a plate of food flying with speed lines"),
     "WesternFood": (dish_hamburger, "a burger"),
     "IndonesianFood": (dish_nasi_goreng, "a plate of fried rice with egg"),
     "Combo": (sym_bolt, "a lightning bolt"),
-    "DoubleReward": (lambda c: (_with(c, 2, 30, 0.66, sym_coin), _with(c, 32, 2, 0.66, sym_coin)),
-                     "two stacked coins"),
+    "DoubleReward": (sym_two_coins, "two stacked coins"),
     "Freeze": (sym_snowflake, "a snowflake"),
     "LuckyDay": (sym_clover, "a four-leaf clover"),
     "PatientCustomer": (sym_hourglass, "an hourglass"),
     "SpecialCombo": (sym_combo_plus, "a lightning bolt with sparkles"),
     "SpecialScore": (sym_trophy, "a golden trophy"),
 }
+SPECIAL = {"SpecialCombo", "SpecialScore"}
+# Drawn pixel by pixel (or too large to need smoothing), so they skip supersampling.
+DIRECT = {"UI_White", "UI_Circle", "UI_SplashBackground"}
 
 
 def _with(c, x, y, k, fn):
     with c.at(x, y, k):
         fn(c)
-
-
-SPECIAL = {"SpecialCombo", "SpecialScore"}
 
 
 def catalogue():
@@ -862,7 +871,7 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     rows = []
     for name, (w, h), desc, draw in catalogue():
-        c = Canvas(w, h, 1 if w * h > 500000 or w <= 8 or name == "UI_Circle" else SS)
+        c = Canvas(w, h, 1 if name in DIRECT else SS)
         draw(c)
         c.save(name)
         rows.append(f"| `{name}` | {w}x{h} | {desc} |")
