@@ -17,9 +17,11 @@ namespace {
 constexpr std::size_t kGranule = 64;
 constexpr std::size_t kClasses = 64;
 
+// Never destroyed: frames freed during static destruction still find it, and
+// pooled frames stay reachable for leak checkers.
 std::array<std::vector<void*>, kClasses>& FreeFrames() {
-    static std::array<std::vector<void*>, kClasses> frames;
-    return frames;
+    static auto* frames = new std::array<std::vector<void*>, kClasses>();
+    return *frames;
 }
 
 std::size_t SizeClass(std::size_t size) { return (size + kGranule - 1) / kGranule; }
