@@ -8,12 +8,12 @@
 namespace platform {
 namespace {
 
-int SpecDigits(std::string_view spec, int fallback) {
-    if (spec.size() <= 1) return fallback;
+int PrecisionDigits(std::string_view code, int fallback) {
+    if (code.size() <= 1) return fallback;
     int digits = 0;
-    auto [ptr, ec] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), digits);
-    if (ec != std::errc() || ptr != spec.data() + spec.size()) {
-        throw std::invalid_argument("bad format spec: " + std::string(spec));
+    auto [ptr, ec] = std::from_chars(code.data() + 1, code.data() + code.size(), digits);
+    if (ec != std::errc() || ptr != code.data() + code.size()) {
+        throw std::invalid_argument("bad number format: " + std::string(code));
     }
     return digits;
 }
@@ -62,8 +62,8 @@ std::string FormatNumberGrouped(double value, int decimals) {
     return text;
 }
 
-void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
-    if (spec.empty()) {
+void FormatArg::AppendTo(std::string& out, std::string_view code) const {
+    if (code.empty()) {
         std::visit([&out](const auto& x) {
             using T = std::decay_t<decltype(x)>;
             if constexpr (std::is_same_v<T, std::string>) out += x;
@@ -73,23 +73,23 @@ void FormatArg::AppendTo(std::string& out, std::string_view spec) const {
         }, value_);
         return;
     }
-    const char kind = spec[0];
+    const char kind = code[0];
     switch (kind) {
-        case 'N': case 'n': out += FormatNumberGrouped(AsDouble(value_), SpecDigits(spec, 2)); return;
-        case 'F': case 'f': out += Fixed(AsDouble(value_), SpecDigits(spec, 2)); return;
+        case 'N': case 'n': out += FormatNumberGrouped(AsDouble(value_), PrecisionDigits(code, 2)); return;
+        case 'F': case 'f': out += Fixed(AsDouble(value_), PrecisionDigits(code, 2)); return;
         case 'D': case 'd': {
             const auto whole = static_cast<long long>(std::llround(AsDouble(value_)));
-            out += Padded(std::to_string(whole), SpecDigits(spec, 0));
+            out += Padded(std::to_string(whole), PrecisionDigits(code, 0));
             return;
         }
         case 'X': case 'x': {
             char buffer[32];
             const auto whole = static_cast<unsigned long long>(std::llround(AsDouble(value_)));
             std::snprintf(buffer, sizeof buffer, kind == 'X' ? "%llX" : "%llx", whole);
-            out += Padded(buffer, SpecDigits(spec, 0));
+            out += Padded(buffer, PrecisionDigits(code, 0));
             return;
         }
-        default: throw std::invalid_argument("bad format spec: " + std::string(spec));
+        default: throw std::invalid_argument("bad number format: " + std::string(code));
     }
 }
 

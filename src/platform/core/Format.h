@@ -33,7 +33,7 @@ public:
     FormatArg(const std::string& v) : value_(v) {}
 
     // Appends the value written with a format string such as "N0", "F2", "D3", "X".
-    void AppendTo(std::string& out, std::string_view spec) const;
+    void AppendTo(std::string& out, std::string_view code) const;
 
 private:
     Value value_;
