@@ -1,6 +1,7 @@
 #pragma once
 // The game's own enumerations. Their values are stored on the device and their
 // names form asset addresses and animation names: never renumber or rename.
+#include "data/DesignEnums.h"
 #include "data/EnumNames.h"
 
 #include <cstdint>
@@ -72,6 +73,17 @@ struct Enum {
         ThrowObject = 21
     };
     enum class AudioSource : std::int32_t { OneShot = 0, SFX = 1, BGM = 2 };
+
+    // Mappings between the enumerations. A value without a mapping is an error
+    // (std::invalid_argument) whose message names the value, unless noted.
+    static AchievementName GetAchievementFromGroupType(GroupType type);
+    // National dishes count IndonesianFood, every other dish WesternFood.
+    static AchievementName GetAchievementFromFood(Food food);
+    static Icon GetIconFromRewardType(RewardType type);
+    // Freeze has no blueprint picture: an error like any unmapped value.
+    static Icon GetIconFromBlueprintType(BlueprintType type);
+    // Coins and unknown values give Freeze, which no reward pays out.
+    static BlueprintType RewardTypeToBlueprintType(RewardType type);
 };
 
 template <>

@@ -34,6 +34,14 @@ std::string EnumName(E value) {
     throw std::out_of_range("enumeration value " + std::to_string(static_cast<std::int64_t>(value)) + " has no name");
 }
 
+// The name, or the number for a value without one: how error messages and
+// logs write a value, so that a bad value still says what it was.
+template <NamedEnum E>
+std::string EnumNameOrNumber(E value) {
+    if (auto name = TryEnumName(value)) return std::string(*name);
+    return std::to_string(static_cast<std::int64_t>(value));
+}
+
 template <NamedEnum E>
 std::optional<E> TryEnumParse(std::string_view name) {
     for (const auto& [v, n] : EnumNameTable<E>::Entries) {
