@@ -1,0 +1,132 @@
+#include "platform/services/PlayGames.h"
+
+#include "platform/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace platform {
+namespace {
+
+PlayGames*& Installed() {
+    static PlayGames* service = nullptr;
+    return service;
+}
+
+}  // namespace
+
+PlayGames& PlayGames::Current() {
+    static DesktopPlayGames fallback;
+    PlayGames* service = Installed();
+    return service ? *service : fallback;
+}
+
+void PlayGames::SetCurrent(PlayGames* service) { Installed() = service; }
+
+DesktopPlayGames::DesktopPlayGames(std::string filePath) : filePath_(std::move(filePath)) {
+    if (!filePath_.empty()) Load();
+}
+
+bool DesktopPlayGames::Answer(CallKind kind, const std::string& id, double value) {
+    const bool succeeded = signedIn_ && !id.empty();
+    calls_.push_back({kind, id, value, succeeded});
+    return succeeded;
+}
+
+void DesktopPlayGames::IncrementAchievement(const std::string& id, int steps, Completion done) {
+    const bool succeeded = Answer(CallKind::Increment, id, steps);
+    if (succeeded) {
+        achievements_[id].steps += steps;
+        Save();
+    }
+    if (done) done(succeeded);
+}
+
+void DesktopPlayGames::ReportProgress(const std::string& id, double progress, Completion done) {
+    const bool succeeded = Answer(CallKind::Progress, id, progress);
+    if (succeeded) {
+        // Progress never goes back, as on the service.
+        auto& achievement = achievements_[id];
+        achievement.progress = std::max(achievement.progress, std::clamp(progress, 0.0, 100.0));
+        Save();
+    }
+    if (done) done(succeeded);
+}
+
+void DesktopPlayGames::ReportScore(std::int64_t score, const std::string& leaderboardId, Completion done) {
+    const bool succeeded = Answer(CallKind::Score, leaderboardId, static_cast<double>(score));
+    if (succeeded) {
+        auto& best = bestScores_[leaderboardId];
+        best = std::max(best, score);
+        Save();
+    }
+    if (done) done(succeeded);
+}
+
+int DesktopPlayGames::CountCalls(CallKind kind, const std::string& id) const {
+    return static_cast<int>(
+        std::count_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.Kind == kind && c.Id == id; }));
+}
+
+int DesktopPlayGames::AchievementSteps(const std::string& id) const {
+    auto it = achievements_.find(id);
+    return it == achievements_.end() ? 0 : it->second.steps;
+}
+
+double DesktopPlayGames::AchievementProgress(const std::string& id) const {
+    auto it = achievements_.find(id);
+    return it == achievements_.end() ? 0 : it->second.progress;
+}
+
+std::int64_t DesktopPlayGames::BestScore(const std::string& leaderboardId) const {
+    auto it = bestScores_.find(leaderboardId);
+    return it == bestScores_.end() ? 0 : it->second;
+}
+
+void DesktopPlayGames::Load() {
+    std::ifstream in(filePath_);
+    if (!in) return;  // no file yet: a fresh local account
+    const auto json = nlohmann::json::parse(in, nullptr, false);
+    if (!json.is_object()) {
+        Log::Warning("[PLAY GAMES] The local file is not readable and starts empty: " + filePath_);
+        return;
+    }
+    try {
+        const auto achievements = json.value("achievements", nlohmann::json::object());
+        for (const auto& [id, entry] : achievements.items()) {
+            achievements_[id] = {entry.value("steps", 0), entry.value("progress", 0.0)};
+        }
+        const auto leaderboards = json.value("leaderboards", nlohmann::json::object());
+        for (const auto& [id, best] : leaderboards.items()) bestScores_[id] = best.get<std::int64_t>();
+    } catch (const nlohmann::json::exception& e) {
+        achievements_.clear();
+        bestScores_.clear();
+        Log::Warning("[PLAY GAMES] The local file has a wrong entry and starts empty: " + std::string(e.what()));
+    }
+}
+
+void DesktopPlayGames::Save() const {
+    if (filePath_.empty()) return;
+    nlohmann::json json = {{"achievements", nlohmann::json::object()}, {"leaderboards", bestScores_}};
+    for (const auto& [id, achievement] : achievements_) {
+        json["achievements"][id] = {{"steps", achievement.steps}, {"progress", achievement.progress}};
+    }
+    // Written aside and renamed, so a crash never leaves half a file.
+    const std::string temporary = filePath_ + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << json.dump(2) << '\n';
+        if (!out) {
+            Log::Warning("[PLAY GAMES] The local file could not be written: " + filePath_);
+            return;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, filePath_, error);
+    if (error) Log::Warning("[PLAY GAMES] The local file could not be replaced: " + filePath_);
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+#pragma once
+// Google Play Games as the game uses it: achievements (increment by steps,
+// report progress in percent) and the high-score leaderboard. Each call
+// answers through its completion with success or failure. On Android the SDK
+// stands behind this interface; on the desktop DesktopPlayGames keeps the
+// same state in a local file and records every call, so that every path can
+// be played and tested.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class PlayGames {
+public:
+    using Completion = std::function<void(bool success)>;
+
+    virtual ~PlayGames() = default;
+
+    virtual void IncrementAchievement(const std::string& id, int steps, Completion done) = 0;
+    virtual void ReportProgress(const std::string& id, double progress, Completion done) = 0;
+    virtual void ReportScore(std::int64_t score, const std::string& leaderboardId, Completion done) = 0;
+
+    // The service the game talks to: the one installed, else a desktop one
+    // that is not signed in.
+    static PlayGames& Current();
+    // Installs a service (not owned); null goes back to the default.
+    static void SetCurrent(PlayGames* service);
+};
+
+class DesktopPlayGames : public PlayGames {
+public:
+    enum class CallKind { Increment, Progress, Score };
+    struct Call {
+        CallKind Kind;
+        std::string Id;
+        double Value;
+        bool Succeeded;
+    };
+
+    // With a file path, the achievements and leaderboards are read from it now
+    // and written back after every change.
+    explicit DesktopPlayGames(std::string filePath = {});
+
+    // Calls fail while no local account is signed in, as the SDK's do.
+    void SetSignedIn(bool signedIn) { signedIn_ = signedIn; }
+    bool IsSignedIn() const { return signedIn_; }
+
+    void IncrementAchievement(const std::string& id, int steps, Completion done) override;
+    void ReportProgress(const std::string& id, double progress, Completion done) override;
+    void ReportScore(std::int64_t score, const std::string& leaderboardId, Completion done) override;
+
+    const std::vector<Call>& Calls() const { return calls_; }
+    int CountCalls(CallKind kind, const std::string& id) const;
+    int AchievementSteps(const std::string& id) const;
+    double AchievementProgress(const std::string& id) const;
+    // The best score reported to a leaderboard, 0 when none was.
+    std::int64_t BestScore(const std::string& leaderboardId) const;
+
+private:
+    struct Achievement {
+        int steps = 0;
+        double progress = 0;
+    };
+
+    bool Answer(CallKind kind, const std::string& id, double value);
+    void Load();
+    void Save() const;
+
+    std::string filePath_;
+    bool signedIn_ = false;
+    std::vector<Call> calls_;
+    std::map<std::string, Achievement> achievements_;
+    std::map<std::string, std::int64_t> bestScores_;
+};
+
+}  // namespace platform

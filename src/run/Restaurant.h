@@ -1,0 +1,105 @@
+#pragma once
+// The controller of one shift: it starts a run, raises the stage level each
+// time the queue of the level has been seated, calls groups to free tables of
+// their size at a steady pace, sends one obstacle at a time from level 2,
+// keeps the lives, ends the run at the last one and clears the room. Between
+// runs it sends obstacles through the room behind the main menu.
+#include "data/DesignEnums.h"
+#include "data/Enum.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+#include "run/GroupQueue.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace Tamri {
+
+class Door;
+class GameScreen;
+class GroupPooler;
+class ObstaclePooler;
+class Table;
+class BlueprintPooler;
+class CustomerEmoticonPooler;
+class FoodBalloonPooler;
+class GroupBarPooler;
+class ScoreTextPooler;
+
+class Restaurant : public platform::Component {
+public:
+    // What the back-key rule looks at besides the run itself, gathered each
+    // frame by the screen that reads the key.
+    struct BackKeyState {
+        bool Pressed = false;
+        bool PopupOpen = false;
+        bool PopupClosing = false;  // the popup layer's AlredyTriggerClose
+        bool LoadingShown = false;
+        Enum::Interface ActiveInterface = Enum::Interface::Empty;
+    };
+
+    // Scene references, set when the room is built.
+    Tamri::FoodBalloonPooler* BallonPooler = nullptr;
+    Tamri::GroupBarPooler* GroupBarPooler = nullptr;
+    Tamri::GroupPooler* GroupPooler = nullptr;
+    Tamri::ObstaclePooler* ObstaclePooler = nullptr;
+    Tamri::ObstaclePooler* MainMenuObstaclePooler = nullptr;
+    Tamri::BlueprintPooler* BlueprintPooler = nullptr;
+    Tamri::CustomerEmoticonPooler* CustomerEmoticonPooler = nullptr;
+    Tamri::ScoreTextPooler* ScoreTextPooler = nullptr;
+    Tamri::Door* Door = nullptr;
+    Tamri::GameScreen* GameScreen = nullptr;
+    std::vector<Table*> Tables;  // fixed order: the tutorial addresses tables by index
+
+    // Run state.
+    std::vector<GroupQueue> Queue;
+    std::int32_t StageLevel = 0;
+    std::int32_t PlayerHealth = 0;
+    bool IsGroupFreeze = false;
+    std::map<AchievementName, std::int32_t> LastAchievementProgress;
+    bool IsSwipe = false;
+
+    void PlayGame();
+    void OnFinishPrepareRestaurant();
+    void ExitRestaurant();
+    void SetSwipeDetected(bool isDetected);
+    void CheckStopRoutine();
+    void Escalate();
+    void CheckGroupSpawn(Table& table);
+    Table* GetRandomEmptyTable(Enum::Table size) const;
+    void DecreaseHealth();
+    Enum::Food RequestFood();
+    void StartObstacleSpawn();
+    void StartMainMenuObstacleSpawn();
+    bool CheckSpawnBlueprint(float barProgress) const;
+    void SpawnBlueprint(BlueprintType type, const glm::vec3& position);
+    Table* GetTable(size_t index) const { return Tables.at(index); }
+
+    // Whether the back key opens the pause popup now.
+    bool ShouldOpenPause(const BackKeyState& state) const;
+
+    const std::map<BlueprintType, std::int32_t>& BlueprintCount() const { return blueprintCount; }
+    float LeftSideFoodChance() const { return leftSideFoodChance; }
+    bool IsGroupSpawning() const;
+    bool IsObstacleSpawning() const;
+    bool IsMainMenuObstacleSpawning() const;
+
+private:
+    platform::Routine GroupSpawnRoutine();
+    platform::Routine ObstacleSpawnRoutine();
+    platform::Routine MainMenuObstacleSpawnRoutine();
+    void StepGroupSpawn();
+    void ReturnWalkingObstacle(Tamri::ObstaclePooler& pooler);
+    void EndRun();
+
+    std::map<BlueprintType, std::int32_t> blueprintCount;
+    platform::RoutineHandle groupSpawnRoutine;
+    platform::RoutineHandle obstacleSpawnRoutine;
+    platform::RoutineHandle mainMenuObstacleSpawnRoutine;
+    float leftSideFoodChance = 0.5f;
+};
+
+}  // namespace Tamri

@@ -1,0 +1,121 @@
+#include "run/RestaurantBuilder.h"
+
+#include "platform/core/Format.h"
+#include "run/Blueprint.h"
+#include "run/CustomerEmoticon.h"
+#include "run/DesignDataError.h"
+#include "run/Door.h"
+#include "run/FoodBalloon.h"
+#include "run/Group.h"
+#include "run/GroupBar.h"
+#include "run/GroupPooler.h"
+#include "run/GroupQueue.h"
+#include "run/ObstaclePooler.h"
+#include "run/Poolers.h"
+#include "run/Restaurant.h"
+#include "run/RunPrefabs.h"
+#include "run/ScoreText.h"
+#include "run/Table.h"
+
+#include <algorithm>
+
+namespace Tamri {
+namespace {
+
+using platform::GameObject;
+
+// How many copies each pool makes at a time: enough for a busy room, so that
+// a shift reaches its steady state within its first minutes.
+constexpr int kGroupPoolSize = 2;
+constexpr int kBalloonPoolSize = 8;
+constexpr int kEmoticonPoolSize = 8;
+constexpr int kScoreTextPoolSize = 4;
+constexpr int kBlueprintPoolSize = 4;
+
+int LargestGroupFor(Enum::Table size) {
+    int largest = 0;
+    for (const auto& [type, name] : EnumValues<GroupType>()) {
+        if (GroupQueue{type}.IsTableSuitable(size)) largest = std::max(largest, RunPrefabs::GroupSize(type));
+    }
+    return largest;
+}
+
+Table* BuildTable(GameObject& parent, Restaurant& restaurant, const RestaurantLayout::TableLayout& layout,
+                  size_t index) {
+    const int largest = LargestGroupFor(layout.Type);
+    if (static_cast<int>(layout.Chairs.size()) < largest) {
+        throw DesignDataError(platform::Format("Restaurant layout table {0}: {1} chairs cannot seat a group of {2}",
+                                               index, layout.Chairs.size(), largest));
+    }
+    GameObject* object = GameObject::Create("Table" + std::to_string(index), &parent);
+    object->GetTransform().SetPosition(layout.Position);
+    object->GetTransform().SetEulerAngles({0.0f, layout.Yaw, 0.0f});
+    auto* table = object->AddComponent<Table>();
+    table->Type = layout.Type;
+    table->Restaurant = &restaurant;
+    for (size_t i = 0; i < layout.Chairs.size(); ++i) {
+        GameObject* chair = GameObject::Create("Chair" + std::to_string(i), object);
+        chair->GetTransform().SetLocalPosition(layout.Chairs[i]);
+        table->Chairs.push_back(&chair->GetTransform());
+    }
+    GameObject* bar = GameObject::Create("GroupBarPosition", object);
+    bar->GetTransform().SetLocalPosition(layout.GroupBar);
+    table->GroupBarPosition = &bar->GetTransform();
+    return table;
+}
+
+template <class Pool>
+Pool* BuildPool(GameObject& parent, const std::string& name, const std::string& address, int size) {
+    return GameObject::Create(name, &parent)->AddComponent<Pool>(address, size);
+}
+
+void BuildGroupPools(GameObject& parent, Restaurant& restaurant) {
+    GameObject* object = GameObject::Create("GroupPooler", &parent);
+    auto* groups = object->AddComponent<GroupPooler>();
+    auto address = [](GroupType type) { return RunPrefabs::GroupAddress(type); };
+    groups->TeenBoyPooler =
+        BuildPool<TeenBoyPooler>(*object, "TeenBoyPooler", address(GroupType::TeenBoy), kGroupPoolSize);
+    groups->TeenGirlPooler =
+        BuildPool<TeenGirlPooler>(*object, "TeenGirlPooler", address(GroupType::TeenGirl), kGroupPoolSize);
+    groups->CouplePooler = BuildPool<CouplePooler>(*object, "CouplePooler", address(GroupType::Couple), kGroupPoolSize);
+    groups->SmallFamilyPooler =
+        BuildPool<SmallFamilyPooler>(*object, "SmallFamilyPooler", address(GroupType::SmallFamily), kGroupPoolSize);
+    groups->FamilyPooler = BuildPool<FamilyPooler>(*object, "FamilyPooler", address(GroupType::Family), kGroupPoolSize);
+    restaurant.GroupPooler = groups;
+}
+
+void BuildPools(GameObject& parent, Restaurant& restaurant, int tables) {
+    BuildGroupPools(parent, restaurant);
+    restaurant.GroupBarPooler = BuildPool<GroupBarPooler>(parent, "GroupBarPooler", RunPrefabs::kGroupBar, tables);
+    restaurant.BallonPooler =
+        BuildPool<FoodBalloonPooler>(parent, "FoodBalloonPooler", RunPrefabs::kFoodBalloon, kBalloonPoolSize);
+    restaurant.CustomerEmoticonPooler = BuildPool<CustomerEmoticonPooler>(
+        parent, "CustomerEmoticonPooler", RunPrefabs::kCustomerEmoticon, kEmoticonPoolSize);
+    restaurant.ScoreTextPooler =
+        BuildPool<ScoreTextPooler>(parent, "ScoreTextPooler", RunPrefabs::kScoreText, kScoreTextPoolSize);
+    restaurant.BlueprintPooler =
+        BuildPool<BlueprintPooler>(parent, "BlueprintPooler", RunPrefabs::kBlueprint, kBlueprintPoolSize);
+    restaurant.ObstaclePooler = GameObject::Create("ObstaclePooler", &parent)->AddComponent<ObstaclePooler>(restaurant);
+    restaurant.MainMenuObstaclePooler =
+        GameObject::Create("MainMenuObstaclePooler", &parent)->AddComponent<ObstaclePooler>(restaurant);
+}
+
+}  // namespace
+
+Restaurant* BuildRestaurant(GameObject* parent, const RestaurantLayout& layout) {
+    RunPrefabs::Register();
+    GameObject* root = GameObject::Create("Restaurant", parent);
+    auto* restaurant = root->AddComponent<Restaurant>();
+    GameObject* door = GameObject::Create("Door", root);
+    door->GetTransform().SetPosition(layout.Door.Position);
+    door->GetTransform().SetEulerAngles({0.0f, layout.Door.Yaw, 0.0f});
+    restaurant->Door = door->AddComponent<Door>();
+    GameObject* tables = GameObject::Create("Tables", root);
+    for (size_t i = 0; i < layout.Tables.size(); ++i) {
+        restaurant->Tables.push_back(BuildTable(*tables, *restaurant, layout.Tables[i], i));
+    }
+    BuildPools(*GameObject::Create("Pools", root), *restaurant, static_cast<int>(layout.Tables.size()));
+    return restaurant;
+}
+
+}  // namespace Tamri

@@ -1,0 +1,36 @@
+#pragma once
+// The templates of everything the run's pools hold, registered as prefabs by
+// address. Each builds the object and its run state; drawing attaches its
+// models to the same objects (customers are named "Customer0", "Customer1",
+// ... in seating order).
+#include "data/DesignEnums.h"
+#include "platform/core/GameObject.h"
+
+#include <string>
+
+namespace Tamri {
+class Group;
+}
+
+namespace Tamri::RunPrefabs {
+
+inline constexpr const char* kGroupBar = "GroupBar";
+inline constexpr const char* kFoodBalloon = "FoodBalloon";
+inline constexpr const char* kCustomerEmoticon = "CustomerEmoticon";
+inline constexpr const char* kScoreText = "ScoreText";
+inline constexpr const char* kBlueprint = "Blueprint";
+
+// "Group_TeenBoy" and so on.
+std::string GroupAddress(GroupType type);
+// Members of a group: one teen, a couple, a small family of three, a family of four.
+int GroupSize(GroupType type);
+
+// The group template: the Group on root and its members as children.
+Group& BuildGroup(platform::GameObject& root, GroupType type);
+
+// Registers every template under its address. An address that already has a
+// builder keeps it, so drawing may register a richer template that calls the
+// builders here.
+void Register();
+
+}  // namespace Tamri::RunPrefabs

@@ -1,0 +1,38 @@
+#pragma once
+// The floating score number over a table. It rises and fades for Duration
+// seconds (its transition), runs the caller's follow-up and goes back to its
+// pool.
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Tamri {
+
+class ScoreTextPooler;
+
+class ScoreText : public platform::Component {
+public:
+    float Duration = 1.0f;
+
+    const std::string& Text() const { return text_; }
+    const glm::vec3& WorldPosition() const { return worldPosition_; }
+
+    void Spawn(std::int32_t score, const glm::vec3& worldPosition, std::function<void()> callback);
+
+protected:
+    void Awake() override;
+
+private:
+    platform::Routine Transition(std::function<void()> callback);
+
+    ScoreTextPooler* pool_ = nullptr;
+    std::string text_;
+    glm::vec3 worldPosition_{0.0f};
+};
+
+}  // namespace Tamri
