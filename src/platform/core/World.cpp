@@ -16,6 +16,7 @@ World::World() : previous_(current) { current = this; }
 
 World::~World() {
     Shutdown();
+    services_.clear();  // while the hooks they remove still exist
     if (current == this) current = previous_;
 }
 

@@ -20,6 +20,13 @@ namespace platform {
 
 enum class FramePhase { Input, Physics, PhysicsEvents, Animation, Draw };
 
+// State an engine layer keeps per world (the physics simulation). Made on
+// first use by World::Service and destroyed with the world, after its objects.
+class WorldService {
+public:
+    virtual ~WorldService() = default;
+};
+
 class World {
 public:
     World();
@@ -41,6 +48,18 @@ public:
     void RemoveHook(HookId id);
 
     RoutineScheduler& Routines() { return routines_; }
+
+    // T is a WorldService constructible from World&.
+    template <class T>
+    T& Service() {
+        for (const auto& service : services_) {
+            if (auto* found = dynamic_cast<T*>(service.get())) return *found;
+        }
+        auto made = std::make_unique<T>(*this);
+        T& raw = *made;
+        services_.push_back(std::move(made));
+        return raw;
+    }
     JobQueue& MainLoopJobs() { return jobs_; }
 
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
@@ -107,6 +126,7 @@ private:
     RoutineScheduler routines_;
     JobQueue jobs_;
     double fixedAccumulator_ = 0;
+    std::vector<std::unique_ptr<WorldService>> services_;
 };
 
 }  // namespace platform
