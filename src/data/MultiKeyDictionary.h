@@ -1,5 +1,6 @@
 #pragma once
 // A dictionary keyed by two keys: an inner dictionary per first key.
+#include <cstddef>
 #include <map>
 
 namespace Tamri {
@@ -17,7 +18,7 @@ public:
         return inner != entries_.end() && inner->second.contains(k2);
     }
 
-    size_t Count() const { return entries_.size(); }
+    std::size_t Count() const { return entries_.size(); }
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
