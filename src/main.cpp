@@ -8,6 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Settings.h"
 #include "platform/core/World.h"
+#include "platform/services/AndroidBridge.h"
 
 #include <cstdio>
 #include <string>
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.seed) platform::Random::Seed(*options.seed);
+    platform::AndroidBridge::SetTelevision(options.tv);
     if (!options.settingsFile.empty()) {
         std::string error;
         if (!platform::Settings::Default().LoadFile(options.settingsFile, &error)) return Fail(error);
