@@ -48,6 +48,7 @@ public:
     void RemoveHook(HookId id);
 
     RoutineScheduler& Routines() { return routines_; }
+    JobQueue& MainLoopJobs() { return jobs_; }
 
     // T is a WorldService constructible from World&.
     template <class T>
@@ -60,7 +61,6 @@ public:
         services_.push_back(std::move(made));
         return raw;
     }
-    JobQueue& MainLoopJobs() { return jobs_; }
 
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
     // The first root with that name, or a path below it ("Canvas/Panel").

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -50,7 +51,8 @@ TEST_P(YawMapping, ShapesTurnAsTheTransformDoes) {
 INSTANTIATE_TEST_SUITE_P(Yaws, YawMapping,
                          ::testing::Values(YawCase{0, {1.8f, 0, 1.5f}}, YawCase{90, {1.5f, 0, -1.8f}},
                                            YawCase{180, {-1.8f, 0, -1.5f}}, YawCase{270, {-1.5f, 0, 1.8f}},
-                                           YawCase{45, {2.333f, 0, -0.212f}}));
+                                           YawCase{45, {2.333f, 0, -0.212f}}),
+                         [](const auto& info) { return "Yaw" + std::to_string(static_cast<int>(info.param.yaw)); });
 
 TEST(BodySync, AngularVelocityTurnsPlusZTowardsPlusXAndVelocityFollowsTheFacing) {
     testsupport::Harness game{0.02f};
