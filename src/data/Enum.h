@@ -73,6 +73,30 @@ struct Enum {
         ThrowObject = 21
     };
     enum class AudioSource : std::int32_t { OneShot = 0, SFX = 1, BGM = 2 };
+    // Values are tutorial step numbers: a trigger advances the script only at its own step.
+    enum class TutorialTrigger : std::int32_t {
+        PlayerMoveAuto = 2006,
+        PlayerMoveDown = 2007,
+        PlayerMoveLeft = 2008,
+        PlayerMoveUp = 2009,
+        PlayerMoveRight = 2010,
+        PlayerCrash = 2011,
+        TakePlateTeenBoy = 2013,
+        StopToServeTeenBoy = 2014,
+        ServeTeenBoy = 2015,
+        StopToTakePlateCouple = 2018,
+        TakePlateCouple = 2020,
+        MoveAfterTakePlateCouple = 2021,
+        MoveLeftCouple = 2022,
+        StopToServeCouple = 2023,
+        ServeCouple1 = 2024,
+        ServeCouple2 = 2025,
+        ObstacleMoveIn = 2030,
+        FreezeObstacle = 2035,
+        StopAfterFreezeObstacle = 2036,
+        StopToThrowFood = 2037,
+        ThrowFood = 2038
+    };
 
     // Mappings between the enumerations. A value without a mapping is an error
     // (std::invalid_argument) whose message names the value, unless noted.
@@ -227,6 +251,33 @@ template <>
 struct EnumNameTable<Enum::AudioSource> {
     static constexpr std::array<std::pair<Enum::AudioSource, std::string_view>, 3> Entries{
         {{Enum::AudioSource::OneShot, "OneShot"}, {Enum::AudioSource::SFX, "SFX"}, {Enum::AudioSource::BGM, "BGM"}}};
+};
+
+template <>
+struct EnumNameTable<Enum::TutorialTrigger> {
+    using T = Enum::TutorialTrigger;
+    static constexpr std::array<std::pair<T, std::string_view>, 21> Entries{{
+        {T::PlayerMoveAuto, "PlayerMoveAuto"},
+        {T::PlayerMoveDown, "PlayerMoveDown"},
+        {T::PlayerMoveLeft, "PlayerMoveLeft"},
+        {T::PlayerMoveUp, "PlayerMoveUp"},
+        {T::PlayerMoveRight, "PlayerMoveRight"},
+        {T::PlayerCrash, "PlayerCrash"},
+        {T::TakePlateTeenBoy, "TakePlateTeenBoy"},
+        {T::StopToServeTeenBoy, "StopToServeTeenBoy"},
+        {T::ServeTeenBoy, "ServeTeenBoy"},
+        {T::StopToTakePlateCouple, "StopToTakePlateCouple"},
+        {T::TakePlateCouple, "TakePlateCouple"},
+        {T::MoveAfterTakePlateCouple, "MoveAfterTakePlateCouple"},
+        {T::MoveLeftCouple, "MoveLeftCouple"},
+        {T::StopToServeCouple, "StopToServeCouple"},
+        {T::ServeCouple1, "ServeCouple1"},
+        {T::ServeCouple2, "ServeCouple2"},
+        {T::ObstacleMoveIn, "ObstacleMoveIn"},
+        {T::FreezeObstacle, "FreezeObstacle"},
+        {T::StopAfterFreezeObstacle, "StopAfterFreezeObstacle"},
+        {T::StopToThrowFood, "StopToThrowFood"},
+        {T::ThrowFood, "ThrowFood"}}};
 };
 
 }  // namespace Tamri

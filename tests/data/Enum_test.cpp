@@ -67,6 +67,32 @@ TEST(EnumMapping, RewardsToBlueprintsWithFreezeForTheRest) {
     EXPECT_EQ(Enum::RewardTypeToBlueprintType(static_cast<RewardType>(-1)), BlueprintType::Freeze);
 }
 
+template <class E>
+void ExpectDistinctNamesAndValues() {
+    const auto& entries = Tamri::EnumValues<E>();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        for (size_t j = i + 1; j < entries.size(); ++j) {
+            EXPECT_NE(entries[i].first, entries[j].first) << entries[i].second;
+            EXPECT_NE(entries[i].second, entries[j].second);
+        }
+        EXPECT_EQ(Tamri::EnumParse<E>(entries[i].second), entries[i].first);
+    }
+}
+
+template <class... E>
+void ExpectDistinctNamesAndValuesOf() {
+    (ExpectDistinctNamesAndValues<E>(), ...);
+}
+
+TEST(EnumNames, EveryTableNamesEachValueOnce) {
+    ExpectDistinctNamesAndValuesOf<GroupType, ItemType, BlueprintType, RewardType, AchievementName, AchievementType,
+                                   AchievementRequirement, Swipe, Enum::Food, Enum::FoodDirection, Enum::Table,
+                                   Enum::Obstacle, Enum::PowerUp, Enum::CostumeCategory, Enum::Interface,
+                                   Enum::CameraPosition, Enum::TutorialStatus, Enum::SelectDirection, Enum::Icon,
+                                   Enum::Scene, Enum::Font, Enum::Sound, Enum::AudioSource, Enum::TutorialTrigger,
+                                   Error::Scope, Error::Type>();
+}
+
 TEST(EnumNames, NameOrNumberAndSwipeNames) {
     EXPECT_EQ(Tamri::EnumNameOrNumber(RewardType::TamriCoin), "TamriCoin");
     EXPECT_EQ(Tamri::EnumNameOrNumber(static_cast<RewardType>(42)), "42");
