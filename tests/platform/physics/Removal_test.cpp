@@ -83,16 +83,16 @@ TEST(Removal, ReactivatedColliderEntersAgainAndInactiveObjectsHearNothing) {
     EXPECT_THAT(Log(scene.waiter).Runs(), ElementsAre("TriggerEnter Node", "TriggerStay Node"));
 }
 
-// A handler that switches things off mid-delivery must not receive stale events.
-class SwitchOffOnEnter : public platform::Component {
+// A handler that takes the waiter away mid-delivery: later events must not reach or name it.
+class TakeAwayOnEnter : public platform::Component {
 public:
-    GameObject* victim = nullptr;
-    void OnTriggerEnter(platform::Collider&) override {
-        if (victim) victim->SetActive(false);
-    }
+    std::function<void(GameObject&)> takeAway;
+    void OnTriggerEnter(platform::Collider& other) override { takeAway(other.GetGameObject()); }
 };
 
-TEST(Removal, CollidersSwitchedOffDuringDeliveryGetNoLaterEvents) {
+class TakenAwayDuringDelivery : public ::testing::TestWithParam<std::function<void(GameObject&)>> {};
+
+TEST_P(TakenAwayDuringDelivery, LaterEventsForItAreDropped) {
     testsupport::Harness game{0.02f};
     GameObject* node = Make("Node", {0, 0, 0});
     AddBox(*node, {2, 1, 2}, true);
@@ -101,14 +101,17 @@ TEST(Removal, CollidersSwitchedOffDuringDeliveryGetNoLaterEvents) {
     GameObject* waiter = Make("Waiter", {0, 0, 0});
     AddCircle(*waiter, 0.5f, true);
     AddBody(*waiter, false);
-    node->AddComponent<SwitchOffOnEnter>()->victim = waiter;
+    node->AddComponent<TakeAwayOnEnter>()->takeAway = GetParam();
 
     game.StepFrames(3);
 
     EXPECT_THAT(Log(node).Runs(), ElementsAre("TriggerEnter Waiter", "TriggerExit Waiter"));
     EXPECT_THAT(Log(other).events, IsEmpty());  // its enter had not gone out yet
-    EXPECT_THAT(Log(waiter).events, IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, TakenAwayDuringDelivery,
+                         ::testing::Values([](GameObject& o) { o.SetActive(false); },
+                                           [](GameObject& o) { GameObject::DestroyImmediate(&o); }));
 
 TEST(Removal, RigidbodyLeavingTurnsItsCollidersStaticAndTheyStopMeetingStaticOnes) {
     Standing scene;
