@@ -99,6 +99,11 @@ void Collider::Unbuild() {
 
 void Collider::SyncFromTransform() {
     if (!fixture_) return;
+    if (rigidbody_ && !GetGameObject().IsChildOf(rigidbody_->GetGameObject()) &&
+        &GetGameObject() != &rigidbody_->GetGameObject()) {
+        physics_->Reattach(*this);  // re-parented away from its body
+        return;
+    }
     if (CurrentPlacement() != builtPlacement_) {
         Unbuild();
         Build();

@@ -33,6 +33,8 @@ public:
     void AddCollider(Collider& collider);
     // Delivers exit events for what it touched at once, to objects still active.
     void RemoveCollider(Collider& collider);
+    // Moves a collider to the body it now belongs to (after re-parenting).
+    void Reattach(Collider& collider);
 
     b2World& Box2D() { return *box2d_; }
     size_t BodyCount() const;
@@ -41,7 +43,6 @@ private:
     void Step();
     void DeliverEvents();
     void FindKinematicOverlaps();
-    void Reattach(Collider& collider);
 
     World& world_;
     std::unique_ptr<b2World> box2d_;

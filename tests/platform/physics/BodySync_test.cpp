@@ -121,6 +121,22 @@ TEST(BodySync, ChildCollidersRideOnTheirBodyAndFollowLocalMoves) {
     EXPECT_EQ(Log(tray).events.back(), "TriggerExit Node");
 }
 
+TEST(BodySync, ColliderTakenOffItsBodyBecomesStatic) {
+    testsupport::Harness game{0.02f};
+    GameObject* waiter = Make("Waiter", {0, 0, 0});
+    auto* body = AddBody(*waiter, true, {1, 0, 0});
+    GameObject* plate = Make("Plate", {0, 0, 0}, waiter);
+    auto* shape = AddCircle(*plate, 0.25f, true);
+    game.StepFrames(10);
+    ASSERT_EQ(shape->AttachedRigidbody(), body);
+
+    plate->SetParent(nullptr);  // put down on a table
+    game.StepFrames(10);
+    EXPECT_EQ(shape->AttachedRigidbody(), nullptr);
+    EXPECT_NEAR(plate->GetTransform().Position().x, 0.2f, 1e-4f);
+    EXPECT_EQ(platform::PhysicsWorld::Of(game.World()).BodyCount(), 2u);
+}
+
 TEST(BodySync, KinematicMoveTowardsArrivesExactlyAtTheStepsItNeeds) {
     testsupport::Harness game{0.02f};
     GameObject* granpa = Make("Granpa", {0, 0, 0});
