@@ -24,10 +24,10 @@
 namespace Tamri {
 namespace {
 
-// The countdown steps by the frame time it starts in. A frame of no time (the
-// first frame, or a seat taken while paused) would freeze the countdown for
-// good, so it steps by the fixed step then.
-float CountdownStep() {
+// The countdown ticks at the frame time it starts in. A frame of no time (the
+// first frame, or a seat taken while paused) would tick without end, so it
+// ticks at the fixed step then.
+float CountdownTick() {
     const float frame = platform::Time::DeltaTime();
     return frame > 0 ? frame : platform::Time::FixedDeltaTime();
 }
@@ -70,12 +70,19 @@ void Group::StartWaitRoutine() {
 
 void Group::SetTimer(float multiplier) { timer_ = WaitTime() * multiplier; }
 
+// Each tick takes off the game time that has passed since the last one. A
+// wait ends on the first frame after its time, so taking off only the tick's
+// length would run patience slow whenever frames and ticks do not line up.
 platform::Routine Group::WaitRoutine() {
-    const float step = CountdownStep();
+    const float tick = CountdownTick();
+    double last = platform::Time::TimeSinceStart();
     while (timer_ > 0) {
-        co_await platform::WaitSeconds{step};
+        co_await platform::WaitSeconds{tick};
+        const double now = platform::Time::TimeSinceStart();
+        const auto elapsed = static_cast<float>(now - last);
+        last = now;
         if (isFreeze_) continue;
-        timer_ -= step;
+        timer_ -= elapsed;
         WaitingInterval();
     }
     Standing();

@@ -24,13 +24,15 @@ namespace {
 
 using platform::GameObject;
 
-// How many copies each pool makes at a time: enough for a busy room, so that
-// a shift reaches its steady state within its first minutes.
-constexpr int kGroupPoolSize = 2;
-constexpr int kBalloonPoolSize = 8;
-constexpr int kEmoticonPoolSize = 8;
-constexpr int kScoreTextPoolSize = 4;
-constexpr int kBlueprintPoolSize = 4;
+// How many copies each pool makes at a time: enough for the busiest room the
+// layout allows (every table taken by its largest group, every member waiting
+// or leaving at once), so that a shift never has to grow a pool.
+struct PoolSizes {
+    int SmallTables = 0;
+    int BigTables = 0;
+    int Members = 0;
+    int Tables() const { return SmallTables + BigTables; }
+};
 
 int LargestGroupFor(Enum::Table size) {
     int largest = 0;
@@ -69,32 +71,34 @@ Pool* BuildPool(GameObject& parent, const std::string& name, const std::string& 
     return GameObject::Create(name, &parent)->AddComponent<Pool>(address, size);
 }
 
-void BuildGroupPools(GameObject& parent, Restaurant& restaurant) {
+void BuildGroupPools(GameObject& parent, Restaurant& restaurant, const PoolSizes& sizes) {
     GameObject* object = GameObject::Create("GroupPooler", &parent);
     auto* groups = object->AddComponent<GroupPooler>();
     auto address = [](GroupType type) { return RunPrefabs::GroupAddress(type); };
-    groups->TeenBoyPooler =
-        BuildPool<TeenBoyPooler>(*object, "TeenBoyPooler", address(GroupType::TeenBoy), kGroupPoolSize);
-    groups->TeenGirlPooler =
-        BuildPool<TeenGirlPooler>(*object, "TeenGirlPooler", address(GroupType::TeenGirl), kGroupPoolSize);
-    groups->CouplePooler = BuildPool<CouplePooler>(*object, "CouplePooler", address(GroupType::Couple), kGroupPoolSize);
+    const int small = std::max(sizes.SmallTables, 1);
+    const int big = std::max(sizes.BigTables, 1);
+    groups->TeenBoyPooler = BuildPool<TeenBoyPooler>(*object, "TeenBoyPooler", address(GroupType::TeenBoy), small);
+    groups->TeenGirlPooler = BuildPool<TeenGirlPooler>(*object, "TeenGirlPooler", address(GroupType::TeenGirl), small);
+    groups->CouplePooler = BuildPool<CouplePooler>(*object, "CouplePooler", address(GroupType::Couple), small);
     groups->SmallFamilyPooler =
-        BuildPool<SmallFamilyPooler>(*object, "SmallFamilyPooler", address(GroupType::SmallFamily), kGroupPoolSize);
-    groups->FamilyPooler = BuildPool<FamilyPooler>(*object, "FamilyPooler", address(GroupType::Family), kGroupPoolSize);
+        BuildPool<SmallFamilyPooler>(*object, "SmallFamilyPooler", address(GroupType::SmallFamily), big);
+    groups->FamilyPooler = BuildPool<FamilyPooler>(*object, "FamilyPooler", address(GroupType::Family), big);
     restaurant.GroupPooler = groups;
 }
 
-void BuildPools(GameObject& parent, Restaurant& restaurant, int tables) {
-    BuildGroupPools(parent, restaurant);
-    restaurant.GroupBarPooler = BuildPool<GroupBarPooler>(parent, "GroupBarPooler", RunPrefabs::kGroupBar, tables);
+void BuildPools(GameObject& parent, Restaurant& restaurant, const PoolSizes& sizes) {
+    BuildGroupPools(parent, restaurant, sizes);
+    restaurant.GroupBarPooler =
+        BuildPool<GroupBarPooler>(parent, "GroupBarPooler", RunPrefabs::kGroupBar, sizes.Tables());
     restaurant.BallonPooler =
-        BuildPool<FoodBalloonPooler>(parent, "FoodBalloonPooler", RunPrefabs::kFoodBalloon, kBalloonPoolSize);
-    restaurant.CustomerEmoticonPooler = BuildPool<CustomerEmoticonPooler>(
-        parent, "CustomerEmoticonPooler", RunPrefabs::kCustomerEmoticon, kEmoticonPoolSize);
+        BuildPool<FoodBalloonPooler>(parent, "FoodBalloonPooler", RunPrefabs::kFoodBalloon, sizes.Members);
+    restaurant.CustomerEmoticonPooler = BuildPool<CustomerEmoticonPooler>(parent, "CustomerEmoticonPooler",
+                                                                          RunPrefabs::kCustomerEmoticon, sizes.Members);
+    // A group shows one score number and then one blueprint as it leaves.
     restaurant.ScoreTextPooler =
-        BuildPool<ScoreTextPooler>(parent, "ScoreTextPooler", RunPrefabs::kScoreText, kScoreTextPoolSize);
+        BuildPool<ScoreTextPooler>(parent, "ScoreTextPooler", RunPrefabs::kScoreText, sizes.Tables());
     restaurant.BlueprintPooler =
-        BuildPool<BlueprintPooler>(parent, "BlueprintPooler", RunPrefabs::kBlueprint, kBlueprintPoolSize);
+        BuildPool<BlueprintPooler>(parent, "BlueprintPooler", RunPrefabs::kBlueprint, sizes.Tables());
     restaurant.ObstaclePooler = GameObject::Create("ObstaclePooler", &parent)->AddComponent<ObstaclePooler>(restaurant);
     restaurant.MainMenuObstaclePooler =
         GameObject::Create("MainMenuObstaclePooler", &parent)->AddComponent<ObstaclePooler>(restaurant);
@@ -111,10 +115,13 @@ Restaurant* BuildRestaurant(GameObject* parent, const RestaurantLayout& layout) 
     door->GetTransform().SetEulerAngles({0.0f, layout.Door.Yaw, 0.0f});
     restaurant->Door = door->AddComponent<Door>();
     GameObject* tables = GameObject::Create("Tables", root);
+    PoolSizes sizes;
     for (size_t i = 0; i < layout.Tables.size(); ++i) {
         restaurant->Tables.push_back(BuildTable(*tables, *restaurant, layout.Tables[i], i));
+        (layout.Tables[i].Type == Enum::Table::Big ? sizes.BigTables : sizes.SmallTables) += 1;
+        sizes.Members += LargestGroupFor(layout.Tables[i].Type);
     }
-    BuildPools(*GameObject::Create("Pools", root), *restaurant, static_cast<int>(layout.Tables.size()));
+    BuildPools(*GameObject::Create("Pools", root), *restaurant, sizes);
     return restaurant;
 }
 

@@ -1,0 +1,313 @@
+#include "run/Blueprint.h"
+#include "run/Door.h"
+#include "run/GroupBar.h"
+#include "run/ObstaclePooler.h"
+#include "run/Poolers.h"
+#include "run/DesignDataError.h"
+#include "RunFixture.h"
+
+#include <map>
+
+namespace {
+
+using Tamri::Enum;
+using Tamri::Group;
+using Tamri::GroupQueue;
+using Tamri::Restaurant;
+using Tamri::Table;
+
+struct Run : runtest::RunFixture {
+    size_t Seated() const { return UsedGroups().size(); }
+    void SetSpawnCounts(int stage, int count) {
+        for (auto& row : data->StaticGroup.dataArray) {
+            if (row.stage == stage) row.spawncount = count;
+        }
+    }
+    // Takes every small table with a teen, so no called small group finds one.
+    std::vector<Group*> FillSmallTables() {
+        std::vector<Group*> teens;
+        for (Table* table : restaurant->Tables) {
+            if (table->Type == Enum::Table::Small) teens.push_back(table->SetGroup(GroupType::TeenBoy));
+        }
+        return teens;
+    }
+};
+
+TEST_F(Run, PlayGameStartsAtLevelOneWithTheProfilesLives) {
+    self->Achievement.Activate(AchievementName::Couple, {1, 5});
+    restaurant->Door->OpenDoor();
+    restaurant->PlayGame();
+    EXPECT_EQ(restaurant->StageLevel, 1);
+    EXPECT_EQ(screen->RestaurantLevelText, "LEVEL 1");
+    EXPECT_EQ(restaurant->Queue.size(), 4u);  // level 1: two teen boys, a teen girl, a couple
+    EXPECT_EQ(restaurant->PlayerHealth, 3);
+    EXPECT_EQ(screen->LivesShown(), 3);
+    EXPECT_EQ(screen->LifeSlots(), 3);
+    EXPECT_FALSE(restaurant->Door->IsOpen());
+    EXPECT_EQ(restaurant->BlueprintCount().size(), 4u);
+    EXPECT_FALSE(restaurant->BlueprintCount().contains(BlueprintType::Freeze));
+    EXPECT_FLOAT_EQ(restaurant->LeftSideFoodChance(), 0.5f);
+    // The progress is copied, not shared.
+    self->Achievement.Progress[AchievementName::Couple] = 4;
+    EXPECT_EQ(restaurant->LastAchievementProgress.at(AchievementName::Couple), 0);
+    EXPECT_TRUE(restaurant->IsGroupSpawning());
+}
+
+TEST_F(Run, GroupsAreCalledAfterTheDelayAndThenAtTheLevelsPace) {
+    restaurant->PlayGame();
+    game.StepSeconds(2.9);
+    EXPECT_EQ(Seated(), 0u);
+    game.StepSeconds(0.2);
+    EXPECT_EQ(Seated(), 1u);
+    game.StepSeconds(9.8);  // level 1 calls a group every 10 s
+    EXPECT_EQ(Seated(), 1u);
+    game.StepSeconds(0.2);
+    EXPECT_EQ(Seated(), 2u);
+    for (Group* group : UsedGroups()) {
+        EXPECT_TRUE(GroupQueue{group->Type}.IsTableSuitable(group->GetTable()->Type));
+        EXPECT_EQ(group->GetTable()->Group, group);
+    }
+}
+
+TEST_F(Run, ALevelWithoutGroupsEscalatesAgainAfterTheDelay) {
+    SetSpawnCounts(1, 0);
+    restaurant->PlayGame();
+    EXPECT_TRUE(restaurant->Queue.empty());
+    game.StepSeconds(3.05);
+    EXPECT_EQ(restaurant->StageLevel, 2);
+    EXPECT_EQ(screen->RestaurantLevelText, "LEVEL 2");
+    EXPECT_EQ(Seated(), 0u);
+    game.StepSeconds(3.0);
+    EXPECT_EQ(Seated(), 1u);
+}
+
+TEST_F(Run, TheQueueIsScannedFromItsEnd) {
+    restaurant->PlayGame();
+    restaurant->Queue = {{GroupType::TeenBoy}, {GroupType::Couple}, {GroupType::Family}};
+    game.StepSeconds(3.05);
+    ASSERT_EQ(Seated(), 1u);
+    EXPECT_EQ(UsedGroups()[0]->Type, GroupType::Family);
+    game.StepSeconds(10);
+    EXPECT_EQ(restaurant->Queue.size(), 1u);
+    EXPECT_EQ(restaurant->Queue[0].Type, GroupType::TeenBoy);
+}
+
+TEST_F(Run, ACalledGroupWaitsForATableOfItsSizeWhileOthersAreCalled) {
+    restaurant->PlayGame();
+    FillSmallTables();
+    restaurant->Queue = {{GroupType::TeenGirl}, {GroupType::Family}, {GroupType::Couple}};
+    game.StepSeconds(3.05);
+    ASSERT_EQ(restaurant->Queue.size(), 3u);
+    EXPECT_TRUE(restaurant->Queue[2].ReadyToSpawn);  // called, but every small table is taken
+    game.StepSeconds(10);
+    EXPECT_EQ(restaurant->Queue.size(), 2u);  // the family took a big table
+    game.StepSeconds(10);
+    ASSERT_EQ(restaurant->Queue.size(), 2u);
+    EXPECT_TRUE(restaurant->Queue[0].ReadyToSpawn && restaurant->Queue[1].ReadyToSpawn);
+    // A freed small table takes the ready group nearest the end of the queue.
+    Table& freed = *restaurant->Tables[1];
+    Group* leaving = freed.Group;
+    leaving->Customers[0]->EatFood();
+    EXPECT_TRUE(game.StepUntil([&] { return freed.Group != leaving; }, 10));
+    ASSERT_NE(freed.Group, nullptr);
+    EXPECT_EQ(freed.Group->Type, GroupType::Couple);
+    ASSERT_EQ(restaurant->Queue.size(), 1u);
+    EXPECT_EQ(restaurant->Queue[0].Type, GroupType::TeenGirl);
+}
+
+TEST_F(Run, CheckGroupSpawnSeatsOnlyReadyGroupsThatSuitAnEmptyTable) {
+    restaurant->PlayGame();
+    restaurant->CheckStopRoutine();
+    restaurant->Queue = {{GroupType::Couple, true}, {GroupType::Family, true}, {GroupType::TeenBoy, false}};
+    Table& small = FirstTable(Enum::Table::Small);
+    restaurant->CheckGroupSpawn(small);
+    ASSERT_NE(small.Group, nullptr);
+    EXPECT_EQ(small.Group->Type, GroupType::Couple);
+    restaurant->Queue.push_back({GroupType::TeenGirl, true});
+    restaurant->CheckGroupSpawn(small);  // taken
+    EXPECT_EQ(restaurant->Queue.size(), 3u);
+}
+
+TEST_F(Run, ARandomEmptyTableHasTheRightSize) {
+    std::map<Table*, int> picks;
+    for (int i = 0; i < 3000; ++i) ++picks[restaurant->GetRandomEmptyTable(Enum::Table::Big)];
+    ASSERT_EQ(picks.size(), 3u);
+    for (const auto& [table, count] : picks) {
+        EXPECT_EQ(table->Type, Enum::Table::Big);
+        EXPECT_NEAR(count, 1000, 120);
+    }
+    restaurant->PlayGame();
+    FillSmallTables();
+    EXPECT_EQ(restaurant->GetRandomEmptyTable(Enum::Table::Small), nullptr);
+}
+
+TEST_F(Run, OrdersDriftBackTowardsTheSideNotChosen) {
+    restaurant->PlayGame();
+    int left = 0;
+    for (int i = 0; i < 400; ++i) {
+        const float before = restaurant->LeftSideFoodChance();
+        const Enum::Food dish = restaurant->RequestFood();
+        const bool isLeft = dish == Enum::Food::NasiGoreng;
+        left += isLeft;
+        EXPECT_TRUE(isLeft || dish == Enum::Food::Hamburger);
+        EXPECT_NEAR(restaurant->LeftSideFoodChance(), before + (isLeft ? -0.05f : 0.05f), 1e-5f);
+    }
+    EXPECT_NEAR(left, 200, 30);
+}
+
+TEST_F(Run, TheFirstTutorialOrdersOnlyFromTheRightStand) {
+    self->User.TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
+    restaurant->PlayGame();
+    bool drifted = false;
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(restaurant->RequestFood(), Enum::Food::Hamburger);
+        drifted = drifted || restaurant->LeftSideFoodChance() < 0.5f;
+    }
+    EXPECT_TRUE(drifted);
+}
+
+TEST_F(Run, TheLastLifeEndsTheRunWithCoinsOfATenthOfTheScore) {
+    self->User.LifeMultiplier = 1.9f;
+    self->Achievement.Activate(AchievementName::SpecialScore, {1000, 1});
+    testsupport::LogCapture logs;
+    restaurant->PlayGame();
+    EXPECT_EQ(restaurant->PlayerHealth, 1);
+    game.StepSeconds(3.05);
+    ASSERT_EQ(Seated(), 1u);
+    screen->SetScore(1239);
+    restaurant->DecreaseHealth();
+    ASSERT_EQ(screen->GameOvers().size(), 1u);
+    const auto& result = screen->GameOvers()[0];
+    EXPECT_EQ(result.Score, 1239);
+    EXPECT_EQ(result.Coin, 123);
+    EXPECT_EQ(result.Blueprints, restaurant->BlueprintCount());
+    EXPECT_EQ(screen->LivesShown(), 0);
+    EXPECT_EQ(Seated(), 0u);
+    EXPECT_TRUE(restaurant->GroupBarPooler->GetAllUsedObjects().empty());
+    EXPECT_FALSE(restaurant->IsGroupSpawning());
+    EXPECT_TRUE(restaurant->IsMainMenuObstacleSpawning());
+    EXPECT_EQ(playGames.CountCalls(platform::DesktopPlayGames::CallKind::Score, ""), 1);
+    EXPECT_TRUE(logs.Contains("[LEADERBOARD] Report Score:False"));
+    EXPECT_EQ(self->Achievement.Progress[AchievementName::SpecialScore], 1);
+    // Lives lost after the end change nothing more.
+    restaurant->DecreaseHealth();
+    EXPECT_EQ(restaurant->PlayerHealth, -1);
+    EXPECT_EQ(screen->GameOvers().size(), 1u);
+}
+
+TEST_F(Run, ASpecialScoreBelowItsMarkIsNotCounted) {
+    self->User.LifeMultiplier = 1;
+    self->Achievement.Activate(AchievementName::SpecialScore, {1000, 1});
+    restaurant->PlayGame();
+    screen->SetScore(999);
+    restaurant->DecreaseHealth();
+    EXPECT_EQ(self->Achievement.Progress[AchievementName::SpecialScore], 0);
+}
+
+TEST_F(Run, LeavingTheRoomGivesEverythingBackToItsPool) {
+    restaurant->PlayGame();
+    game.StepSeconds(3.05 + 10);
+    ASSERT_EQ(Seated(), 2u);
+    game.StepSeconds(1.1);
+    UsedGroups()[0]->Customers[0]->EatFood();
+    restaurant->ExitRestaurant();
+    EXPECT_EQ(Seated(), 0u);
+    for (Table* table : restaurant->Tables) EXPECT_TRUE(table->IsEmpty());
+    EXPECT_TRUE(restaurant->BallonPooler->GetAllUsedObjects().empty());
+    EXPECT_TRUE(restaurant->GroupBarPooler->GetAllUsedObjects().empty());
+    EXPECT_TRUE(restaurant->CustomerEmoticonPooler->GetAllUsedObjects().empty());
+    EXPECT_FALSE(restaurant->IsSwipe);
+    // Pooled groups end their routines: nothing comes back to life.
+    game.StepSeconds(20);
+    EXPECT_EQ(Seated(), 0u);
+    EXPECT_TRUE(restaurant->BallonPooler->GetAllUsedObjects().empty());
+    EXPECT_EQ(restaurant->PlayerHealth, 3);
+}
+
+TEST_F(Run, ObstaclesComeOneAtATimeFromLevelTwo) {
+    restaurant->PlayGame();
+    EXPECT_FALSE(restaurant->IsObstacleSpawning());
+    restaurant->Escalate();
+    EXPECT_TRUE(restaurant->IsObstacleSpawning());
+    game.StepSeconds(19.9);  // level 2 sends one after 20 s
+    EXPECT_EQ(restaurant->ObstaclePooler->GetUsedObstacle(), nullptr);
+    game.StepSeconds(0.2);
+    Tamri::MoveObstacle* obstacle = restaurant->ObstaclePooler->GetUsedObstacle();
+    ASSERT_NE(obstacle, nullptr);
+    EXPECT_FALSE(restaurant->IsObstacleSpawning());
+    obstacle->Despawn();
+    EXPECT_EQ(restaurant->ObstaclePooler->GetUsedObstacle(), nullptr);
+    EXPECT_TRUE(restaurant->IsObstacleSpawning());
+    restaurant->Escalate();  // level 3 starts no second routine
+    game.StepSeconds(18.1);  // level 3 would wait 18 s; the routine started at level 2 keeps its 20 s
+    EXPECT_EQ(restaurant->ObstaclePooler->GetUsedObstacle(), nullptr);
+    game.StepSeconds(2);
+    EXPECT_NE(restaurant->ObstaclePooler->GetUsedObstacle(), nullptr);
+    restaurant->ExitRestaurant();
+    EXPECT_EQ(restaurant->ObstaclePooler->GetUsedObstacle(), nullptr);
+    EXPECT_FALSE(restaurant->IsObstacleSpawning());
+}
+
+TEST_F(Run, MainMenuObstaclesWalkBetweenRunsAndStopWhenOneStarts) {
+    restaurant->StartMainMenuObstacleSpawn();
+    game.StepSeconds(5.05);
+    Tamri::MoveObstacle* walker = restaurant->MainMenuObstaclePooler->GetUsedObstacle();
+    ASSERT_NE(walker, nullptr);
+    walker->DespawnInMainMenu();
+    EXPECT_TRUE(restaurant->IsMainMenuObstacleSpawning());
+    game.StepSeconds(5.05);
+    ASSERT_NE(restaurant->MainMenuObstaclePooler->GetUsedObstacle(), nullptr);
+    restaurant->PlayGame();
+    EXPECT_EQ(restaurant->MainMenuObstaclePooler->GetUsedObstacle(), nullptr);
+    EXPECT_FALSE(restaurant->IsMainMenuObstacleSpawning());
+}
+
+TEST_F(Run, SwipesConnectWhenTheRoomIsReadyExceptInTheFirstTutorial) {
+    restaurant->OnFinishPrepareRestaurant();
+    EXPECT_TRUE(restaurant->IsSwipe);
+    restaurant->SetSwipeDetected(false);
+    self->User.TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
+    restaurant->OnFinishPrepareRestaurant();
+    EXPECT_FALSE(restaurant->IsSwipe);
+}
+
+TEST_F(Run, TheBackKeyPausesOnlyARunningShiftOutsideTheFirstTutorial) {
+    restaurant->PlayGame();
+    const Restaurant::BackKeyState open{true, false, false, false, Enum::Interface::Restaurant};
+    EXPECT_TRUE(restaurant->ShouldOpenPause(open));
+    auto with = [&](auto change) {
+        Restaurant::BackKeyState state = open;
+        change(state);
+        return restaurant->ShouldOpenPause(state);
+    };
+    EXPECT_FALSE(with([](auto& s) { s.Pressed = false; }));
+    EXPECT_FALSE(with([](auto& s) { s.PopupOpen = true; }));
+    EXPECT_FALSE(with([](auto& s) { s.PopupClosing = true; }));
+    EXPECT_FALSE(with([](auto& s) { s.LoadingShown = true; }));
+    EXPECT_FALSE(with([](auto& s) { s.ActiveInterface = Enum::Interface::MainMenu; }));
+    restaurant->PlayerHealth = 0;  // the game-over popup
+    EXPECT_FALSE(restaurant->ShouldOpenPause(open));
+    restaurant->PlayerHealth = 2;
+    self->User.TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
+    EXPECT_FALSE(restaurant->ShouldOpenPause(open));
+    self->User.TutorialStatus = static_cast<int>(Enum::TutorialStatus::Intro);
+    EXPECT_TRUE(restaurant->ShouldOpenPause(open));
+}
+
+TEST_F(Run, BlueprintDropsFollowThePatienceLeftAndAreCountedByType) {
+    restaurant->PlayGame();
+    data->StageMeta->blueprintspawnchance = {1, 0, 1, 0};
+    EXPECT_TRUE(restaurant->CheckSpawnBlueprint(0.8f));
+    EXPECT_FALSE(restaurant->CheckSpawnBlueprint(0.75f));
+    EXPECT_TRUE(restaurant->CheckSpawnBlueprint(0.5f));
+    EXPECT_FALSE(restaurant->CheckSpawnBlueprint(0.25f));
+    restaurant->SpawnBlueprint(BlueprintType::Life, {1, 0, 2});
+    EXPECT_EQ(restaurant->BlueprintCount().at(BlueprintType::Life), 1);
+    ASSERT_EQ(restaurant->BlueprintPooler->GetAllUsedObjects().size(), 1u);
+    EXPECT_EQ(restaurant->BlueprintPooler->GetAllUsedObjects()[0]->Type(), BlueprintType::Life);
+    game.StepSeconds(1.05);
+    EXPECT_TRUE(restaurant->BlueprintPooler->GetAllUsedObjects().empty());
+    EXPECT_THROW(restaurant->SpawnBlueprint(BlueprintType::Freeze, {}), Tamri::DesignDataError);
+}
+
+}  // namespace
