@@ -1,5 +1,6 @@
 // plate-sprint: reads the command line, then runs the frame loop.
 #include "app/CommandLine.h"
+#include "app/GameScene.h"
 #include "app/Report.h"
 #include "platform/app/App.h"
 #include "platform/app/Paths.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Settings.h"
 #include "platform/core/World.h"
 #include "platform/services/AndroidBridge.h"
+#include "run/DesignDataError.h"
 
 #include <cstdio>
 #include <string>
@@ -47,11 +49,20 @@ int main(int argc, char** argv) {
     config.headless = options.headless;
     config.frameTime = options.frameTime;
     config.seconds = options.seconds;
+    config.screenshotFile = options.screenshotFile;
+    config.screenshotAt = options.screenshotAt;
     platform::App app(config);
     if (!app.Open()) return 1;
+    bool ran = false;
     {
         platform::World world;
-        app.Run(world);
+        try {
+            Tamri::GameScene::Build(world, options.demo ? Tamri::Staging::Sample : Tamri::Staging::None);
+        } catch (const Tamri::DesignDataError& e) {
+            std::fprintf(stderr, "plate-sprint: %s\n", e.what());
+            return 1;
+        }
+        ran = app.Run(world);
     }
     const auto& stats = app.Stats();
     platform::Log::Info("Ran " + std::to_string(stats.frames) + " frames.");
@@ -60,5 +71,5 @@ int main(int argc, char** argv) {
         std::string error;
         if (!Tamri::Report::Current().Write(options.reportFile, &error)) return Fail(error);
     }
-    return 0;
+    return ran ? 0 : 1;
 }

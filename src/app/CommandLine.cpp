@@ -40,7 +40,10 @@ std::string CommandLine::Usage() {
            "  --settings FILE     read the settings from FILE\n"
            "  --assets DIR        read the assets from DIR (default: next to the executable)\n"
            "  --tv                behave as on a TV: arrow keys and Enter stand for the remote\n"
-           "  --report FILE       write a JSON report at exit\n";
+           "  --report FILE       write a JSON report at exit\n"
+           "  --screenshot FILE   write the frame at the time of --at to FILE (PNG) and stop\n"
+           "  --at S              game time in seconds of the screenshot (default 0: the first frame)\n"
+           "  --demo              seat sample customers and set dishes out (implied by --screenshot)\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -53,11 +56,17 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         {"--settings", [&](const std::string& v) { line.settingsFile = v; }},
         {"--assets", [&](const std::string& v) { line.assetsDir = v; }},
         {"--report", [&](const std::string& v) { line.reportFile = v; }},
+        {"--screenshot", [&](const std::string& v) {
+             line.screenshotFile = v;
+             line.demo = true;
+         }},
+        {"--at", [&](const std::string& v) { line.screenshotAt = ParseNumber("--at", v, false); }},
     };
     const std::map<std::string, std::function<void()>> flags = {
         {"--help", [&] { line.help = true; }},
         {"--headless", [&] { line.headless = true; }},
         {"--tv", [&] { line.tv = true; }},
+        {"--demo", [&] { line.demo = true; }},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

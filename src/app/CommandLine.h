@@ -17,6 +17,10 @@ struct CommandLine {
     std::string assetsDir;
     bool tv = false;
     std::string reportFile;
+    std::string screenshotFile;
+    double screenshotAt = 0;
+    // Seats sample customers and sets dishes out, for pictures of the restaurant.
+    bool demo = false;
 
     // Throws CommandLineError with a message for the user.
     static CommandLine Parse(const std::vector<std::string>& args);

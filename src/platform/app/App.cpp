@@ -4,12 +4,14 @@
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/Time.h"
+#include "platform/render/Renderer.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <exception>
 #include <thread>
 
 namespace platform {
@@ -26,6 +28,7 @@ double Seconds(std::chrono::steady_clock::time_point from) {
 App::App(AppConfig config) : config_(std::move(config)) { current = this; }
 
 App::~App() {
+    renderer_.reset();
     window_.reset();
     SDL_Quit();
     if (current == this) current = nullptr;
@@ -34,29 +37,60 @@ App::~App() {
 App* App::Current() { return current; }
 
 bool App::Open() {
-    if (config_.headless) return true;
+    if (config_.headless && !WantsScreenshot()) return true;
+    // Headless pictures need no display; a driver the user chose still wins.
+    if (config_.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     window_ = std::make_unique<Window>();
-    return window_->Open(config_.title, config_.width, config_.height, false);
+    return window_->Open(config_.title, config_.width, config_.height, config_.headless);
 }
 
 void App::AddEventListener(EventListener listener) { listeners_.push_back(std::move(listener)); }
 
-void App::Run(World& world) {
+bool App::Run(World& world) {
+    if (window_) {
+        try {
+            renderer_ = std::make_unique<Renderer>(world);
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Could not start drawing: ") + e.what());
+            return false;
+        }
+        if (config_.headless) renderer_->SetOffscreenOutput(config_.width, config_.height);
+    }
     if (config_.headless) RunHeadless(world);
     else RunWindowed(world);
+    renderer_.reset();
     SingletonBase::SetQuitting(true);
+    if (WantsScreenshot() && !screenshotTaken_) {
+        Log::Error("Screenshot not taken: the game stopped at " + std::to_string(stats_.gameSeconds) + " s");
+    }
+    return !WantsScreenshot() || screenshotTaken_;
+}
+
+void App::WriteScreenshot() {
+    std::string error;
+    if (!renderer_->ReadPixels().WritePng(config_.screenshotFile, &error)) {
+        Log::Error("Screenshot not taken: " + error);
+        return;
+    }
+    screenshotTaken_ = true;
+    Log::Info("Screenshot written to " + config_.screenshotFile);
 }
 
 void App::RunHeadless(World& world) {
     const auto start = std::chrono::steady_clock::now();
-    const std::int64_t frameLimit =
-        config_.seconds > 0 ? std::llround(config_.seconds / config_.frameTime) : -1;
+    std::int64_t frameLimit = config_.seconds > 0 ? std::llround(config_.seconds / config_.frameTime) : -1;
+    // Only the frame of the picture is drawn: the first whose clock reaches the asked time.
+    const double pictureFrames = std::ceil(config_.screenshotAt / config_.frameTime - 1e-6);
+    const std::int64_t pictureFrame = WantsScreenshot() ? std::max<std::int64_t>(1, std::llround(pictureFrames)) : -1;
+    if (pictureFrame > 0) frameLimit = pictureFrame;
     while (!quitRequested_ && (frameLimit < 0 || stats_.frames < frameLimit)) {
         const double clock = static_cast<double>(stats_.frames + 1) * config_.frameTime;
+        if (renderer_) renderer_->SetEnabled(stats_.frames + 1 == pictureFrame);
         world.Step(static_cast<float>(config_.frameTime), clock);
         ++stats_.frames;
         stats_.gameSeconds = clock;
     }
+    if (pictureFrame > 0 && stats_.frames == pictureFrame) WriteScreenshot();
     stats_.wallSeconds = Seconds(start);
 }
 
@@ -69,13 +103,15 @@ void App::RunWindowed(World& world) {
         const auto now = std::chrono::steady_clock::now();
         const float delta = static_cast<float>(std::chrono::duration<double>(now - last).count());
         last = now;
-        glViewport(0, 0, window_->Width(), window_->Height());
-        glClearColor(0.96f, 0.90f, 0.80f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        renderer_->SetWindowOutput(window_->Width(), window_->Height());
         world.Step(delta, Seconds(start));
-        window_->Present();
         ++stats_.frames;
         stats_.gameSeconds += std::min(delta, Time::kMaximumDeltaTime);
+        if (WantsScreenshot() && stats_.gameSeconds >= config_.screenshotAt) {
+            WriteScreenshot();
+            break;
+        }
+        window_->Present();
         const int target = Time::TargetFrameRate();
         if (target > 0 && Time::VSyncCount() == 0) {
             const auto frameEnd = now + std::chrono::duration<double>(1.0 / target);

@@ -19,6 +19,10 @@ struct AppConfig {
     std::string title = "Plate Sprint";
     int width = 1280;
     int height = 720;
+    // Write the frame drawn at game time screenshotAt to this PNG, then stop.
+    // Headless, the frame is drawn offscreen through SDL's offscreen driver.
+    std::string screenshotFile;
+    double screenshotAt = 0;
 };
 
 struct AppStats {
@@ -27,6 +31,7 @@ struct AppStats {
     double wallSeconds = 0;
 };
 
+class Renderer;
 class Window;
 
 class App {
@@ -41,14 +46,17 @@ public:
 
     // Opens the window (not when headless); false with a logged reason on failure.
     bool Open();
-    // Runs frames until quit is requested or the configured seconds have passed.
-    void Run(World& world);
+    // Runs frames until quit is requested, the configured seconds have passed
+    // or the screenshot is taken; false (logged) when the screenshot could not be written.
+    bool Run(World& world);
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
     const AppConfig& Config() const { return config_; }
     const AppStats& Stats() const { return stats_; }
     Window* GetWindow() const { return window_.get(); }
+    // Draws the world while Run runs, when there is a window (null headless without a screenshot).
+    Renderer* GetRenderer() const { return renderer_.get(); }
 
     // SDL events reach the input layer through this.
     using EventListener = std::function<void(const SDL_Event&)>;
@@ -58,10 +66,14 @@ private:
     void RunHeadless(World& world);
     void RunWindowed(World& world);
     bool PollEvents();
+    bool WantsScreenshot() const { return !config_.screenshotFile.empty(); }
+    void WriteScreenshot();
 
     AppConfig config_;
     AppStats stats_;
     std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    bool screenshotTaken_ = false;
     std::vector<EventListener> listeners_;
     bool quitRequested_ = false;
 };

@@ -20,10 +20,19 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(line.reportFile, "r.json");
 }
 
+TEST(CommandLine, AScreenshotTakesAFileATimeAndStagesTheDemo) {
+    const CommandLine line = CommandLine::Parse({"--headless", "--screenshot", "r.png", "--at", "3"});
+    EXPECT_EQ(line.screenshotFile, "r.png");
+    EXPECT_DOUBLE_EQ(line.screenshotAt, 3);
+    EXPECT_TRUE(line.demo);
+    EXPECT_FALSE(CommandLine::Parse({"--headless"}).demo);
+    EXPECT_TRUE(CommandLine::Parse({"--demo"}).demo);
+}
+
 TEST(CommandLine, RejectsWrongOptionsAndValuesWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
         {"--nope"}, {"--seconds"}, {"--seconds", "-1"}, {"--seconds", "ten"}, {"--frame-time", "0"},
-        {"--seed", "-3"}, {"--seed", "99999999999"}, {"--frame-time", "nan"},
+        {"--seed", "-3"}, {"--seed", "99999999999"}, {"--frame-time", "nan"}, {"--at", "-1"}, {"--screenshot"},
     };
     for (const auto& args : bad) {
         try {

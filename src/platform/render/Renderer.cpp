@@ -1,0 +1,604 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/render/BatchBuilder.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Color.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/GpuBuffer.h"
+#include "platform/render/GpuCache.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderPasses.h"
+#include "platform/render/RenderRegistry.h"
+#include "platform/render/RenderTarget.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace platform {
+namespace {
+
+// Meshes up to this size are merged every frame; bigger ones are drawn alone.
+constexpr size_t kDynamicMergeVertexLimit = 2048;
+// Frames between sweeps of the graphics copies of meshes that are gone.
+constexpr int kCollectInterval = 120;
+// Shadows lie this far above the floor: far enough to stay in front of it at
+// every depth the restaurant is seen from, close enough not to float.
+constexpr float kShadowLift = 0.012f;
+
+const char* const kVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+uniform mat4 u_viewProjection;
+uniform mat4 u_model;
+uniform mat3 u_normalMatrix;
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_world = world.xyz;
+    v_normal = u_normalMatrix * a_normal;
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_viewProjection * world;
+}
+)";
+
+// Wrapped diffuse light and a sky-to-ground ambient give the soft, bright
+// shading of the style; a faint rim separates figures from the floor.
+const char* const kSceneFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_color;
+uniform vec4 u_color;
+uniform vec3 u_emission;
+uniform sampler2D u_texture;
+uniform int u_useTexture;
+uniform int u_lit;
+uniform vec3 u_toLight;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambientSky;
+uniform vec3 u_ambientGround;
+uniform vec3 u_cameraPosition;
+out vec4 o_color;
+void main() {
+    vec4 albedo = v_color * u_color;
+    if (u_useTexture != 0) albedo *= texture(u_texture, v_uv);
+    vec3 rgb = albedo.rgb;
+    if (u_lit != 0) {
+        vec3 n = normalize(gl_FrontFacing ? v_normal : -v_normal);
+        float diffuse = max((dot(n, u_toLight) + 0.4) / 1.4, 0.0);
+        vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
+        float facing = max(dot(n, normalize(u_cameraPosition - v_world)), 0.0);
+        float rim = pow(1.0 - facing, 3.0) * 0.12;
+        rgb = albedo.rgb * (ambient + u_lightColor * diffuse) + rim * u_lightColor;
+    }
+    o_color = vec4(rgb + u_emission, albedo.a);
+}
+)";
+
+const char* const kIdFragmentShader = R"(#version 300 es
+precision highp float;
+uniform vec4 u_color;
+out vec4 o_color;
+void main() { o_color = u_color; }
+)";
+
+struct SceneUniforms {
+    GLint viewProjection, model, normalMatrix, color, emission, texture, useTexture, lit, toLight, lightColor,
+        ambientSky, ambientGround, cameraPosition;
+
+    explicit SceneUniforms(const GlProgram& p)
+        : viewProjection(p.Uniform("u_viewProjection")), model(p.Uniform("u_model")),
+          normalMatrix(p.Uniform("u_normalMatrix")), color(p.Uniform("u_color")), emission(p.Uniform("u_emission")),
+          texture(p.Uniform("u_texture")), useTexture(p.Uniform("u_useTexture")), lit(p.Uniform("u_lit")),
+          toLight(p.Uniform("u_toLight")), lightColor(p.Uniform("u_lightColor")),
+          ambientSky(p.Uniform("u_ambientSky")), ambientGround(p.Uniform("u_ambientGround")),
+          cameraPosition(p.Uniform("u_cameraPosition")) {}
+};
+
+struct StaticEntry {
+    const MeshRenderer* renderer;
+    std::uint64_t mesh;
+    std::uint64_t meshVersion;
+    std::uint64_t material;
+    int layer;
+    glm::mat4 model;
+    glm::vec4 tint;
+
+    bool operator==(const StaticEntry&) const = default;
+};
+
+std::uint64_t SortKey(const Material& material, int layer) {
+    return (material.Id() << 5) | static_cast<std::uint64_t>(layer & 31);
+}
+
+glm::mat3 NormalMatrix(const glm::mat4& model) { return glm::transpose(glm::inverse(glm::mat3(model))); }
+
+std::shared_ptr<Material> MakeShadowMaterial() {
+    auto material = std::make_shared<Material>("BlobShadow");
+    material->SetTexture(Texture::SoftDisc());
+    material->SetBlend(BlendMode::Transparent);
+    material->SetLit(false);
+    return material;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    World& world;
+    RendererOptions options;
+    World::HookId hook = 0;
+    bool enabled = true;
+    bool toWindow = false;
+    int width = 0;
+    int height = 0;
+    int frames = 0;
+    RenderStats stats;
+
+    GlProgram sceneProgram{kVertexShader, kSceneFragmentShader};
+    SceneUniforms scene{sceneProgram};
+    GlProgram idProgram{kVertexShader, kIdFragmentShader};
+    GpuCache cache;
+    RenderTarget drawTarget;
+    RenderTarget outputTarget;
+    RenderTarget idTarget;
+
+    GpuBuffer staticBuffer{false};
+    GpuBuffer frameBuffer{true};
+    GpuBuffer particleBuffer{true};
+    BatchBuilder staticBatch;
+    BatchBuilder frameBatch;
+    BatchBuilder particleBatch;
+    size_t shadowRangesFrom = 0;
+    std::shared_ptr<Material> shadowMaterial = MakeShadowMaterial();
+
+    std::vector<StaticEntry> staticSignature;
+    std::vector<StaticEntry> staticScratch;
+    std::vector<MeshRenderer*> visible;
+    std::vector<MeshRenderer*> merged;
+    std::vector<MeshRenderer*> alone;
+    std::vector<MeshRenderer*> transparent;
+    std::vector<std::pair<float, MeshRenderer*>> sorted;
+    std::vector<Camera*> cameras;
+    std::vector<const RenderPasses::Entry*> passes;
+    std::vector<ParticleSystem*> particles;
+    std::vector<BlobShadow*> shadows;
+
+    Impl(World& w, RendererOptions o) : world(w), options(o) {}
+
+    bool InWorld(const Component& c) const { return &c.GetWorld() == &world; }
+    GLuint DrawFramebuffer() const {
+        return options.samples > 0 ? drawTarget.Framebuffer() : outputTarget.Framebuffer();
+    }
+
+    void Render();
+    void Gather();
+    void PrepareStatic();
+    void PrepareFrame();
+    void DrawCamera(Camera& camera);
+    void SetCameraUniforms(const Camera& camera);
+    void BuildParticles(const Camera& camera);
+    void ApplyMaterial(const Material& material, const glm::vec4& tint);
+    void DrawRanges(const GpuBuffer& buffer, const std::vector<DrawRange>& ranges, size_t from, size_t to,
+                    const Camera& camera);
+    void DrawAlone(MeshRenderer& renderer);
+    void Count(GLsizei indices);
+    void Resolve();
+    ObjectIdImage RenderIds(Camera& camera);
+};
+
+void Renderer::Impl::Gather() {
+    visible.clear();
+    for (MeshRenderer* r : RenderRegistry<MeshRenderer>::All()) {
+        if (InWorld(*r) && r->IsVisible()) visible.push_back(r);
+    }
+    cameras.clear();
+    for (Camera* c : RenderRegistry<Camera>::All()) {
+        if (InWorld(*c)) cameras.push_back(c);
+    }
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+    passes.clear();
+    for (const auto& pass : RenderPasses::All()) passes.push_back(&pass);
+    std::stable_sort(passes.begin(), passes.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+    particles.clear();
+    for (ParticleSystem* p : RenderRegistry<ParticleSystem>::All()) {
+        if (InWorld(*p) && !p->Particles().empty() && p->GetMaterial()) particles.push_back(p);
+    }
+}
+
+void Renderer::Impl::PrepareStatic() {
+    staticScratch.clear();
+    for (MeshRenderer* r : visible) {
+        if (!r->IsStatic() || r->IsTransparent()) continue;
+        staticScratch.push_back({r, r->GetMesh()->Id(), r->GetMesh()->Version(), r->GetMaterial()->Id(),
+                                 r->GetGameObject().Layer(), r->GetTransform().LocalToWorld(), r->Tint()});
+    }
+    if (staticScratch == staticSignature) return;
+    staticSignature.swap(staticScratch);
+    merged.clear();
+    for (const StaticEntry& e : staticSignature) merged.push_back(const_cast<MeshRenderer*>(e.renderer));
+    std::stable_sort(merged.begin(), merged.end(), [](MeshRenderer* a, MeshRenderer* b) {
+        return SortKey(*a->GetMaterial(), a->GetGameObject().Layer()) <
+               SortKey(*b->GetMaterial(), b->GetGameObject().Layer());
+    });
+    staticBatch.Clear();
+    for (MeshRenderer* r : merged) {
+        staticBatch.Begin(r->GetMaterial(), r->GetGameObject().Layer());
+        staticBatch.Append(*r->GetMesh(), r->GetTransform().LocalToWorld(), r->Tint());
+    }
+    staticBuffer.Upload(staticBatch.Vertices(), staticBatch.Indices());
+    ++stats.staticRebuilds;
+}
+
+void Renderer::Impl::PrepareFrame() {
+    merged.clear();
+    alone.clear();
+    transparent.clear();
+    for (MeshRenderer* r : visible) {
+        if (r->IsTransparent()) transparent.push_back(r);
+        else if (r->IsStatic()) continue;
+        else if (r->GetMesh()->Vertices().size() <= kDynamicMergeVertexLimit) merged.push_back(r);
+        else alone.push_back(r);
+    }
+    std::stable_sort(merged.begin(), merged.end(), [](MeshRenderer* a, MeshRenderer* b) {
+        return SortKey(*a->GetMaterial(), a->GetGameObject().Layer()) <
+               SortKey(*b->GetMaterial(), b->GetGameObject().Layer());
+    });
+    frameBatch.Clear();
+    for (MeshRenderer* r : merged) {
+        frameBatch.Begin(r->GetMaterial(), r->GetGameObject().Layer());
+        frameBatch.Append(*r->GetMesh(), r->GetTransform().LocalToWorld(), r->Tint());
+    }
+    shadowRangesFrom = frameBatch.Ranges().size();
+    shadows.clear();
+    for (BlobShadow* s : RenderRegistry<BlobShadow>::All()) {
+        if (InWorld(*s)) shadows.push_back(s);
+    }
+    std::stable_sort(shadows.begin(), shadows.end(), [](BlobShadow* a, BlobShadow* b) {
+        return a->GetGameObject().Layer() < b->GetGameObject().Layer();
+    });
+    for (BlobShadow* s : shadows) {
+        const glm::vec3 at = s->GetTransform().Position();
+        const float height = std::max(0.0f, at.y - BlobShadow::kFloorHeight);
+        const float fade = std::clamp(1.0f - height / 3.0f, 0.25f, 1.0f);
+        const float r = s->Radius() * (0.6f + 0.4f * fade);
+        const float y = BlobShadow::kFloorHeight + kShadowLift;
+        const glm::vec3 corners[4] = {{at.x - r, y, at.z - r}, {at.x - r, y, at.z + r}, {at.x + r, y, at.z + r},
+                                      {at.x + r, y, at.z - r}};
+        frameBatch.Begin(shadowMaterial, s->GetGameObject().Layer());
+        frameBatch.AppendQuad(corners, {0, 1, 0}, PackColor({0.24f, 0.14f, 0.09f, s->Opacity() * fade}));
+    }
+    frameBuffer.Upload(frameBatch.Vertices(), frameBatch.Indices());
+}
+
+void Renderer::Impl::Count(GLsizei indices) {
+    ++stats.drawCalls;
+    stats.triangles += indices / 3;
+}
+
+void Renderer::Impl::ApplyMaterial(const Material& material, const glm::vec4& tint) {
+    glUniform4fv(scene.color, 1, glm::value_ptr(material.Color() * tint));
+    glUniform3fv(scene.emission, 1, glm::value_ptr(material.Emission()));
+    glUniform1i(scene.lit, material.Lit() ? 1 : 0);
+    if (material.Texture()) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, cache.TextureHandle(material.Texture()));
+        glUniform1i(scene.useTexture, 1);
+    } else {
+        glUniform1i(scene.useTexture, 0);
+    }
+    const bool faded = material.Color().a * tint.a < 1.0f;
+    if (material.Blend() == BlendMode::Additive) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    } else if (material.Blend() == BlendMode::Transparent || faded) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    glDepthMask(material.IsTransparent() || faded ? GL_FALSE : GL_TRUE);
+    if (material.DoubleSided()) glDisable(GL_CULL_FACE);
+    else glEnable(GL_CULL_FACE);
+}
+
+void Renderer::Impl::DrawRanges(const GpuBuffer& buffer, const std::vector<DrawRange>& ranges, size_t from,
+                                size_t to, const Camera& camera) {
+    buffer.Bind();
+    const glm::mat4 identity(1.0f);
+    glUniformMatrix4fv(scene.model, 1, GL_FALSE, glm::value_ptr(identity));
+    const glm::mat3 normal(1.0f);
+    glUniformMatrix3fv(scene.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+    for (size_t i = from; i < to && i < ranges.size(); ++i) {
+        const DrawRange& range = ranges[i];
+        if (range.indexCount == 0 || !camera.DrawsLayer(range.layer)) continue;
+        ApplyMaterial(*range.material, glm::vec4(1.0f));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(range.firstIndex) * 4u));
+        Count(static_cast<GLsizei>(range.indexCount));
+    }
+}
+
+void Renderer::Impl::DrawAlone(MeshRenderer& renderer) {
+    const GpuBuffer& buffer = cache.MeshBuffer(renderer.GetMesh());
+    const glm::mat4& model = renderer.GetTransform().LocalToWorld();
+    glUniformMatrix4fv(scene.model, 1, GL_FALSE, glm::value_ptr(model));
+    const glm::mat3 normal = NormalMatrix(model);
+    glUniformMatrix3fv(scene.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+    ApplyMaterial(*renderer.GetMaterial(), renderer.Tint());
+    buffer.Bind();
+    glDrawElements(GL_TRIANGLES, buffer.IndexCount(), GL_UNSIGNED_INT, nullptr);
+    Count(buffer.IndexCount());
+}
+
+void Renderer::Impl::SetCameraUniforms(const Camera& camera) {
+    sceneProgram.Use();
+    glUniformMatrix4fv(scene.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
+    glUniform3fv(scene.cameraPosition, 1, glm::value_ptr(camera.GetTransform().Position()));
+    glUniform1i(scene.texture, 0);
+    glm::vec3 toLight = glm::normalize(glm::vec3(0.35f, 0.85f, -0.4f));
+    glm::vec3 lightColor(0.85f), sky(0.5f), ground(0.32f);
+    for (Light* light : RenderRegistry<Light>::All()) {
+        if (!InWorld(*light)) continue;
+        toLight = -glm::normalize(light->Direction());
+        lightColor = light->Color() * light->Intensity();
+        sky = light->AmbientSky();
+        ground = light->AmbientGround();
+        break;
+    }
+    glUniform3fv(scene.toLight, 1, glm::value_ptr(toLight));
+    glUniform3fv(scene.lightColor, 1, glm::value_ptr(lightColor));
+    glUniform3fv(scene.ambientSky, 1, glm::value_ptr(sky));
+    glUniform3fv(scene.ambientGround, 1, glm::value_ptr(ground));
+}
+
+void Renderer::Impl::BuildParticles(const Camera& camera) {
+    particleBatch.Clear();
+    const glm::vec3 right = camera.GetTransform().Right();
+    const glm::vec3 up = camera.GetTransform().Up();
+    const glm::vec3 toCamera = -camera.GetTransform().Forward();
+    for (ParticleSystem* system : particles) {
+        if (!camera.DrawsLayer(system->GetGameObject().Layer())) continue;
+        particleBatch.Begin(system->GetMaterial(), system->GetGameObject().Layer());
+        for (const Particle& p : system->Particles()) {
+            const float half = system->SizeOf(p) * 0.5f;
+            const glm::vec3 r = (right * std::cos(p.spin) + up * std::sin(p.spin)) * half;
+            const glm::vec3 u = (up * std::cos(p.spin) - right * std::sin(p.spin)) * half;
+            const glm::vec3 corners[4] = {p.position - r - u, p.position - r + u, p.position + r + u,
+                                          p.position + r - u};
+            particleBatch.AppendQuad(corners, toCamera, PackColor(system->ColorOf(p)));
+        }
+    }
+    particleBuffer.Upload(particleBatch.Vertices(), particleBatch.Indices());
+}
+
+void Renderer::Impl::DrawCamera(Camera& camera) {
+    ++stats.cameras;
+    const glm::vec4 rect = camera.Rect();
+    const int x = static_cast<int>(std::lround(rect.x * width)), y = static_cast<int>(std::lround(rect.y * height));
+    const int w = camera.PixelWidth(), h = camera.PixelHeight();
+    glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
+    glViewport(x, y, w, h);
+    if (camera.Clear() != CameraClear::Nothing) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+        glDepthMask(GL_TRUE);
+        GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+        if (camera.Clear() == CameraClear::Color) {
+            const glm::vec4& bg = camera.BackgroundColor();
+            glClearColor(bg.r, bg.g, bg.b, bg.a);
+            bits |= GL_COLOR_BUFFER_BIT;
+        }
+        glClear(bits);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    SetCameraUniforms(camera);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    DrawRanges(staticBuffer, staticBatch.Ranges(), 0, staticBatch.Ranges().size(), camera);
+    DrawRanges(frameBuffer, frameBatch.Ranges(), 0, shadowRangesFrom, camera);
+    for (MeshRenderer* r : alone) {
+        if (camera.DrawsLayer(r->GetGameObject().Layer())) DrawAlone(*r);
+    }
+
+    // Shadows and see-through things after everything solid, without writing depth.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -2.0f);
+    DrawRanges(frameBuffer, frameBatch.Ranges(), shadowRangesFrom, frameBatch.Ranges().size(), camera);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    const glm::vec3 eye = camera.GetTransform().Position();
+    sorted.clear();
+    for (MeshRenderer* r : transparent) {
+        if (!camera.DrawsLayer(r->GetGameObject().Layer())) continue;
+        const glm::vec3 center = 0.5f * (r->GetMesh()->BoundsMin() + r->GetMesh()->BoundsMax());
+        const glm::vec3 world = r->GetTransform().TransformPoint(center);
+        sorted.emplace_back(glm::dot(world - eye, world - eye), r);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [distance, r] : sorted) DrawAlone(*r);
+
+    if (!particles.empty()) {
+        BuildParticles(camera);
+        DrawRanges(particleBuffer, particleBatch.Ranges(), 0, particleBatch.Ranges().size(), camera);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void Renderer::Impl::Resolve() {
+    if (options.samples > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawTarget.Framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputTarget.Framebuffer());
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    if (toWindow) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, outputTarget.Framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::Impl::Render() {
+    if (!enabled || width <= 0 || height <= 0) return;
+    const int rebuilds = stats.staticRebuilds;
+    stats = {};
+    stats.staticRebuilds = rebuilds;
+    if (options.samples > 0) drawTarget.Ensure(width, height, options.samples);
+    outputTarget.Ensure(width, height, 0);
+    Gather();
+    for (Camera* camera : cameras) camera->SetTargetSize(width, height);
+    PrepareStatic();
+    PrepareFrame();
+    stats.staticRanges = static_cast<int>(staticBatch.Ranges().size());
+    stats.dynamicRanges = static_cast<int>(frameBatch.Ranges().size());
+
+    glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    const glm::vec4 bg = cameras.empty() ? glm::vec4(0, 0, 0, 1) : cameras.front()->BackgroundColor();
+    glClearColor(bg.r, bg.g, bg.b, bg.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    size_t c = 0, p = 0;
+    while (c < cameras.size() || p < passes.size()) {
+        if (p >= passes.size() || (c < cameras.size() && cameras[c]->Depth() <= passes[p]->depth)) {
+            DrawCamera(*cameras[c++]);
+            continue;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
+        glViewport(0, 0, width, height);
+        passes[p++]->run(PassTarget{width, height});
+    }
+    Resolve();
+    if (++frames % kCollectInterval == 0) cache.Collect();
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        Log::Error("[RENDER] OpenGL error " + std::to_string(error) + " in frame " + std::to_string(frames));
+    }
+}
+
+ObjectIdImage Renderer::Impl::RenderIds(Camera& camera) {
+    idTarget.Ensure(width, height, 0);
+    camera.SetTargetSize(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, idTarget.Framebuffer());
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glClearColor(0, 0, 0, 0);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const glm::vec4 rect = camera.Rect();
+    glViewport(static_cast<int>(std::lround(rect.x * width)), static_cast<int>(std::lround(rect.y * height)),
+               camera.PixelWidth(), camera.PixelHeight());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    idProgram.Use();
+    glUniformMatrix4fv(idProgram.Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
+    const GLint model = idProgram.Uniform("u_model");
+    const GLint color = idProgram.Uniform("u_color");
+    std::vector<Ref<GameObject>> objects;
+    Gather();
+    for (MeshRenderer* r : visible) {
+        if (!camera.DrawsLayer(r->GetGameObject().Layer())) continue;
+        objects.emplace_back(&r->GetGameObject());
+        const auto id = static_cast<std::uint32_t>(objects.size());
+        glUniform4f(color, static_cast<float>(id & 0xFF) / 255.0f, static_cast<float>((id >> 8) & 0xFF) / 255.0f,
+                    static_cast<float>((id >> 16) & 0xFF) / 255.0f, 1.0f);
+        glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(r->GetTransform().LocalToWorld()));
+        if (r->GetMaterial()->DoubleSided()) glDisable(GL_CULL_FACE);
+        else glEnable(GL_CULL_FACE);
+        const GpuBuffer& buffer = cache.MeshBuffer(r->GetMesh());
+        buffer.Bind();
+        glDrawElements(GL_TRIANGLES, buffer.IndexCount(), GL_UNSIGNED_INT, nullptr);
+    }
+    glBindVertexArray(0);
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    std::vector<std::uint32_t> ids(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const size_t from = (static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) + x) * 4;
+            ids[static_cast<size_t>(y) * static_cast<size_t>(width) + x] =
+                pixels[from] | (pixels[from + 1] << 8) | (pixels[from + 2] << 16);
+        }
+    }
+    return ObjectIdImage(width, height, std::move(ids), std::move(objects));
+}
+
+Renderer::Renderer(World& world, RendererOptions options) : impl_(std::make_unique<Impl>(world, options)) {
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    impl_->options.samples = std::clamp(options.samples, 0, static_cast<int>(maxSamples));
+    impl_->hook = world.AddHook(FramePhase::Draw, [this] { impl_->Render(); });
+}
+
+Renderer::~Renderer() { impl_->world.RemoveHook(impl_->hook); }
+
+void Renderer::SetWindowOutput(int width, int height) {
+    impl_->toWindow = true;
+    impl_->width = width;
+    impl_->height = height;
+}
+
+void Renderer::SetOffscreenOutput(int width, int height) {
+    impl_->toWindow = false;
+    impl_->width = width;
+    impl_->height = height;
+}
+
+int Renderer::Width() const { return impl_->width; }
+int Renderer::Height() const { return impl_->height; }
+void Renderer::SetEnabled(bool enabled) { impl_->enabled = enabled; }
+bool Renderer::Enabled() const { return impl_->enabled; }
+void Renderer::Render() { impl_->Render(); }
+const RenderStats& Renderer::Stats() const { return impl_->stats; }
+ObjectIdImage Renderer::RenderObjectIds(Camera& camera) { return impl_->RenderIds(camera); }
+
+Image Renderer::ReadPixels() const {
+    const int w = impl_->width, h = impl_->height;
+    if (w <= 0 || h <= 0 || impl_->outputTarget.Framebuffer() == 0) return {};
+    std::vector<std::uint8_t> flipped(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->outputTarget.Framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    std::vector<std::uint8_t> pixels(flipped.size());
+    const size_t row = static_cast<size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) {
+        std::copy_n(flipped.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(h - 1 - y) * row), row,
+                    pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * row));
+    }
+    // The picture is opaque whatever alpha the drawing left behind.
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    return Image(w, h, std::move(pixels));
+}
+
+}  // namespace platform
