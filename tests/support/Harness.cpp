@@ -5,6 +5,8 @@
 #include "platform/core/Singleton.h"
 #include "platform/core/Time.h"
 
+#include <cmath>
+
 namespace testsupport {
 
 Harness::Harness(float frameTime, unsigned seed) : frameTime_(frameTime) {
@@ -29,8 +31,8 @@ void Harness::StepFrames(int frames) {
 }
 
 void Harness::StepSeconds(double seconds) {
-    const double end = clock_ + seconds - 1e-9;
-    while (clock_ < end) StepFrames(1);
+    // Counted in frames: a float frame time summed in a loop falls just short.
+    StepFrames(static_cast<int>(std::ceil(seconds / frameTime_ - 1e-4)));
 }
 
 LogCapture::LogCapture() {

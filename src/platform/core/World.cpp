@@ -91,18 +91,24 @@ void World::ForEachLive(F&& call) {
 }
 
 World::HookId World::AddHook(FramePhase phase, std::function<void()> hook) {
-    hooks_.push_back({++lastHookId_, phase, std::move(hook)});
+    hooks_.push_back(std::make_unique<Hook>(Hook{++lastHookId_, phase, std::move(hook)}));
     return lastHookId_;
 }
 
 void World::RemoveHook(HookId id) {
-    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+    for (auto& hook : hooks_) {
+        if (hook->id == id) hook->removed = true;  // a hook may remove itself while it runs
+    }
+    if (runningHooks_ == 0) std::erase_if(hooks_, [](const auto& h) { return h->removed; });
 }
 
 void World::RunHooks(FramePhase phase) {
+    ++runningHooks_;
     for (size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].phase == phase) hooks_[i].run();
+        Hook* hook = hooks_[i].get();
+        if (hook->phase == phase && !hook->removed) hook->run();
     }
+    if (--runningHooks_ == 0) std::erase_if(hooks_, [](const auto& h) { return h->removed; });
 }
 
 GameObject* World::Find(std::string_view path) const {

@@ -93,6 +93,7 @@ private:
         HookId id;
         FramePhase phase;
         std::function<void()> run;
+        bool removed = false;
     };
 
     void RunHooks(FramePhase phase);
@@ -121,7 +122,9 @@ private:
     std::vector<Ref<GameObject>> persistent_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
-    std::vector<Hook> hooks_;
+    // Stable addresses: a hook may add or remove hooks while it runs.
+    std::vector<std::unique_ptr<Hook>> hooks_;
+    int runningHooks_ = 0;
     HookId lastHookId_ = 0;
     RoutineScheduler routines_;
     JobQueue jobs_;
