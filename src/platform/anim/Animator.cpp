@@ -38,9 +38,12 @@ std::vector<ColorTarget*> ColorTargetsOf(const GameObject& object) {
 glm::vec4 ReadProperty(GameObject& object, TrackProperty property) {
     const Transform& transform = object.GetTransform();
     switch (property) {
-        case TrackProperty::Position: return glm::vec4(transform.LocalPosition(), 0);
-        case TrackProperty::Rotation: return FromQuat(transform.LocalRotation());
-        case TrackProperty::Scale: return glm::vec4(transform.LocalScale(), 0);
+        case TrackProperty::Position:
+            return glm::vec4(transform.LocalPosition(), 0);
+        case TrackProperty::Rotation:
+            return FromQuat(transform.LocalRotation());
+        case TrackProperty::Scale:
+            return glm::vec4(transform.LocalScale(), 0);
         case TrackProperty::Color:
         case TrackProperty::Alpha: {
             const auto targets = ColorTargetsOf(object);
@@ -53,10 +56,14 @@ glm::vec4 ReadProperty(GameObject& object, TrackProperty property) {
 
 const char* TypeName(ParameterType type) {
     switch (type) {
-        case ParameterType::Trigger: return "trigger";
-        case ParameterType::Bool: return "bool";
-        case ParameterType::Int: return "int";
-        case ParameterType::Float: return "float";
+        case ParameterType::Trigger:
+            return "trigger";
+        case ParameterType::Bool:
+            return "bool";
+        case ParameterType::Int:
+            return "int";
+        case ParameterType::Float:
+            return "float";
     }
     return "?";
 }
@@ -120,7 +127,8 @@ std::optional<size_t> Animator::Lookup(std::string_view name, ParameterType type
     // A trigger reads like a bool: whether it is set.
     if (actual == type || (type == ParameterType::Bool && actual == ParameterType::Trigger && !warn)) return index;
     if (warn) {
-        WarnOnce(owner + "has '" + std::string(name) + "' as a " + TypeName(actual) + ", not a " + TypeName(type) + ".");
+        WarnOnce(owner + "has '" + std::string(name) + "' as a " + TypeName(actual) + ", not a " + TypeName(type) +
+                 ".");
     }
     return std::nullopt;
 }
@@ -281,12 +289,24 @@ bool Animator::Passes(const AnimatorController::Transition& transition, double p
         const double value = values_[condition.parameter];
         bool holds = false;
         switch (condition.mode) {
-            case ConditionMode::If: holds = value != 0; break;
-            case ConditionMode::IfNot: holds = value == 0; break;
-            case ConditionMode::Greater: holds = value > condition.threshold; break;
-            case ConditionMode::Less: holds = value < condition.threshold; break;
-            case ConditionMode::Equals: holds = value == condition.threshold; break;
-            case ConditionMode::NotEquals: holds = value != condition.threshold; break;
+            case ConditionMode::If:
+                holds = value != 0;
+                break;
+            case ConditionMode::IfNot:
+                holds = value == 0;
+                break;
+            case ConditionMode::Greater:
+                holds = value > condition.threshold;
+                break;
+            case ConditionMode::Less:
+                holds = value < condition.threshold;
+                break;
+            case ConditionMode::Equals:
+                holds = value == condition.threshold;
+                break;
+            case ConditionMode::NotEquals:
+                holds = value != condition.threshold;
+                break;
         }
         if (!holds) return false;
     }
@@ -295,7 +315,8 @@ bool Animator::Passes(const AnimatorController::Transition& transition, double p
 
 void Animator::ConsumeTriggers(const AnimatorController::Transition& transition) {
     for (const auto& condition : transition.conditions) {
-        if (controller_->Parameters()[condition.parameter].type == ParameterType::Trigger) values_[condition.parameter] = 0;
+        if (controller_->Parameters()[condition.parameter].type == ParameterType::Trigger)
+            values_[condition.parameter] = 0;
     }
 }
 
@@ -320,14 +341,17 @@ glm::vec4 Animator::Evaluate(size_t binding, const AnimationTrack& track, float 
     const glm::vec4 value = track.Sample(time);
     const glm::vec4& rest = bound_[binding].rest;
     switch (track.property) {
-        case TrackProperty::Position: return track.relative ? rest + value : value;
+        case TrackProperty::Position:
+            return track.relative ? rest + value : value;
         case TrackProperty::Rotation: {
             const glm::quat turn = Transform::FromEuler(glm::vec3(value));
             return FromQuat(track.relative ? ToQuat(rest) * turn : turn);
         }
-        case TrackProperty::Scale: return track.relative ? rest * value : value;
+        case TrackProperty::Scale:
+            return track.relative ? rest * value : value;
         case TrackProperty::Color:
-        case TrackProperty::Alpha: return value;
+        case TrackProperty::Alpha:
+            return value;
     }
     return value;
 }
@@ -337,9 +361,15 @@ void Animator::Write(size_t binding, const glm::vec4& value) {
     if (!object) return;
     Transform& transform = object->GetTransform();
     switch (controller_->Bindings()[binding].property) {
-        case TrackProperty::Position: transform.SetLocalPosition(glm::vec3(value)); break;
-        case TrackProperty::Rotation: transform.SetLocalRotation(ToQuat(value)); break;
-        case TrackProperty::Scale: transform.SetLocalScale(glm::vec3(value)); break;
+        case TrackProperty::Position:
+            transform.SetLocalPosition(glm::vec3(value));
+            break;
+        case TrackProperty::Rotation:
+            transform.SetLocalRotation(ToQuat(value));
+            break;
+        case TrackProperty::Scale:
+            transform.SetLocalScale(glm::vec3(value));
+            break;
         case TrackProperty::Color:
             for (ColorTarget* target : ColorTargetsOf(*object)) target->SetColor(value);
             break;

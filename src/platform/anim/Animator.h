@@ -20,14 +20,12 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>

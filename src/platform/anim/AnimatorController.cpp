@@ -15,12 +15,16 @@ std::string Quoted(std::string_view name) { return "'" + std::string(name) + "'"
 
 bool ConditionFits(ConditionMode mode, ParameterType type) {
     switch (mode) {
-        case ConditionMode::If: return type == ParameterType::Trigger || type == ParameterType::Bool;
-        case ConditionMode::IfNot: return type == ParameterType::Bool;
+        case ConditionMode::If:
+            return type == ParameterType::Trigger || type == ParameterType::Bool;
+        case ConditionMode::IfNot:
+            return type == ParameterType::Bool;
         case ConditionMode::Greater:
-        case ConditionMode::Less: return type == ParameterType::Int || type == ParameterType::Float;
+        case ConditionMode::Less:
+            return type == ParameterType::Int || type == ParameterType::Float;
         case ConditionMode::Equals:
-        case ConditionMode::NotEquals: return type == ParameterType::Int;
+        case ConditionMode::NotEquals:
+            return type == ParameterType::Int;
     }
     return false;
 }
@@ -201,8 +205,10 @@ bool AnimatorController::CompileTransition(const AnimatorTransition& desc, std::
         }
         transition.conditions.push_back({condition.mode, *parameter, condition.threshold});
     }
-    if (fromAny) anyStateTransitions_.push_back(std::move(transition));
-    else states_[*from].transitions.push_back(std::move(transition));
+    if (fromAny)
+        anyStateTransitions_.push_back(std::move(transition));
+    else
+        states_[*from].transitions.push_back(std::move(transition));
     return true;
 }
 

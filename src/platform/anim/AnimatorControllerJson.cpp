@@ -59,17 +59,25 @@ AnimatorParameter ReadParameter(const json& data, const std::string& where) {
     AnimatorParameter parameter;
     parameter.name = String(Required(data, "name", where), where + ".name");
     const std::string type = String(Required(data, "type", where), where + ".type");
-    if (type == "trigger") parameter.type = ParameterType::Trigger;
-    else if (type == "bool") parameter.type = ParameterType::Bool;
-    else if (type == "int") parameter.type = ParameterType::Int;
-    else if (type == "float") parameter.type = ParameterType::Float;
-    else Fail(where + ".type", "must be trigger, bool, int or float, not '" + type + "'");
+    if (type == "trigger")
+        parameter.type = ParameterType::Trigger;
+    else if (type == "bool")
+        parameter.type = ParameterType::Bool;
+    else if (type == "int")
+        parameter.type = ParameterType::Int;
+    else if (type == "float")
+        parameter.type = ParameterType::Float;
+    else
+        Fail(where + ".type", "must be trigger, bool, int or float, not '" + type + "'");
     if (data.contains("default")) {
         const json& value = data.at("default");
         if (parameter.type == ParameterType::Trigger) Fail(where + ".default", "a trigger has no default");
-        if (parameter.type == ParameterType::Bool) parameter.defaultValue = Bool(value, where + ".default") ? 1 : 0;
-        else if (parameter.type == ParameterType::Int && !value.is_number_integer()) Fail(where, "needs a whole default");
-        else parameter.defaultValue = value.get<double>();
+        if (parameter.type == ParameterType::Bool)
+            parameter.defaultValue = Bool(value, where + ".default") ? 1 : 0;
+        else if (parameter.type == ParameterType::Int && !value.is_number_integer())
+            Fail(where, "needs a whole default");
+        else
+            parameter.defaultValue = value.get<double>();
     }
     return parameter;
 }
@@ -142,7 +150,8 @@ AnimatorState ReadState(const json& data, const std::string& where) {
     const std::string at = "state '" + state.name + "'";
     if (data.contains("duration")) state.duration = Number(data.at("duration"), at + ".duration");
     if (data.contains("speed")) state.speed = Number(data.at("speed"), at + ".speed");
-    if (data.contains("speedParameter")) state.speedParameter = String(data.at("speedParameter"), at + ".speedParameter");
+    if (data.contains("speedParameter"))
+        state.speedParameter = String(data.at("speedParameter"), at + ".speedParameter");
     if (data.contains("loop")) state.loop = Bool(data.at("loop"), at + ".loop");
     if (data.contains("tracks")) {
         const json& tracks = Array(data.at("tracks"), at + ".tracks");
@@ -191,7 +200,8 @@ AnimatorTransition ReadTransition(const json& data, const std::string& where) {
     if (data.contains("conditions")) {
         const json& conditions = Array(data.at("conditions"), where + ".conditions");
         for (size_t i = 0; i < conditions.size(); ++i) {
-            transition.conditions.push_back(ReadCondition(conditions[i], where + ".conditions[" + std::to_string(i) + "]"));
+            transition.conditions.push_back(
+                ReadCondition(conditions[i], where + ".conditions[" + std::to_string(i) + "]"));
         }
     }
     if (data.contains("exitTime")) transition.exitTime = Number(data.at("exitTime"), where + ".exitTime");

@@ -31,8 +31,10 @@ World* ticking = nullptr;
 void Retire(World& world, WorldAnimators& entry) {
     const World::HookId hook = entry.hook;
     Registry().erase(&world);
-    if (ticking == &world) world.MainLoopJobs().Add([&world, hook] { world.RemoveHook(hook); });
-    else world.RemoveHook(hook);
+    if (ticking == &world)
+        world.MainLoopJobs().Add([&world, hook] { world.RemoveHook(hook); });
+    else
+        world.RemoveHook(hook);
 }
 
 void Tick(World& world, std::uint64_t generation) {

@@ -32,9 +32,9 @@ struct AnimatorTransition {
     std::string from;  // a state's name, or kAnyState
     std::string to;
     std::vector<AnimatorCondition> conditions;
-    std::optional<float> exitTime;  // normalized time of the source state
-    float duration = 0;             // seconds of blending into the new state
-    Ease ease = Ease::Linear;       // the shape of that blend
+    std::optional<float> exitTime;     // normalized time of the source state
+    float duration = 0;                // seconds of blending into the new state
+    Ease ease = Ease::Linear;          // the shape of that blend
     bool canTransitionToSelf = false;  // from any state: may restart the state it is in
 };
 

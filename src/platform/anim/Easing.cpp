@@ -28,16 +28,26 @@ constexpr std::array<std::pair<std::string_view, Ease>, 11> kNames{{
 
 float ApplyEase(Ease ease, float u) {
     switch (ease) {
-        case Ease::Linear: return u;
-        case Ease::Step: return u < 1.0f ? 0.0f : 1.0f;
-        case Ease::QuadIn: return u * u;
-        case Ease::QuadOut: return 1.0f - (1.0f - u) * (1.0f - u);
-        case Ease::QuadInOut: return u < 0.5f ? 2.0f * u * u : 1.0f - 2.0f * (1.0f - u) * (1.0f - u);
-        case Ease::CubicIn: return u * u * u;
-        case Ease::CubicOut: return 1.0f - std::pow(1.0f - u, 3.0f);
-        case Ease::CubicInOut: return u < 0.5f ? 4.0f * u * u * u : 1.0f - 4.0f * std::pow(1.0f - u, 3.0f);
-        case Ease::SineInOut: return 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * u);
-        case Ease::BackIn: return u * u * ((kBack + 1.0f) * u - kBack);
+        case Ease::Linear:
+            return u;
+        case Ease::Step:
+            return u < 1.0f ? 0.0f : 1.0f;
+        case Ease::QuadIn:
+            return u * u;
+        case Ease::QuadOut:
+            return 1.0f - (1.0f - u) * (1.0f - u);
+        case Ease::QuadInOut:
+            return u < 0.5f ? 2.0f * u * u : 1.0f - 2.0f * (1.0f - u) * (1.0f - u);
+        case Ease::CubicIn:
+            return u * u * u;
+        case Ease::CubicOut:
+            return 1.0f - std::pow(1.0f - u, 3.0f);
+        case Ease::CubicInOut:
+            return u < 0.5f ? 4.0f * u * u * u : 1.0f - 4.0f * std::pow(1.0f - u, 3.0f);
+        case Ease::SineInOut:
+            return 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * u);
+        case Ease::BackIn:
+            return u * u * ((kBack + 1.0f) * u - kBack);
         case Ease::BackOut: {
             const float v = u - 1.0f;
             return 1.0f + v * v * ((kBack + 1.0f) * v + kBack);

@@ -61,7 +61,8 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volu
     }
     ForgetFinishedOneShots();
     const float scale = std::max(0.0f, volumeScale);
-    const VoiceId voice = AudioBackend::Current().Start({clip.get(), this, std::min(1.0f, volume_ * scale), false, true});
+    const VoiceId voice =
+        AudioBackend::Current().Start({clip.get(), this, std::min(1.0f, volume_ * scale), false, true});
     if (voice) oneShots_.push_back({voice, scale});
 }
 

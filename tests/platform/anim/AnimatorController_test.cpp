@@ -1,5 +1,5 @@
-#include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/ColorTarget.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/assets/AssetSource.h"
@@ -16,8 +16,8 @@
 namespace {
 
 using namespace platform::anim;
-using platform::GameObject;
 using nlohmann::json;
+using platform::GameObject;
 
 std::shared_ptr<AnimatorController> Sample(const char* address) {
     return AnimatorController::Load(platform::AssetSource::Default(), address);
@@ -58,7 +58,8 @@ TEST_F(ControllerTest, TheSampleControllersLoadWithTheParametersTheGameSets) {
         auto controller = Sample(address);
         ASSERT_TRUE(controller) << address;
         EXPECT_EQ(controller->Address(), address);
-        for (const char* parameter : parameters) EXPECT_TRUE(controller->FindParameter(parameter)) << address << parameter;
+        for (const char* parameter : parameters)
+            EXPECT_TRUE(controller->FindParameter(parameter)) << address << parameter;
     }
 }
 
@@ -151,11 +152,14 @@ TEST_F(ControllerTest, BadDescriptionsAreRefusedWithWhereAndWhat) {
         {Controller({{{"name", "Idle"},
                       {"tracks", {{{"property", "position"}, {"keys", {{{"time", 2}, {"value", {0, 0, 0}}}}}}}}}}),
          "track 1 ('') has a key at 2.000000 s, past the state's duration"},
-        {Controller({{{"name", "Idle"},
-                      {"tracks", {{{"property", "color"}, {"relative", true}, {"keys", {{{"time", 0}, {"value", {1, 1, 1}}}}}}}}}}),
+        {Controller(
+             {{{"name", "Idle"},
+               {"tracks",
+                {{{"property", "color"}, {"relative", true}, {"keys", {{{"time", 0}, {"value", {1, 1, 1}}}}}}}}}}),
          "is relative, which only position, rotation and scale tracks can be"},
-        {Controller({{{"name", "Idle"},
-                      {"tracks", {{{"property", "scale"}, {"keys", {{{"time", 0}, {"value", 1}, {"ease", "bouncy"}}}}}}}}}),
+        {Controller(
+             {{{"name", "Idle"},
+               {"tracks", {{{"property", "scale"}, {"keys", {{{"time", 0}, {"value", 1}, {"ease", "bouncy"}}}}}}}}}),
          "is no known ease: 'bouncy'"},
         {Controller({{{"name", "Idle"}, {"tracks", {{{"property", "spin"}, {"keys", json::array()}}}}}}),
          "must be position, rotation, scale, color or alpha, not 'spin'"},
@@ -163,10 +167,13 @@ TEST_F(ControllerTest, BadDescriptionsAreRefusedWithWhereAndWhat) {
         {Controller({idle}, {{{"from", "*"}, {"to", "Idle"}}}), "needs a condition or an exit time"},
         {Controller({idle}, {{{"from", "*"}, {"to", "Idle"}, {"conditions", {{{"if", "Jump"}}}}}}, trigger),
          "tests 'Jump', which is no parameter of a fitting type"},
-        {Controller({idle}, {{{"from", "*"}, {"to", "Idle"}, {"conditions", {{{"param", "Go"}, {"equals", 1}}}}}}, trigger),
+        {Controller({idle}, {{{"from", "*"}, {"to", "Idle"}, {"conditions", {{{"param", "Go"}, {"equals", 1}}}}}},
+                    trigger),
          "tests 'Go', which is no parameter of a fitting type"},
-        {Controller({idle}, json::array(), {{{"name", "Speed"}, {"type", "double"}}}), "must be trigger, bool, int or float"},
-        {Controller({{{"name", "Idle"}, {"speedParameter", "Go"}}}, json::array(), trigger), "which is no float parameter"},
+        {Controller({idle}, json::array(), {{{"name", "Speed"}, {"type", "double"}}}),
+         "must be trigger, bool, int or float"},
+        {Controller({{{"name", "Idle"}, {"speedParameter", "Go"}}}, json::array(), trigger),
+         "which is no float parameter"},
         {Controller({{{"name", "Idle"}, {"events", {{{"name", "Sync"}, {"time", "start"}}}}}}),
          "must be seconds or \"end\""},
         {json{{"states", {idle}}, {"defaultState", "Walk"}}, "the default state 'Walk' does not exist"},

@@ -33,7 +33,9 @@ public:
 
 AnimatorCondition If(std::string name) { return {ConditionMode::If, std::move(name), 0}; }
 AnimatorCondition IfNot(std::string name) { return {ConditionMode::IfNot, std::move(name), 0}; }
-AnimatorCondition Equals(std::string name, int value) { return {ConditionMode::Equals, std::move(name), double(value)}; }
+AnimatorCondition Equals(std::string name, int value) {
+    return {ConditionMode::Equals, std::move(name), double(value)};
+}
 
 AnimatorState State(std::string name, float duration = 1, bool loop = false) {
     AnimatorState state;
@@ -140,7 +142,7 @@ TEST_F(AnimatorTest, AnyStateTransitionsLeaveEveryStateButNotRestartTheirOwn) {
     animator->SetTrigger("Standing");
     game.StepFrames(1);
     EXPECT_NEAR(animator->NormalizedTime(), 31.0f / 60 / 3, 1e-4);  // not restarted
-    EXPECT_TRUE(animator->GetBool("Standing"));  // and not consumed
+    EXPECT_TRUE(animator->GetBool("Standing"));                     // and not consumed
 
     auto desc = CustomerDesc();
     desc.transitions[0].canTransitionToSelf = true;
@@ -304,7 +306,7 @@ TEST_F(AnimatorTest, TracksReachTheirKeysAtTheirTimes) {
     game.StepFrames(15);  // 0.25 s
     EXPECT_NEAR(bodyTransform.LocalPosition().x, 0.5f, 1e-4);
     EXPECT_NEAR(bodyTransform.LocalScale().x, 1.0f, 1e-6);  // held at its first key
-    game.StepFrames(15);  // 0.5 s
+    game.StepFrames(15);                                    // 0.5 s
     EXPECT_NEAR(glm::distance(bodyTransform.LocalPosition(), glm::vec3(1, 2, 3)), 0, 1e-4);
     game.StepFrames(15);  // 0.75 s: a quadratic ease-in is a quarter of the way
     EXPECT_NEAR(bodyTransform.LocalPosition().z, 3 - 0.25f * 3, 1e-3);

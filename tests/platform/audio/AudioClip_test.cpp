@@ -1,5 +1,5 @@
-#include "platform/assets/AssetSource.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/assets/AssetSource.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/SdlMixerAudioBackend.h"
 #include "support/Harness.h"
@@ -47,10 +47,28 @@ std::vector<std::uint8_t> VorbisFile(int channels, int rate, std::uint64_t frame
 }
 
 TEST_F(AudioClipTest, EverySoundOfTheGameLoadsWithItsLength) {
-    const char* sounds[] = {"MainBGM", "ClickButton", "CloseButton", "BalloonFoodSpawn", "ChildLaughing", "Combo",
-                            "Crash", "CustomerAngry", "CustomerNotWantFood", "CustomerFinishEating", "FoodPlate",
-                            "FreezingField", "GranpaWalk", "LuckyDay", "PatientCustomer", "PlayerSkate",
-                            "PunkLaughing", "ShinyBlueprint", "SlipUp", "StandSpawnFood", "ThrowFood", "ThrowObject"};
+    const char* sounds[] = {"MainBGM",
+                            "ClickButton",
+                            "CloseButton",
+                            "BalloonFoodSpawn",
+                            "ChildLaughing",
+                            "Combo",
+                            "Crash",
+                            "CustomerAngry",
+                            "CustomerNotWantFood",
+                            "CustomerFinishEating",
+                            "FoodPlate",
+                            "FreezingField",
+                            "GranpaWalk",
+                            "LuckyDay",
+                            "PatientCustomer",
+                            "PlayerSkate",
+                            "PunkLaughing",
+                            "ShinyBlueprint",
+                            "SlipUp",
+                            "StandSpawnFood",
+                            "ThrowFood",
+                            "ThrowObject"};
     for (const char* sound : sounds) {
         auto clip = AudioClip::Load(platform::AssetSource::Default(), sound);
         ASSERT_TRUE(clip) << sound;

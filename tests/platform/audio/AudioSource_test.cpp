@@ -1,6 +1,6 @@
+#include "platform/audio/AudioSource.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/GameObject.h"
 #include "support/Harness.h"
