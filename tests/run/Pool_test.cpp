@@ -11,9 +11,12 @@ using Tamri::GroupBar;
 using Tamri::GroupBarPooler;
 
 struct Pools : ::testing::Test {
-    Pools() { Tamri::RunPrefabs::Register(); }
+    Pools() {
+        Tamri::RunPrefabs::Register();
+        pool = GameObject::Create("pool")->AddComponent<GroupBarPooler>(Tamri::RunPrefabs::kGroupBar, 3);
+    }
     testsupport::Harness game;
-    GroupBarPooler* pool = GameObject::Create("pool")->AddComponent<GroupBarPooler>(Tamri::RunPrefabs::kGroupBar, 3);
+    GroupBarPooler* pool = nullptr;
 };
 
 TEST_F(Pools, AreMadeHiddenUnderThePoolAndGrowBySizeWhenDry) {
