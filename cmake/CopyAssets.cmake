@@ -1,6 +1,8 @@
 # Script mode: copy SRC into DST, add the fonts, write DST/index.txt.
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*)
 list(FILTER files EXCLUDE REGEX "(^|/)\\.")
+# Notes for developers are not game assets.
+list(FILTER files EXCLUDE REGEX "\\.md$")
 foreach(f IN LISTS files)
   configure_file(${SRC}/${f} ${DST}/${f} COPYONLY)
 endforeach()
