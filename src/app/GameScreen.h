@@ -40,7 +40,8 @@ public:
     std::int32_t GetScore() const { return score_; }
 
     // Hands a finished run to the game-over flow.
-    void ShowPopupGameOver(std::int32_t score, std::int32_t coin, const std::map<BlueprintType, std::int32_t>& blueprints);
+    void ShowPopupGameOver(std::int32_t score, std::int32_t coin,
+                           const std::map<BlueprintType, std::int32_t>& blueprints);
     const std::vector<GameOver>& GameOvers() const { return gameOvers_; }
 
 private:

@@ -25,7 +25,8 @@ void AchievementData::Add(AchievementName name, const std::function<bool(std::in
 }
 
 void AchievementData::Add(AchievementName name) {
-    Add(name, [](std::int32_t compare) { return compare == 1; }, true);
+    Add(
+        name, [](std::int32_t compare) { return compare == 1; }, true);
 }
 
 }  // namespace Tamri

@@ -22,7 +22,8 @@ constexpr std::array<std::pair<Enum::Food, std::string_view>, 6> kFoodItems{{
 std::int32_t UserData::GetPlayerHealth() const { return static_cast<std::int32_t>(LifeMultiplier); }
 
 Enum::Food UserData::GetRestaurantFood(Enum::FoodDirection direction) const {
-    const ItemType slot = direction == Enum::FoodDirection::Right ? ItemType::StandInternational : ItemType::StandNational;
+    const ItemType slot =
+        direction == Enum::FoodDirection::Right ? ItemType::StandInternational : ItemType::StandNational;
     auto equipped = Inventory.find(slot);
     if (equipped == Inventory.end()) throw std::out_of_range("no food stand is equipped in the slot " + EnumName(slot));
     for (const auto& [food, id] : kFoodItems) {

@@ -51,7 +51,7 @@ platform::Routine Customer::EatingRoutine() {
     Animator.IsEat = true;
     Animator.IsAngry = false;
     DataSelf::Instance()->Achievement.Add(RunConst::IsNationalFood(Food) ? AchievementName::IndonesianFood
-                                                                        : AchievementName::WesternFood);
+                                                                         : AchievementName::WesternFood);
     co_await platform::WaitSeconds{Group->EatTime()};
     Plate->Show(false);
     SetTrigger("Wait");

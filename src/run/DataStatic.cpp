@@ -48,10 +48,10 @@ platform::Routine DataStatic::InitializeRunTablesAsync(platform::AssetManager& a
     using platform::TextAsset;
     auto base = ::RestaurantBaseData::FromJson(
         LoadedText(co_await assets.LoadAssetAsync<TextAsset>("RestaurantBaseData"), "RestaurantBaseData"));
-    auto stage = ::StaticStage::FromJson(
-        LoadedText(co_await assets.LoadAssetAsync<TextAsset>("StaticStage"), "StaticStage"));
-    auto group = ::StaticGroup::FromJson(
-        LoadedText(co_await assets.LoadAssetAsync<TextAsset>("StaticGroup"), "StaticGroup"));
+    auto stage =
+        ::StaticStage::FromJson(LoadedText(co_await assets.LoadAssetAsync<TextAsset>("StaticStage"), "StaticStage"));
+    auto group =
+        ::StaticGroup::FromJson(LoadedText(co_await assets.LoadAssetAsync<TextAsset>("StaticGroup"), "StaticGroup"));
     SetRunTables(std::move(base), std::move(stage), std::move(group));
 }
 

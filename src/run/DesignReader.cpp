@@ -60,9 +60,7 @@ std::int32_t DesignReader::Int(std::string_view field, std::int32_t fallback) co
 
 float DesignReader::Float(std::string_view field) const { return FloatOf(Required(field), field); }
 
-float DesignReader::Float(std::string_view field, float fallback) const {
-    return Has(field) ? Float(field) : fallback;
-}
+float DesignReader::Float(std::string_view field, float fallback) const { return Has(field) ? Float(field) : fallback; }
 
 std::string DesignReader::Text(std::string_view field, std::string fallback) const {
     if (!Has(field)) return fallback;

@@ -164,8 +164,8 @@ void Group::ShowScore() {
     const glm::vec3 position = table_->GetTransform().Position();
     const bool drop = isSpawnBlueprint_;
     restaurant->ScoreTextPooler->GetObject()->Spawn(score_, position, [restaurant, position, drop] {
-        if (drop) restaurant->SpawnBlueprint(DataStatic::Instance()->RestaurantBaseData.GetRandomBlueprint().Type,
-                                             position);
+        if (!drop) return;
+        restaurant->SpawnBlueprint(DataStatic::Instance()->RestaurantBaseData.GetRandomBlueprint().Type, position);
     });
 }
 

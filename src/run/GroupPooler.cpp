@@ -6,11 +6,16 @@ namespace Tamri {
 
 BasePooler<Group>* GroupPooler::PoolOf(GroupType type) const {
     switch (type) {
-        case GroupType::TeenBoy: return TeenBoyPooler;
-        case GroupType::TeenGirl: return TeenGirlPooler;
-        case GroupType::Couple: return CouplePooler;
-        case GroupType::SmallFamily: return SmallFamilyPooler;
-        case GroupType::Family: return FamilyPooler;
+        case GroupType::TeenBoy:
+            return TeenBoyPooler;
+        case GroupType::TeenGirl:
+            return TeenGirlPooler;
+        case GroupType::Couple:
+            return CouplePooler;
+        case GroupType::SmallFamily:
+            return SmallFamilyPooler;
+        case GroupType::Family:
+            return FamilyPooler;
     }
     return nullptr;
 }

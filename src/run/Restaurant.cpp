@@ -193,11 +193,8 @@ void Restaurant::ReturnWalkingObstacle(Tamri::ObstaclePooler& pooler) {
 }
 
 bool Restaurant::CheckSpawnBlueprint(float barProgress) const {
-    size_t index = 3;
-    if (barProgress > 0.75f) index = 0;
-    else if (barProgress > 0.5f) index = 1;
-    else if (barProgress > 0.25f) index = 2;
-    const float chance = DataStatic::Instance()->Stage().blueprintspawnchance.at(index);
+    const auto& chances = DataStatic::Instance()->Stage().blueprintspawnchance;
+    const float chance = chances.at(RestaurantBaseData::PatienceBracket(barProgress));
     return chance >= platform::Random::Value();
 }
 
@@ -213,8 +210,7 @@ void Restaurant::SpawnBlueprint(BlueprintType type, const glm::vec3& position) {
 
 bool Restaurant::ShouldOpenPause(const BackKeyState& state) const {
     return state.Pressed && !state.PopupOpen && !state.PopupClosing && !state.LoadingShown &&
-           state.ActiveInterface == Enum::Interface::Restaurant && !User().HasNeverPlayedTutorial() &&
-           PlayerHealth > 0;
+           state.ActiveInterface == Enum::Interface::Restaurant && !User().HasNeverPlayedTutorial() && PlayerHealth > 0;
 }
 
 bool Restaurant::IsGroupSpawning() const { return GetWorld().Routines().IsRunning(groupSpawnRoutine); }

@@ -70,21 +70,25 @@ std::int32_t RestaurantBaseData::GetGroupScore(GroupType type) const {
     throw DesignDataError(std::string(kAsset) + ": BaseScores has no entry for " + Tamri::EnumName(type));
 }
 
+size_t RestaurantBaseData::PatienceBracket(float barValue) {
+    if (barValue > 0.75f) return 0;
+    if (barValue > 0.5f) return 1;
+    if (barValue > 0.25f) return 2;
+    return 3;
+}
+
 float RestaurantBaseData::GetScoreMultiplier(float barValue) const {
     if (ScoreMultipliers.size() < kScoreMultipliers) {
         throw DesignDataError(std::string(kAsset) + ": ScoreMultipliers needs 4 entries");
     }
-    if (barValue > 0.75f) return ScoreMultipliers[0];
-    if (barValue > 0.5f) return ScoreMultipliers[1];
-    if (barValue > 0.25f) return ScoreMultipliers[2];
-    return ScoreMultipliers[3];
+    return ScoreMultipliers[PatienceBracket(barValue)];
 }
 
 float RestaurantBaseData::GetComboScoreMultiplier(std::int32_t combo) const {
     const auto index = static_cast<size_t>(combo <= 1 ? 0 : combo - 1);
     if (index >= ComboScoreMultipliers.size()) {
-        throw DesignDataError(platform::Format("{0}: ComboScoreMultipliers has no entry for a combo of {1}", kAsset,
-                                               combo));
+        throw DesignDataError(
+            platform::Format("{0}: ComboScoreMultipliers has no entry for a combo of {1}", kAsset, combo));
     }
     return ComboScoreMultipliers[index];
 }

@@ -5,6 +5,7 @@
 // a field it leaves out keeps the default below.
 #include "data/DesignEnums.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,9 @@ struct RestaurantBaseData {
 
     // The Score of the first BaseScores entry of that type.
     std::int32_t GetGroupScore(GroupType type) const;
-    // By the patience bar: > 0.75, > 0.5, > 0.25, the rest (strict thresholds).
+    // The entry for a share of patience left: 0 above 0.75, 1 above 0.5, 2
+    // above 0.25, else 3. The thresholds are strict: 0.75 itself takes entry 1.
+    static size_t PatienceBracket(float barValue);
     float GetScoreMultiplier(float barValue) const;
     // Entry 0 for a combo of 0 or 1, entry combo - 1 above.
     float GetComboScoreMultiplier(std::int32_t combo) const;

@@ -43,7 +43,8 @@ RestaurantLayout RestaurantLayout::FromJson(std::string_view text) {
     layout.Entrance = Point(room, "entrance");
     const auto& tables = room.Array("tables");
     for (size_t i = 0; i < tables.size(); ++i) {
-        layout.Tables.push_back(ReadTable(DesignReader(std::string(kAsset) + " table " + std::to_string(i), tables[i])));
+        layout.Tables.push_back(
+            ReadTable(DesignReader(std::string(kAsset) + " table " + std::to_string(i), tables[i])));
     }
     if (layout.Tables.empty()) room.Fail("the room has no tables");
     return layout;

@@ -32,10 +32,13 @@ inline std::string PlayGamesId(const char* name) { return platform::Settings::De
 // moves to Const: GetGoogleAchievementFromGroupType.
 inline std::string GetGoogleAchievementFromGroupType(GroupType type) {
     switch (type) {
-        case GroupType::Couple: return PlayGamesId("ACHIEVEMENT_COUPLE_EXPERT");
+        case GroupType::Couple:
+            return PlayGamesId("ACHIEVEMENT_COUPLE_EXPERT");
         case GroupType::SmallFamily:
-        case GroupType::Family: return PlayGamesId("ACHIEVEMENT_FAMILY_EXPERT");
-        default: return PlayGamesId("ACHIEVEMENT_SINGLE_EXPERT");
+        case GroupType::Family:
+            return PlayGamesId("ACHIEVEMENT_FAMILY_EXPERT");
+        default:
+            return PlayGamesId("ACHIEVEMENT_SINGLE_EXPERT");
     }
 }
 

@@ -59,10 +59,14 @@ std::string GroupAddress(GroupType type) { return "Group_" + EnumName(type); }
 int GroupSize(GroupType type) {
     switch (type) {
         case GroupType::TeenBoy:
-        case GroupType::TeenGirl: return 1;
-        case GroupType::Couple: return 2;
-        case GroupType::SmallFamily: return 3;
-        case GroupType::Family: return 4;
+        case GroupType::TeenGirl:
+            return 1;
+        case GroupType::Couple:
+            return 2;
+        case GroupType::SmallFamily:
+            return 3;
+        case GroupType::Family:
+            return 4;
     }
     return 0;
 }

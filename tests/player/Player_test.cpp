@@ -56,9 +56,11 @@ TEST(AchievementData, CountsOnlyWhenTheTestHoldsForTheComparisonValue) {
     achievements.Add(AchievementName::Combo, comboIs(5), true);
     achievements.Add(AchievementName::Combo, comboIs(4), true);
     EXPECT_EQ(achievements.Progress[AchievementName::Combo], 1);
-    achievements.Add(AchievementName::SpecialScore, [](int compare) { return 999 >= compare; }, true);
+    achievements.Add(
+        AchievementName::SpecialScore, [](int compare) { return 999 >= compare; }, true);
     EXPECT_EQ(achievements.Progress[AchievementName::SpecialScore], 0);
-    achievements.Add(AchievementName::SpecialScore, [](int compare) { return 1000 >= compare; }, true);
+    achievements.Add(
+        AchievementName::SpecialScore, [](int compare) { return 1000 >= compare; }, true);
     EXPECT_EQ(achievements.Progress[AchievementName::SpecialScore], 1);
 }
 
@@ -77,8 +79,8 @@ TEST(AchievementData, KeepsTheOrderInWhichAchievementsBecameActive) {
     }
     std::vector<AchievementName> order;
     for (const auto& [name, count] : achievements.Progress) order.push_back(name);
-    EXPECT_EQ(order,
-              (std::vector<AchievementName>{AchievementName::ThrowFood, AchievementName::Couple, AchievementName::Combo}));
+    EXPECT_EQ(order, (std::vector<AchievementName>{AchievementName::ThrowFood, AchievementName::Couple,
+                                                   AchievementName::Combo}));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
+#include "RunFixture.h"
 #include "run/CustomerEmoticon.h"
 #include "run/FoodBalloon.h"
 #include "run/GroupBar.h"
 #include "run/Plate.h"
 #include "run/Poolers.h"
 #include "run/ScoreText.h"
-#include "RunFixture.h"
 
 #include <algorithm>
 #include <set>

@@ -1,8 +1,8 @@
+#include "RunFixture.h"
 #include "platform/assets/Prefab.h"
 #include "run/GroupBar.h"
 #include "run/Poolers.h"
 #include "run/RunPrefabs.h"
-#include "RunFixture.h"
 
 namespace {
 

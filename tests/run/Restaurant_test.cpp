@@ -1,10 +1,10 @@
+#include "RunFixture.h"
 #include "run/Blueprint.h"
+#include "run/DesignDataError.h"
 #include "run/Door.h"
 #include "run/GroupBar.h"
 #include "run/ObstaclePooler.h"
 #include "run/Poolers.h"
-#include "run/DesignDataError.h"
-#include "RunFixture.h"
 
 #include <map>
 

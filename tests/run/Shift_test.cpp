@@ -1,12 +1,12 @@
 // Whole shifts, headless: the test stands in for the waiter and serves every
 // waiting customer (Customer.EatFood).
+#include "RunFixture.h"
 #include "run/Blueprint.h"
 #include "run/CustomerEmoticon.h"
 #include "run/FoodBalloon.h"
 #include "run/GroupBar.h"
 #include "run/Poolers.h"
 #include "run/ScoreText.h"
-#include "RunFixture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
+#include "RunFixture.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/Random.h"
 #include "run/DesignDataError.h"
-#include "RunFixture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -46,9 +46,11 @@ std::pair<StaticStage, StaticGroup> Tables(int levels, const std::vector<GroupTy
     json group = {{"dataArray", json::array()}};
     for (int level = 1; level <= levels; ++level) {
         for (GroupType type : types) {
-            group["dataArray"].push_back(
-                {{"stage", level}, {"grouptype", Tamri::EnumName(type)}, {"waittime", 10 * level}, {"eattime", 2},
-                 {"spawncount", 1}});
+            group["dataArray"].push_back({{"stage", level},
+                                          {"grouptype", Tamri::EnumName(type)},
+                                          {"waittime", 10 * level},
+                                          {"eattime", 2},
+                                          {"spawncount", 1}});
         }
     }
     return {StaticStage::FromJson(stage.dump()), StaticGroup::FromJson(group.dump())};
@@ -112,7 +114,9 @@ TEST_F(TuningData, BrokenTablesNameTheTableAndTheRow) {
     const std::vector<std::pair<std::function<void()>, std::string>> cases = {
         {[] { StaticStage::FromJson("{ not json"); }, "StaticStage: not valid JSON"},
         {[] { StaticStage::FromJson("{}"); }, "StaticStage: the table has no rows"},
-        {[] { StaticStage::FromJson(Edited("StaticStage", [](json& j) { j["dataArray"][0].erase("cookingseconds"); })); },
+        {[] {
+             StaticStage::FromJson(Edited("StaticStage", [](json& j) { j["dataArray"][0].erase("cookingseconds"); }));
+         },
          "StaticStage row 1: field 'cookingseconds' is missing"},
         {[] {
              StaticStage::FromJson(
@@ -120,8 +124,9 @@ TEST_F(TuningData, BrokenTablesNameTheTableAndTheRow) {
          },
          "StaticStage row 2: blueprintspawnchance holds 3 entries, 4 expected"},
         {[] {
-             StaticStage::FromJson(
-                 Edited("StaticStage", [](json& j) { j["dataArray"][2]["powerupdurationseconds"] = {5, 5}; }));
+             StaticStage::FromJson(Edited("StaticStage", [](json& j) {
+                 j["dataArray"][2]["powerupdurationseconds"] = {5, 5};
+             }));
          },
          "StaticStage row 3: powerupdurationseconds holds 2 entries"},
         {[] { StaticStage::FromJson(Edited("StaticStage", [](json& j) { j["dataArray"][1]["stage"] = 1; })); },
@@ -135,15 +140,15 @@ TEST_F(TuningData, BrokenTablesNameTheTableAndTheRow) {
          "StaticStage row 1: blueprintspawnchance entries must lie in [0, 1]"},
         {[] { StaticStage::FromJson(Edited("StaticStage", [](json& j) { j["dataArray"][0]["stage"] = "1"; })); },
          "StaticStage row 1: field 'stage' must be a whole number"},
-        {[] { StaticGroup::FromJson(Edited("StaticGroup", [](json& j) { j["dataArray"][0]["grouptype"] = "Grandma"; })); },
+        {[] {
+             StaticGroup::FromJson(Edited("StaticGroup", [](json& j) { j["dataArray"][0]["grouptype"] = "Grandma"; }));
+         },
          "StaticGroup row 1: field 'grouptype' has the unknown name 'Grandma'"},
         {[] { StaticGroup::FromJson(Edited("StaticGroup", [](json& j) { j["dataArray"][3]["grouptype"] = 9; })); },
          "StaticGroup row 4: field 'grouptype' has the unknown value 9"},
         {[] { StaticGroup::FromJson(Edited("StaticGroup", [](json& j) { j["dataArray"][4]["waittime"] = 0; })); },
          "StaticGroup row 5: waittime must be at least 1"},
-        {[] {
-             RestaurantBaseData::FromJson(Edited("RestaurantBaseData", [](json& j) { j["BaseScores"].erase(4); }));
-         },
+        {[] { RestaurantBaseData::FromJson(Edited("RestaurantBaseData", [](json& j) { j["BaseScores"].erase(4); })); },
          "RestaurantBaseData: BaseScores has no entry for Family"},
         {[] {
              RestaurantBaseData::FromJson(
@@ -166,7 +171,9 @@ TEST_F(TuningData, BrokenTablesNameTheTableAndTheRow) {
          },
          "BlueprintTypeChances entry 2: Chance is a cumulative threshold"},
         {[] {
-             RestaurantBaseData::FromJson(Edited("RestaurantBaseData", [](json& j) { j["ScoreMultipliers"] = {1, 2, 3}; }));
+             RestaurantBaseData::FromJson(Edited("RestaurantBaseData", [](json& j) {
+                 j["ScoreMultipliers"] = {1, 2, 3};
+             }));
          },
          "RestaurantBaseData: ScoreMultipliers holds 3 entries, 4 expected"},
     };

@@ -28,10 +28,10 @@ void SmallPlate(MeshBuilder& b) {
 }
 
 void NasiGoreng(MeshBuilder& b) {
-    b.SetFlat(true).SetColor(Palette::FriedRice).Sphere({-0.015f, kPlateTop, 0}, {0.125f, 0.075f, 0.11f}, 10, 6);
+    b.SetFlat(true).SetColor(Palette::FriedRice).Sphere({-0.015f, kPlateTop + 0.04f, 0}, {0.125f, 0.058f, 0.11f}, 10, 6);
     b.SetFlat(false).SetColor(Palette::EggWhite);
-    b.Sphere({-0.01f, kPlateTop + 0.072f, 0.0f}, {0.07f, 0.014f, 0.065f}, 12, 4);
-    b.SetColor(Palette::Yolk).Sphere({-0.01f, kPlateTop + 0.085f, 0.0f}, {0.03f, 0.018f, 0.03f}, 10, 5);
+    b.Sphere({-0.01f, kPlateTop + 0.094f, 0.0f}, {0.07f, 0.014f, 0.065f}, 12, 4);
+    b.SetColor(Palette::Yolk).Sphere({-0.01f, kPlateTop + 0.106f, 0.0f}, {0.03f, 0.018f, 0.03f}, 10, 5);
     b.SetColor(Palette::Cucumber);
     for (int i = 0; i < 3; ++i) {
         b.Cylinder({0.125f, kPlateTop, -0.06f + 0.05f * static_cast<float>(i)}, 0.025f, 0.012f, 8);
