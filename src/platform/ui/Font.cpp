@@ -1,0 +1,207 @@
+#include "platform/ui/Font.h"
+
+#include "platform/assets/AssetSource.h"
+#include "platform/core/Log.h"
+#include "platform/ui/GlyphAtlas.h"
+
+// stb_truetype and stb_rect_pack are compiled here only, as static functions.
+#define STBTT_STATIC
+#define STBRP_STATIC
+#define STB_RECT_PACK_IMPLEMENTATION
+#define STB_TRUETYPE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#include <stb_rect_pack.h>
+#include <stb_truetype.h>
+#pragma GCC diagnostic pop
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+namespace platform::ui {
+namespace {
+
+constexpr std::array<int, 22> kAtlasSizes{8, 10, 12, 14, 16, 18, 20, 22, 24, 28, 32, 36, 40, 44, 48, 56, 64, 72, 80, 96,
+                                          112, Font::kLargestAtlas};
+
+struct CodeRange {
+    int first;
+    int count;
+};
+
+// Latin letters with their accents and the punctuation that translations use.
+constexpr std::array<CodeRange, 12> kRanges{{
+    {0x20, 95},
+    {0xA0, 224},
+    {0x2013, 2},
+    {0x2018, 2},
+    {0x201C, 2},
+    {0x2022, 1},
+    {0x2026, 1},
+    {0x20AC, 1},
+    {0x2122, 1},
+    {0x2190, 4},
+    {0x25B2, 1},
+    {0x25BC, 1},
+}};
+
+int GlyphCount() {
+    int count = 0;
+    for (const CodeRange& r : kRanges) count += r.count;
+    return count;
+}
+
+}  // namespace
+
+struct Font::Impl {
+    std::vector<std::uint8_t> data;
+    stbtt_fontinfo info{};
+    int ascent = 0, descent = 0, lineGap = 0;
+    mutable std::mutex lock;
+    mutable std::unordered_map<char32_t, int> glyphIndex;
+    mutable std::unordered_map<char32_t, int> advance;
+    mutable std::map<int, std::shared_ptr<GlyphAtlas>> atlases;
+
+    float Scale(float size) const { return stbtt_ScaleForMappingEmToPixels(&info, size); }
+
+    int GlyphIndex(char32_t code) const {
+        auto found = glyphIndex.find(code);
+        if (found != glyphIndex.end()) return found->second;
+        const int index = stbtt_FindGlyphIndex(&info, static_cast<int>(code));
+        glyphIndex.emplace(code, index);
+        return index;
+    }
+
+    std::shared_ptr<GlyphAtlas> Bake(int pixelSize) const;
+};
+
+std::shared_ptr<GlyphAtlas> Font::Impl::Bake(int pixelSize) const {
+    std::vector<std::vector<stbtt_packedchar>> packed(kRanges.size());
+    std::vector<stbtt_pack_range> ranges(kRanges.size());
+    for (size_t i = 0; i < kRanges.size(); ++i) {
+        packed[i].resize(static_cast<size_t>(kRanges[i].count));
+        ranges[i] = stbtt_pack_range{STBTT_POINT_SIZE(static_cast<float>(pixelSize)), kRanges[i].first, nullptr,
+                                     kRanges[i].count, packed[i].data(), 0, 0};
+    }
+    // Start from an estimate of the area the glyphs need and grow until they all fit.
+    const double area = GlyphCount() * pixelSize * pixelSize * 0.55;
+    int side = 64;
+    while (static_cast<double>(side) * side < area) side *= 2;
+    for (; side <= 4096; side *= 2) {
+        std::vector<std::uint8_t> pixels(static_cast<size_t>(side) * side, 0);
+        stbtt_pack_context context;
+        if (!stbtt_PackBegin(&context, pixels.data(), side, side, 0, 2, nullptr)) break;
+        const int done = stbtt_PackFontRanges(&context, data.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
+        stbtt_PackEnd(&context);
+        if (!done) continue;
+        std::unordered_map<char32_t, GlyphAtlas::Glyph> glyphs;
+        const float inverse = 1.0f / static_cast<float>(side);
+        for (size_t r = 0; r < kRanges.size(); ++r) {
+            for (int k = 0; k < kRanges[r].count; ++k) {
+                const stbtt_packedchar& c = packed[r][static_cast<size_t>(k)];
+                const Rect quad{{c.xoff, -c.yoff2}, {c.xoff2, -c.yoff}};
+                // The picture's rows run from the top; uv runs from the bottom.
+                const Rect uv{{c.x0 * inverse, 1.0f - c.y1 * inverse}, {c.x1 * inverse, 1.0f - c.y0 * inverse}};
+                glyphs.emplace(static_cast<char32_t>(kRanges[r].first + k), GlyphAtlas::Glyph{quad, uv});
+            }
+        }
+        return std::make_shared<GlyphAtlas>(pixelSize, side, side, std::move(pixels), std::move(glyphs));
+    }
+    Log::Error("Could not fit the characters of a font at " + std::to_string(pixelSize) + " pixels into an atlas");
+    return nullptr;
+}
+
+Font::Font(std::vector<std::uint8_t> data) : impl_(std::make_unique<Impl>()) {
+    impl_->data = std::move(data);
+    const int offset = stbtt_GetFontOffsetForIndex(impl_->data.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&impl_->info, impl_->data.data(), offset)) {
+        throw std::invalid_argument("not a TrueType font");
+    }
+    stbtt_GetFontVMetrics(&impl_->info, &impl_->ascent, &impl_->descent, &impl_->lineGap);
+}
+
+Font::~Font() = default;
+
+std::shared_ptr<Font> Font::Load(const AssetSource& source, std::string_view address) {
+    const auto path = source.Resolve(address);
+    auto bytes = path ? source.ReadBytes(*path) : std::nullopt;
+    if (!bytes) {
+        Log::Error("No font at address " + std::string(address));
+        return nullptr;
+    }
+    try {
+        auto font = std::make_shared<Font>(std::move(*bytes));
+        font->SetAddress(std::string(address));
+        return font;
+    } catch (const std::invalid_argument& e) {
+        Log::Error("Could not read the font " + *path + ": " + e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<Font> Font::Find(std::string_view address) {
+    static std::map<std::string, std::weak_ptr<Font>, std::less<>> loaded;
+    const AssetSource& source = AssetSource::Default();
+    const std::string key = source.Root() + "|" + std::string(address);
+    if (auto found = loaded.find(key); found != loaded.end()) {
+        if (auto alive = found->second.lock()) return alive;
+    }
+    auto font = Load(source, address);
+    if (font) loaded[key] = font;
+    return font;
+}
+
+float Font::Ascent(float size) const { return static_cast<float>(impl_->ascent) * impl_->Scale(size); }
+float Font::Descent(float size) const { return static_cast<float>(-impl_->descent) * impl_->Scale(size); }
+
+float Font::LineHeight(float size) const {
+    return static_cast<float>(impl_->ascent - impl_->descent + impl_->lineGap) * impl_->Scale(size);
+}
+
+float Font::Advance(char32_t code, float size) const {
+    std::lock_guard guard(impl_->lock);
+    auto found = impl_->advance.find(code);
+    if (found == impl_->advance.end()) {
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&impl_->info, impl_->GlyphIndex(code), &advance, &bearing);
+        found = impl_->advance.emplace(code, advance).first;
+    }
+    return static_cast<float>(found->second) * impl_->Scale(size);
+}
+
+float Font::Kerning(char32_t left, char32_t right, float size) const {
+    std::lock_guard guard(impl_->lock);
+    const int kern = stbtt_GetGlyphKernAdvance(&impl_->info, impl_->GlyphIndex(left), impl_->GlyphIndex(right));
+    return static_cast<float>(kern) * impl_->Scale(size);
+}
+
+bool Font::HasGlyph(char32_t code) const {
+    std::lock_guard guard(impl_->lock);
+    return impl_->GlyphIndex(code) != 0;
+}
+
+int Font::AtlasSizeFor(float pixelsPerEm) {
+    for (int size : kAtlasSizes) {
+        if (static_cast<float>(size) >= pixelsPerEm) return size;
+    }
+    return kLargestAtlas;
+}
+
+std::shared_ptr<const GlyphAtlas> Font::AtlasFor(float pixelsPerEm) const {
+    const int size = AtlasSizeFor(pixelsPerEm);
+    std::lock_guard guard(impl_->lock);
+    auto found = impl_->atlases.find(size);
+    if (found == impl_->atlases.end()) found = impl_->atlases.emplace(size, impl_->Bake(size)).first;
+    return found->second;
+}
+
+}  // namespace platform::ui

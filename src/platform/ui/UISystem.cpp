@@ -1,0 +1,46 @@
+#include "platform/ui/UISystem.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutPass.h"
+#include "platform/ui/UIRenderer.h"
+
+namespace platform::ui {
+namespace {
+
+UISystem* current = nullptr;
+
+}  // namespace
+
+UISystem::UISystem(World& world, UIDrawing drawing) : world_(world), events_(world) {
+    current = this;
+    inputHandle_ = Input::FrameRead().Add([this] {
+        UpdateLayout();
+        events_.Process();
+    });
+    if (drawing == UIDrawing::DrawPhase) {
+        drawHook_ = world.AddHook(FramePhase::Draw, [this] { Draw(Screen::Width(), Screen::Height()); });
+    }
+}
+
+UISystem::~UISystem() {
+    Input::FrameRead().Remove(inputHandle_);
+    if (drawHook_ && World::HasCurrent() && &World::Current() == &world_) world_.RemoveHook(drawHook_);
+    if (current == this) current = nullptr;
+}
+
+UISystem* UISystem::Current() { return current; }
+
+void UISystem::UpdateLayout() {
+    for (Canvas* canvas : Canvas::RootCanvases(world_)) LayoutPass::Run(canvas->GetGameObject());
+}
+
+void UISystem::Draw(int width, int height) {
+    UpdateLayout();
+    if (!renderer_) renderer_ = std::make_unique<UIRenderer>();
+    renderer_->Draw(Canvas::RootCanvases(world_), width, height);
+}
+
+}  // namespace platform::ui
