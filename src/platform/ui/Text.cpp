@@ -33,6 +33,7 @@ void Text::SetBestFitRange(float minSize, float maxSize) {
 
 const TextLayout& Text::LayoutIn(Cache& cache, const Rect& rect, bool measuring) const {
     TextSettings settings = settings_;
+    settings.color = Color();
     if (measuring) {
         settings.bestFit = false;
         settings.truncate = false;

@@ -181,6 +181,8 @@ GLuint UIRenderer::Impl::TextureFor(const std::shared_ptr<const TextureSource>& 
     if (!source) return white;
     auto found = textures.find(source->TextureId());
     if (found != textures.end()) return found->second.texture;
+    // The upload rebinds the texture unit, so what is batched for the bound texture goes first.
+    Flush();
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
