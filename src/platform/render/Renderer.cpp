@@ -36,6 +36,10 @@ constexpr int kCollectInterval = 120;
 // every depth the restaurant is seen from, close enough not to float.
 constexpr float kShadowLift = 0.012f;
 
+// Lighting is worked out per vertex: the low-poly shapes shade alike either
+// way, and it keeps the per-pixel work small on phones and software renderers.
+// Wrapped diffuse light and a sky-to-ground ambient give the soft, bright
+// shading of the style; a faint rim separates figures from the floor.
 const char* const kVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -44,52 +48,44 @@ layout(location = 3) in vec4 a_color;
 uniform mat4 u_viewProjection;
 uniform mat4 u_model;
 uniform mat3 u_normalMatrix;
-out vec3 v_world;
-out vec3 v_normal;
-out vec2 v_uv;
-out vec4 v_color;
-void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
-    v_world = world.xyz;
-    v_normal = u_normalMatrix * a_normal;
-    v_uv = a_uv;
-    v_color = a_color;
-    gl_Position = u_viewProjection * world;
-}
-)";
-
-// Wrapped diffuse light and a sky-to-ground ambient give the soft, bright
-// shading of the style; a faint rim separates figures from the floor.
-const char* const kSceneFragmentShader = R"(#version 300 es
-precision mediump float;
-in vec3 v_world;
-in vec3 v_normal;
-in vec2 v_uv;
-in vec4 v_color;
 uniform vec4 u_color;
-uniform vec3 u_emission;
-uniform sampler2D u_texture;
-uniform int u_useTexture;
 uniform int u_lit;
 uniform vec3 u_toLight;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
 uniform vec3 u_cameraPosition;
-out vec4 o_color;
+out vec2 v_uv;
+out vec4 v_color;
 void main() {
-    vec4 albedo = v_color * u_color;
-    if (u_useTexture != 0) albedo *= texture(u_texture, v_uv);
+    vec4 world = u_model * vec4(a_position, 1.0);
+    vec4 albedo = a_color * u_color;
     vec3 rgb = albedo.rgb;
     if (u_lit != 0) {
-        vec3 n = normalize(gl_FrontFacing ? v_normal : -v_normal);
+        vec3 n = normalize(u_normalMatrix * a_normal);
         float diffuse = max((dot(n, u_toLight) + 0.4) / 1.4, 0.0);
         vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
-        float facing = max(dot(n, normalize(u_cameraPosition - v_world)), 0.0);
-        float rim = pow(1.0 - facing, 3.0) * 0.12;
-        rgb = albedo.rgb * (ambient + u_lightColor * diffuse) + rim * u_lightColor;
+        float edge = 1.0 - max(dot(n, normalize(u_cameraPosition - world.xyz)), 0.0);
+        rgb = albedo.rgb * (ambient + u_lightColor * diffuse) + (edge * edge * edge * 0.12) * u_lightColor;
     }
-    o_color = vec4(rgb + u_emission, albedo.a);
+    v_uv = a_uv;
+    v_color = vec4(rgb, albedo.a);
+    gl_Position = u_viewProjection * world;
+}
+)";
+
+const char* const kSceneFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform vec3 u_emission;
+uniform sampler2D u_texture;
+uniform int u_useTexture;
+out vec4 o_color;
+void main() {
+    vec4 color = v_color;
+    if (u_useTexture != 0) color *= texture(u_texture, v_uv);
+    o_color = vec4(color.rgb + u_emission, color.a);
 }
 )";
 

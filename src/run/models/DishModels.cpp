@@ -46,11 +46,11 @@ void SatePadang(MeshBuilder& b) {
         b.SetColor(Palette::Skewer).Cylinder({0, -0.17f, 0}, 0.006f, 0.32f, 5);
         b.SetFlat(true).SetColor(Palette::Satay);
         for (int k = 0; k < 4; ++k) {
-            b.RoundedBox({0, -0.09f + 0.052f * static_cast<float>(k), 0}, {0.045f, 0.042f, 0.045f}, 0.01f, 1);
+            b.Box({0, -0.09f + 0.052f * static_cast<float>(k), 0}, {0.045f, 0.042f, 0.045f});
         }
         b.SetFlat(false).Pop();
     }
-    b.SetColor(Palette::PeanutSauce).Sphere({-0.01f, kPlateTop + 0.05f, 0.0f}, {0.1f, 0.018f, 0.11f}, 12, 5);
+    b.SetColor(Palette::PeanutSauce).Sphere({-0.02f, kPlateTop + 0.052f, 0.0f}, {0.05f, 0.016f, 0.12f}, 10, 4);
     b.SetFlat(true).SetColor(Palette::Leaf);
     b.Push(Pose({0.13f, kPlateTop + 0.03f, 0.09f}, {0, 45, 0})).Box({0, 0, 0}, {0.045f, 0.045f, 0.045f}).Pop();
     b.SetFlat(false);
@@ -59,8 +59,9 @@ void SatePadang(MeshBuilder& b) {
 void SotoAyam(MeshBuilder& b) {
     b.SetColor(Palette::WarmWhite).Frustum({0, kPlateTop, 0}, 0.075f, 0.15f, 0.085f, 18);
     b.SetColor(Palette::PlateRim).Torus({0, kPlateTop + 0.085f, 0}, 0.148f, 0.009f, 24, 4);
-    const float surface = kPlateTop + 0.075f;
-    b.SetColor(Palette::Soup).Cylinder({0, surface - 0.01f, 0}, 0.14f, 0.012f, 18);
+    // The soup lies on the bowl's top, inside its rim.
+    const float surface = kPlateTop + 0.09f;
+    b.SetColor(Palette::Soup).Cylinder({0, surface - 0.006f, 0}, 0.14f, 0.006f, 18);
     b.SetColor(Palette::EggWhite).Sphere({0.04f, surface + 0.004f, -0.02f}, {0.04f, 0.018f, 0.03f}, 8, 4);
     b.SetColor(Palette::Yolk).Sphere({0.04f, surface + 0.012f, -0.02f}, {0.018f, 0.01f, 0.015f}, 6, 4);
     b.SetColor(Palette::Skewer);

@@ -73,8 +73,8 @@ platform::GameObject* ObstacleModels::BuildBanana(platform::GameObject& parent) 
     b.SetColor(Palette::Mustard);
     for (int i = 0; i < 4; ++i) {
         const float yaw = 20.0f + 90.0f * static_cast<float>(i) + (i % 2 == 0 ? 0.0f : 12.0f);
-        b.Push(platform::Pose({0, 0.03f, 0}, {0, yaw, 0}) * platform::Pose({0, 0, 0.12f}, {86, 0, 0}));
-        b.Capsule({0, 0, 0}, 0.05f, 0.26f, 8, 4).Pop();
+        b.Push(platform::Pose({0, 0.035f, 0}, {0, yaw, 0}) * platform::Pose({0, 0, 0.1f}, {82, 0, 0}, {1.0f, 1.0f, 0.45f}));
+        b.Capsule({0, 0, 0}, 0.075f, 0.24f, 8, 4).Pop();
     }
     b.SetColor(glm::mix(Palette::Mustard, Palette::WarmWhite, 0.45f)).Sphere({0, 0.04f, 0}, {0.08f, 0.05f, 0.08f}, 10, 6);
     b.SetColor(Palette::WoodDark).Cylinder({0, 0.06f, 0}, 0.018f, 0.05f, 6);

@@ -9,6 +9,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -35,29 +36,52 @@ const char* Leaf(const char* path) {
     return slash ? slash + 1 : path;
 }
 
+// The face is an oval of skin in front of the head; hair is a shell over the
+// head set back from it, so the hairline is where the two meet and no skin
+// shows through at the sides.
+struct FaceShape {
+    glm::vec3 center;
+    glm::vec3 radii;
+
+    // The point of the face's front at x and the height dy above the head's centre.
+    glm::vec3 At(float x, float dy, const PersonProportions& p) const {
+        const float u = x / radii.x, v = (p.HeadY + dy - center.y) / radii.y;
+        const float depth = radii.z * std::sqrt(std::max(0.0f, 1.0f - u * u - v * v));
+        return {x, p.HeadY + dy, center.z + depth};
+    }
+};
+
+FaceShape FaceOf(const PersonProportions& p) {
+    const float r = p.HeadRadius;
+    return {{0, p.HeadY - r * 0.1f, r * 0.08f}, {r * 0.9f, r * 0.84f, r * 0.95f}};
+}
+
 void Face(MeshBuilder& b, const PersonLook& look, const PersonProportions& p) {
     const float r = p.HeadRadius;
     const float y = p.HeadY;
-    b.SetColor(look.Skin).Sphere({0, y, 0}, r, 14, 10);
-    b.Cylinder({0, p.NeckY - 0.04f, 0}, r * 0.38f, y - p.NeckY, 8);
+    const FaceShape face = FaceOf(p);
+    b.SetColor(look.Skin).Sphere({0, y, 0}, r, 12, 8);
+    b.Sphere(face.center, face.radii, 12, 8);
+    b.Cylinder({0, p.NeckY - 0.04f, 0}, r * 0.38f, y - p.NeckY, 6);
     b.SetColor(Palette::Ink);
-    for (float side : {-1.0f, 1.0f}) b.Sphere({side * r * 0.36f, y + r * 0.05f, r * 0.9f}, r * 0.12f, 8, 6);
+    for (float side : {-1.0f, 1.0f}) b.Sphere(face.At(side * r * 0.34f, r * 0.05f, p), r * 0.12f, 6, 4);
     b.SetColor(glm::mix(look.Skin, Palette::Pink, 0.45f));
     for (float side : {-1.0f, 1.0f}) {
-        b.Sphere({side * r * 0.58f, y - r * 0.25f, r * 0.74f}, {r * 0.16f, r * 0.1f, r * 0.08f}, 8, 4);
+        b.Sphere(face.At(side * r * 0.55f, -r * 0.25f, p) - glm::vec3(0, 0, r * 0.04f), {r * 0.16f, r * 0.1f, r * 0.08f}, 6, 3);
     }
-    b.SetColor(glm::mix(look.Skin, Palette::Terracotta, 0.15f)).Sphere({0, y - r * 0.08f, r * 0.98f}, r * 0.13f, 8, 6);
+    b.SetColor(glm::mix(look.Skin, Palette::Terracotta, 0.15f)).Sphere(face.At(0, -r * 0.1f, p), r * 0.13f, 6, 4);
     if (look.Moustache) {
-        b.SetColor(look.Hair).Sphere({0, y - r * 0.3f, r * 0.9f}, {r * 0.42f, r * 0.12f, r * 0.16f}, 10, 6);
+        b.SetColor(look.Hair).Sphere(face.At(0, -r * 0.32f, p) - glm::vec3(0, 0, r * 0.05f),
+                                     {r * 0.42f, r * 0.12f, r * 0.16f}, 8, 4);
     }
     if (look.Glasses) {
         b.SetColor(Palette::Charcoal);
         for (float side : {-1.0f, 1.0f}) {
-            b.Push(Pose({side * r * 0.36f, y + r * 0.05f, r * 1.0f}, {90, 0, 0}));
-            b.Torus({0, 0, 0}, r * 0.2f, r * 0.045f, 12, 4);
+            b.Push(Pose(face.At(side * r * 0.34f, r * 0.05f, p) + glm::vec3(0, 0, r * 0.08f), {90, 0, 0}));
+            b.Torus({0, 0, 0}, r * 0.2f, r * 0.045f, 10, 3);
             b.Pop();
         }
-        b.Box({0, y + r * 0.08f, r * 1.0f}, {r * 0.3f, r * 0.06f, r * 0.06f});
+        b.Box(face.At(0, r * 0.08f, p) + glm::vec3(0, 0, r * 0.06f), {r * 0.3f, r * 0.06f, r * 0.06f});
     }
 }
 
@@ -65,7 +89,7 @@ void Hair(MeshBuilder& b, const PersonLook& look, const PersonProportions& p) {
     const float r = p.HeadRadius;
     const float y = p.HeadY;
     b.SetColor(look.Hair);
-    const auto cap = [&] { b.Sphere({0, y + r * 0.14f, -r * 0.14f}, {r * 1.1f, r * 0.98f, r * 1.06f}, 14, 10); };
+    const auto cap = [&] { b.Sphere({0, y + r * 0.06f, -r * 0.16f}, {r * 1.08f, r * 1.04f, r * 1.06f}, 12, 8); };
     switch (look.Style) {
     case HairStyle::Short:
         cap();
@@ -76,34 +100,34 @@ void Hair(MeshBuilder& b, const PersonLook& look, const PersonProportions& p) {
         break;
     case HairStyle::Ponytail:
         cap();
-        b.Sphere({0, y + r * 0.35f, -r * 1.0f}, r * 0.32f, 10, 6);
-        b.Capsule({0, y - r * 0.35f, -r * 1.2f}, r * 0.24f, r * 1.3f, 10, 6);
+        b.Sphere({0, y + r * 0.35f, -r * 1.0f}, r * 0.32f, 8, 5);
+        b.Capsule({0, y - r * 0.35f, -r * 1.2f}, r * 0.24f, r * 1.3f, 8, 4);
         break;
     case HairStyle::Bun:
         cap();
-        b.Sphere({0, y + r * 1.0f, -r * 0.25f}, r * 0.42f, 10, 8);
+        b.Sphere({0, y + r * 1.0f, -r * 0.25f}, r * 0.42f, 8, 6);
         break;
     case HairStyle::Bald:
         for (int i = 0; i < 7; ++i) {
             const float a = glm::radians(110.0f + 23.0f * static_cast<float>(i));
-            b.Sphere({std::cos(a) * r * 0.9f, y - r * 0.05f, std::sin(a) * r * 0.9f}, r * 0.28f, 8, 6);
+            b.Sphere({std::cos(a) * r * 0.9f, y - r * 0.05f, std::sin(a) * r * 0.9f}, r * 0.28f, 6, 4);
         }
         break;
     case HairStyle::Mohawk:
         for (int i = 0; i < 5; ++i) {
             const float a = glm::radians(-50.0f + 32.0f * static_cast<float>(i));
             const glm::vec3 at(0, y + std::cos(a) * r * 0.92f, std::sin(a) * r * 0.92f);
-            b.Push(Pose(at, {glm::degrees(a), 0, 0}, {0.35f, 1.0f, 1.0f}));
-            b.Cone({0, 0, 0}, r * 0.36f, r * 0.85f, 6);
+            b.Push(Pose(at, {glm::degrees(a), 0, 0}, {0.55f, 1.0f, 1.0f}));
+            b.Cone({0, 0, 0}, r * 0.4f, r * 1.15f, 6);
             b.Pop();
         }
         break;
     case HairStyle::Curly:
         for (int i = 0; i < 9; ++i) {
             const float a = glm::two_pi<float>() * static_cast<float>(i) / 9.0f;
-            b.Sphere({std::cos(a) * r * 0.72f, y + r * 0.55f, std::sin(a) * r * 0.72f - r * 0.15f}, r * 0.42f, 8, 6);
+            b.Sphere({std::cos(a) * r * 0.72f, y + r * 0.55f, std::sin(a) * r * 0.72f - r * 0.15f}, r * 0.42f, 6, 4);
         }
-        b.Sphere({0, y + r * 0.85f, -r * 0.15f}, r * 0.5f, 8, 6);
+        b.Sphere({0, y + r * 0.85f, -r * 0.15f}, r * 0.5f, 6, 4);
         break;
     }
 }
@@ -116,15 +140,15 @@ void HatOf(MeshBuilder& b, const PersonLook& look, const PersonProportions& p) {
     case Headwear::None:
         break;
     case Headwear::Cap:
-        b.Sphere({0, y + r * 0.32f, -r * 0.04f}, {r * 1.1f, r * 0.82f, r * 1.1f}, 14, 8);
+        b.Sphere({0, y + r * 0.32f, -r * 0.04f}, {r * 1.1f, r * 0.82f, r * 1.1f}, 12, 6);
         b.RoundedBox({0, y + r * 0.38f, r * 1.02f}, {r * 1.3f, r * 0.1f, r * 0.8f}, r * 0.05f, 1);
         break;
     case Headwear::FlatCap:
-        b.Sphere({0, y + r * 0.55f, 0}, {r * 1.12f, r * 0.5f, r * 1.15f}, 14, 8);
+        b.Sphere({0, y + r * 0.55f, 0}, {r * 1.12f, r * 0.5f, r * 1.15f}, 12, 6);
         b.RoundedBox({0, y + r * 0.5f, r * 0.95f}, {r * 1.4f, r * 0.1f, r * 0.6f}, r * 0.05f, 1);
         break;
     case Headwear::Propeller:
-        b.Sphere({0, y + r * 0.3f, 0}, {r * 1.09f, r * 0.85f, r * 1.09f}, 14, 8);
+        b.Sphere({0, y + r * 0.3f, 0}, {r * 1.09f, r * 0.85f, r * 1.09f}, 12, 6);
         b.SetColor(Palette::Mustard).Cylinder({0, y + r * 1.1f, 0}, r * 0.06f, r * 0.3f, 6);
         b.SetColor(Palette::Tomato).Box({0, y + r * 1.42f, 0}, {r * 1.4f, r * 0.04f, r * 0.22f});
         b.SetColor(Palette::Sky).Box({0, y + r * 1.42f, 0}, {r * 0.22f, r * 0.05f, r * 1.4f});
@@ -146,7 +170,7 @@ void Torso(MeshBuilder& b, const PersonLook& look, const PersonProportions& p) {
                          std::min(round, band * 0.5f), 1);
         }
     } else {
-        b.SetColor(look.Top).RoundedBox({0, bottom + size.y * 0.5f, 0}, size, round, 2);
+        b.SetColor(look.Top).RoundedBox({0, bottom + size.y * 0.5f, 0}, size, round, 1);
     }
     if (look.Skirt) {
         b.SetColor(look.Bottom);
@@ -173,10 +197,10 @@ void Arm(GameObject& body, const char* name, float side, const PersonLook& look,
     MeshBuilder b;
     const float sleeve = p.ArmLength * 0.55f;
     b.SetColor(look.Top).Capsule({0, -sleeve * 0.5f + p.ArmRadius * 0.5f, 0}, p.ArmRadius * 1.08f,
-                                 sleeve + p.ArmRadius, 10, 6);
+                                 sleeve + p.ArmRadius, 8, 4);
     b.SetColor(look.Skin).Capsule({0, -(sleeve + p.ArmLength) * 0.5f, 0}, p.ArmRadius * 0.92f,
-                                  p.ArmLength - sleeve + p.ArmRadius, 10, 6);
-    b.Sphere({0, -p.ArmLength, 0.01f}, p.ArmRadius * 1.35f, 10, 6);
+                                  p.ArmLength - sleeve + p.ArmRadius, 8, 4);
+    b.Sphere({0, -p.ArmLength, 0.01f}, p.ArmRadius * 1.35f, 8, 4);
     if (look.Cane && side > 0) {
         b.SetColor(Palette::WoodDark).Cylinder({0, -p.ShoulderY + 0.02f, 0.06f}, 0.018f, p.ShoulderY - p.ArmLength, 6);
         b.Sphere({0, -p.ArmLength + 0.02f, 0.06f}, 0.035f, 6, 4);
@@ -192,17 +216,17 @@ void Leg(GameObject& body, const char* name, const char* shinName, const char* s
     const float thigh = p.HipY - p.KneeY;
     MeshBuilder upper;
     upper.SetColor(look.Skirt ? look.Skin : look.Bottom)
-        .Capsule({0, -thigh * 0.5f, 0}, p.LegRadius * 1.1f, thigh + p.LegRadius * 1.6f, 10, 6);
+        .Capsule({0, -thigh * 0.5f, 0}, p.LegRadius * 1.1f, thigh + p.LegRadius * 1.6f, 8, 4);
     Paint(*leg, upper);
     GameObject* shin = Part(*leg, Leaf(shinName), {0, -thigh, 0});
     MeshBuilder lower;
     lower.SetColor(look.Skirt ? look.Skin : look.Bottom)
-        .Capsule({0, -p.KneeY * 0.5f + 0.03f, 0}, p.LegRadius, p.KneeY, 10, 6);
+        .Capsule({0, -p.KneeY * 0.5f + 0.03f, 0}, p.LegRadius, p.KneeY, 8, 4);
     Paint(*shin, lower);
     GameObject* shoe = Part(*shin, Leaf(shoeName), {0, -p.KneeY, 0});
     MeshBuilder foot;
     const float width = p.LegRadius * 2.1f;
-    foot.SetColor(look.Shoes).RoundedBox({0, 0.045f, 0.035f}, {width, 0.09f, width * 1.9f}, 0.035f, 2);
+    foot.SetColor(look.Shoes).RoundedBox({0, 0.045f, 0.035f}, {width, 0.09f, width * 1.9f}, 0.035f, 1);
     Paint(*shoe, foot);
 }
 

@@ -76,7 +76,7 @@ void Sign(MeshBuilder& b, const StandLook& look, Enum::Food food) {
     for (int i = 0; i < 3; ++i) b.Sphere({-0.3f + 0.3f * static_cast<float>(i), 0.0f, 0.08f}, {0.1f, 0.1f, 0.02f}, 10, 4);
     b.Pop();
     // The stand's dish, large, on top of its board.
-    b.Push(Pose({0, y + 0.3f, kBack + 0.36f}, {-30, 0, 0}, glm::vec3(4.2f)));
+    b.Push(Pose({0, y + 0.28f, kBack + 0.34f}, {35, 0, 0}, glm::vec3(4.2f)));
     b.Append(*DishModels::Mesh(food));
     b.Pop();
 }

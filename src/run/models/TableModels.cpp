@@ -68,9 +68,9 @@ std::shared_ptr<platform::Mesh> Chair() {
             for (float z : {-0.18f, 0.18f}) b.Box({x, seat * 0.5f, z}, {0.05f, seat, 0.05f});
             b.Box({x, seat + 0.26f, -0.2f}, {0.05f, 0.52f, 0.05f});
         }
-        b.SetColor(Palette::Wood).RoundedBox({0, seat - 0.01f, 0}, {0.46f, 0.05f, 0.46f}, 0.02f, 1);
+        b.SetColor(Palette::Wood).Box({0, seat - 0.01f, 0}, {0.46f, 0.05f, 0.46f});
         b.SetColor(Palette::Terracotta).RoundedBox({0, seat + 0.03f, 0.01f}, {0.4f, 0.04f, 0.38f}, 0.02f, 1);
-        b.SetColor(Palette::Wood).RoundedBox({0, seat + 0.42f, -0.2f}, {0.42f, 0.2f, 0.05f}, 0.02f, 1);
+        b.SetColor(Palette::Wood).Box({0, seat + 0.42f, -0.2f}, {0.42f, 0.2f, 0.05f});
         return b.Build();
     }();
     return mesh;

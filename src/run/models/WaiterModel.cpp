@@ -27,11 +27,11 @@ MeshBuilder Dress(const PersonProportions& p) {
     const float bottom = p.HipY - 0.07f;
     const float top = p.ShoulderY + 0.05f;
     const glm::vec3 size(p.TorsoWidth, top - bottom, p.TorsoDepth);
-    b.SetColor(Palette::WarmWhite).RoundedBox({0, bottom + size.y * 0.5f, 0}, size, p.TorsoDepth * 0.4f, 2);
+    b.SetColor(Palette::WarmWhite).RoundedBox({0, bottom + size.y * 0.5f, 0}, size, p.TorsoDepth * 0.4f, 1);
     b.SetColor(Palette::Tomato);
     for (float side : {-1.0f, 1.0f}) {
         b.RoundedBox({side * size.x * 0.27f, bottom + size.y * 0.42f, 0.012f},
-                     {size.x * 0.5f, size.y * 0.84f, size.z + 0.02f}, p.TorsoDepth * 0.35f, 2);
+                     {size.x * 0.5f, size.y * 0.84f, size.z + 0.02f}, p.TorsoDepth * 0.35f, 1);
     }
     b.SetColor(Palette::Ink);
     for (float side : {-1.0f, 1.0f}) {
