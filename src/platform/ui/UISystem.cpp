@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
-#include "platform/input/Screen.h"
+#include "platform/render/RenderPasses.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutPass.h"
 #include "platform/ui/UIRenderer.h"
@@ -20,14 +20,15 @@ UISystem::UISystem(World& world, UIDrawing drawing) : world_(world), events_(wor
         UpdateLayout();
         events_.Process();
     });
-    if (drawing == UIDrawing::DrawPhase) {
-        drawHook_ = world.AddHook(FramePhase::Draw, [this] { Draw(Screen::Width(), Screen::Height()); });
+    if (drawing == UIDrawing::ScreenPass) {
+        pass_ = RenderPasses::Add(RenderPasses::kInterfaceDepth,
+                                  [this](const PassTarget& target) { Draw(target.width, target.height); });
     }
 }
 
 UISystem::~UISystem() {
     Input::FrameRead().Remove(inputHandle_);
-    if (drawHook_ && World::HasCurrent() && &World::Current() == &world_) world_.RemoveHook(drawHook_);
+    if (pass_) RenderPasses::Remove(pass_);
     if (current == this) current = nullptr;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The interface of one world. After each frame's input is read it lays out
-// every canvas and sends the pointer events; in the draw phase it lays them
-// out again and draws them over what the 3D pass drew (see
-// docs/ui-toolkit.md for the order of the draw hooks). Headless, it leaves
-// drawing out and everything else works the same.
+// every canvas and sends the pointer events. Drawn, it is the renderer's
+// interface screen pass: over the main camera's picture, under cameras of a
+// greater depth (see docs/ui-toolkit.md). Headless it draws nothing and
+// everything else works the same.
 #include "platform/core/Event.h"
 #include "platform/core/World.h"
 #include "platform/ui/EventSystem.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace platform::ui {
@@ -15,9 +16,8 @@ namespace platform::ui {
 class UIRenderer;
 
 enum class UIDrawing {
-    None,       // headless: layout and pointers only
-    DrawPhase,  // a draw hook of its own, added now: after any hook added before
-    External,   // someone else calls Draw (a screen pass of the renderer)
+    None,        // headless: layout and pointers only
+    ScreenPass,  // drawn by the renderer at RenderPasses::kInterfaceDepth
 };
 
 class UISystem {
@@ -39,7 +39,7 @@ private:
     World& world_;
     EventSystem events_;
     EventHandle inputHandle_;
-    World::HookId drawHook_ = 0;
+    std::uint64_t pass_ = 0;
     std::unique_ptr<UIRenderer> renderer_;
 };
 
