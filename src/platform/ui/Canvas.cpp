@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
@@ -21,6 +22,9 @@ std::uint64_t nextEnableOrder = 0;
 glm::vec2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
 
 }  // namespace
+
+Camera* Canvas::WorldCamera() const { return camera_.Get(); }
+void Canvas::SetWorldCamera(Camera* camera) { camera_ = camera; }
 
 void Canvas::SetMatchWidthOrHeight(float match) { match_ = std::clamp(match, 0.0f, 1.0f); }
 

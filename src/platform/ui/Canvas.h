@@ -6,8 +6,8 @@
 // origin is the screen centre. Canvases draw in ascending sorting order (the
 // same order: the one enabled first), and are hit from the top down.
 //
-// A canvas given a camera belongs to that camera's view; it is still drawn in
-// screen space over the whole screen, in the interface pass.
+// A canvas may be given a camera (the view it belongs to, for code that asks);
+// it is still drawn in screen space over the whole frame, in the interface pass.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Rect.h"
@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace platform {
+class Camera;
 class World;
 }
 
@@ -35,8 +36,8 @@ public:
     float MatchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float match);
 
-    Component* WorldCamera() const { return camera_.Get(); }
-    void SetWorldCamera(Component* camera) { camera_ = camera; }
+    Camera* WorldCamera() const;
+    void SetWorldCamera(Camera* camera);
 
     // Screen pixels per canvas unit, for the current screen.
     float ScaleFactor() const;
@@ -65,7 +66,7 @@ private:
     int sortingOrder_ = 0;
     glm::vec2 referenceResolution_ = kReferenceResolution;
     float match_ = 1.0f;
-    Ref<Component> camera_;
+    Ref<Camera> camera_;
     std::uint64_t enableOrder_ = 0;
 };
 
