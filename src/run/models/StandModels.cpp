@@ -43,8 +43,9 @@ StandLook LookOf(Enum::Food food) {
 void Counter(MeshBuilder& b, const StandLook& look) {
     const float depth = kFront - kBack;
     const float middle = (kFront + kBack) * 0.5f;
+    const float face = middle - 0.05f + (depth - 0.1f) * 0.5f;
     b.SetColor(look.body).RoundedBox({0, 0.48f, middle - 0.05f}, {kWidth, 0.96f, depth - 0.1f}, 0.06f, 2);
-    b.SetColor(look.stripe).Box({0, 0.6f, kFront - 0.149f}, {kWidth - 0.3f, 0.14f, 0.01f});
+    b.SetColor(look.stripe).Box({0, 0.62f, face + 0.006f}, {kWidth - 0.3f, 0.14f, 0.012f});
     b.SetColor(look.trim).Box({0, 0.06f, middle - 0.05f}, {kWidth + 0.04f, 0.12f, depth - 0.06f});
     b.SetColor(Palette::WoodLight).RoundedBox({0, kCounterTop - 0.045f, middle}, {kWidth + 0.1f, 0.09f, depth}, 0.03f, 1);
 }

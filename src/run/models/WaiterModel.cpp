@@ -99,6 +99,11 @@ GameObject* WaiterModel::Build(GameObject& parent) {
         slot->GetTransform().SetLocalPosition(slot->GetTransform().LocalPosition() - glm::vec3(0, kSkateHeight, 0));
         SetMesh(slot, Skate(p));
     }
+    MeshBuilder ring;
+    ring.SetColor(Palette::Teal).Push(platform::Pose({0, 0.016f, 0}, {0, 0, 0}, {1.0f, 0.3f, 1.0f}));
+    ring.Torus({0, 0, 0}, 0.5f, 0.035f, 24, 4).Pop();
+    GameObject* marker = GameObject::Create(kMarker, waiter);
+    marker->AddComponent<platform::MeshRenderer>(ring.Build(), ModelMaterials::Painted());
     for (const char* hand : {ModelParts::LeftHand, ModelParts::RightHand}) {
         GameObject* dish = GameObject::Create(ModelParts::Dish, waiter->Find(hand));
         dish->GetTransform().SetLocalEulerAngles({-kCarryPitch, 0, 0});

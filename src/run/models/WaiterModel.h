@@ -17,6 +17,8 @@ namespace Tamri {
 class WaiterModel {
 public:
     static constexpr float kSkateHeight = 0.09f;
+    // A teal ring on the floor around him: the player's own figure is found at a glance.
+    static constexpr const char* kMarker = "Marker";
 
     static PersonLook Look();
     static platform::GameObject* Build(platform::GameObject& parent);
