@@ -2,7 +2,9 @@
 // Something the interface draws: an image or a text. Its colour (with alpha)
 // is its own; the tint is the look a control gives it (pressed, disabled) and
 // multiplies the colour when drawn. A graphic that is a raycast target can be
-// hit by pointers, whatever its alpha.
+// hit by pointers, whatever its alpha. Animations tint and fade it through its
+// colour.
+#include "platform/anim/ColorTarget.h"
 #include "platform/core/Component.h"
 #include "platform/ui/TextureSource.h"
 #include "platform/ui/UIMesh.h"
@@ -15,10 +17,11 @@ namespace platform::ui {
 
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public Component, public anim::ColorTarget {
 public:
     const glm::vec4& Color() const { return color_; }
-    void SetColor(const glm::vec4& color) { color_ = color; }
+    glm::vec4 GetColor() const override { return color_; }
+    void SetColor(const glm::vec4& color) override { color_ = color; }
     // Keeps the colour, changes only its alpha.
     void SetAlpha(float alpha) { color_.a = alpha; }
     const glm::vec4& Tint() const { return tint_; }

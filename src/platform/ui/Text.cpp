@@ -33,7 +33,6 @@ void Text::SetBestFitRange(float minSize, float maxSize) {
 
 const TextLayout& Text::LayoutIn(Cache& cache, const Rect& rect, bool measuring) const {
     TextSettings settings = settings_;
-    settings.color = Color();
     if (measuring) {
         settings.bestFit = false;
         settings.truncate = false;
@@ -77,7 +76,9 @@ std::shared_ptr<const TextureSource> Text::BuildMesh(UIMesh& mesh, float pixelsP
         const GlyphAtlas::Glyph* glyph = atlas->Find(g.code);
         if (!glyph || glyph->quad.Width() <= 0) continue;
         const Rect quad{g.pen + glyph->quad.min * unitsPerPixel, g.pen + glyph->quad.max * unitsPerPixel};
-        mesh.AddQuad(quad, glyph->uv, g.color);
+        // A tag's colour replaces the text's but keeps its alpha factor, so a fading label fades all of it.
+        const glm::vec4 color = g.color ? glm::vec4(glm::vec3(*g.color), g.color->a * Color().a) : Color();
+        mesh.AddQuad(quad, glyph->uv, color);
     }
     return atlas;
 }

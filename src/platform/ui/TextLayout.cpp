@@ -103,9 +103,7 @@ TextLayout LayOutAtSize(const RichText& text, const Font& font, const TextSettin
         for (size_t i = line.begin; i < line.end; ++i) {
             const RichChar& c = text.chars[i];
             if (c.code != U' ' && c.code != U'\n') {
-                glm::vec4 color = s.color;
-                if (c.color) color = glm::vec4(glm::vec3(*c.color), c.color->a * s.color.a);
-                layout.glyphs.push_back({Drawable(font, c.code), {x, baseline}, advances[i], color, c.link});
+                layout.glyphs.push_back({Drawable(font, c.code), {x, baseline}, advances[i], c.color, c.link});
             }
             x += advances[i];
         }

@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,6 @@ struct TextSettings {
     float minSize = 10;
     float maxSize = 40;
     float lineSpacing = 1;
-    glm::vec4 color{1.0f};
 
     bool operator==(const TextSettings&) const = default;
 };
@@ -36,7 +36,7 @@ struct LaidGlyph {
     char32_t code = 0;
     glm::vec2 pen{0.0f};  // on the baseline, at the left of the character
     float advance = 0;
-    glm::vec4 color{1.0f};
+    std::optional<glm::vec4> color;  // a tag's colour; none: the text's own
     int link = -1;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
@@ -170,6 +171,22 @@ TEST_F(ScrollView, DraggingMovesTheContentAndLetsGoOfTheButtonUnderIt) {
     EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 1.0f - 120.0f / 600.0f, 1e-4f);
     Drag({0, 0}, {0, -400}, 4);
     EXPECT_NEAR(content.AnchoredPosition().y, 0.0f, 1e-3f);
+}
+
+TEST_F(ScrollView, PressTriggerInsideStillLetsTheViewScroll) {
+    RectTransform& holdRect = Element("Hold", &content.GetGameObject(), {200, 100}, {0, 350});
+    Add<Image>(holdRect);
+    EventTrigger& trigger = Add<EventTrigger>(holdRect);
+    std::vector<std::string> seen;
+    trigger.OnDown().AddListener([&](PointerEventData&) { seen.push_back("down"); });
+    trigger.OnUp().AddListener([&](PointerEventData&) { seen.push_back("up"); });
+    trigger.OnClick().AddListener([&](PointerEventData&) { seen.push_back("click"); });
+    Click(Screen({0, 50}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "up", "click"}));
+    seen.clear();
+    Drag({0, 50}, {0, 60}, 3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "up"}));
+    EXPECT_NEAR(content.AnchoredPosition().y, 60.0f, 1e-3f);
 }
 
 TEST_F(ScrollView, ScrollbarAndViewMoveEachOther) {

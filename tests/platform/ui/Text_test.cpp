@@ -85,6 +85,17 @@ TEST_F(TextTest, WrapsAtSpacesAndAligns) {
     EXPECT_NEAR(text.Layout().glyphs.front().pen.y, 1.5f * lineHeight - text.GetFont()->Ascent(30), 1e-3f);
 }
 
+TEST_F(TextTest, TagColourKeepsTheLabelsFade) {
+    text.SetText("a<color=#00FF0080>b</color>");
+    text.SetColor({1, 0, 0, 0.5f});
+    UIMesh mesh;
+    text.BuildMesh(mesh, 1.0f);
+    ASSERT_EQ(mesh.Vertices().size(), 8u);
+    EXPECT_EQ(mesh.Vertices()[0].color, glm::vec4(1, 0, 0, 0.5f));
+    EXPECT_EQ(glm::vec3(mesh.Vertices()[4].color), glm::vec3(0, 1, 0));
+    EXPECT_NEAR(mesh.Vertices()[4].color.a, 0.5f * 128.0f / 255.0f, 1e-6f);
+}
+
 TEST_F(TextTest, TruncatesLinesThatDoNotFit) {
     text.SetText("one\ntwo\nthree\nfour\nfive\nsix\nseven\neight");
     const float lineHeight = text.GetFont()->LineHeight(30);

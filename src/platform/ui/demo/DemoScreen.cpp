@@ -143,11 +143,11 @@ void Texts(GameObject* column) {
     body.SetRaycastTarget(true);
     body.GetGameObject().AddComponent<TextLinks>();
 
-    Caption(column, "Best fit (up to 35)", {0, 72});
-    Image& fitBox = Panel(column, "FitBox", {0, 30}, {320, 72});
+    Caption(column, "Best fit (up to 35)", {0, 78});
+    Image& fitBox = Panel(column, "FitBox", {0, 33}, {320, 68});
     fitBox.SetColor({1.0f, 0.93f, 0.80f, 1.0f});
     Text& fit = Label(&fitBox.GetGameObject(), "Question", "Do you really want to leave the restaurant?",
-                      "RifficFree", 35, {0, 0}, {280, 50});
+                      "RifficFree", 35, {0, 0}, {260, 46});
     fit.SetBestFit(true);
     fit.SetBestFitRange(10, 35);
 
