@@ -1,30 +1,60 @@
 #pragma once
-// One ready obstacle of each kind (not a growing pool): the run has one and
-// the main menu has one.
+// One ready obstacle of each kind (not a growing pool), and the punk's peel.
+// The run has one pooler and the main menu has one; each gives its obstacles
+// the routes of its own scene, "behaviours/<Kind>Run" or
+// "behaviours/<Kind>MainMenu". A route must end with the despawn task of its
+// scene and address only way-points the room has; building the pooler checks
+// that, and every task the route names, and throws DesignDataError otherwise.
 #include "data/Enum.h"
 #include "platform/core/Component.h"
 #include "run/MoveObstacle.h"
 
-#include <array>
+#include <string>
+
+namespace platform::ai {
+class BehaviorScript;
+}
 
 namespace Tamri {
 
+class ObstacleGranma;
+class ObstacleGranpa;
+class ObstacleChild;
+class ObstaclePunk;
+class Restaurant;
+
 class ObstaclePooler : public platform::Component {
 public:
-    explicit ObstaclePooler(Tamri::Restaurant& restaurant) : restaurant_(restaurant) {}
+    enum class Route { Run, MainMenu };
+
+    ObstaclePooler(Tamri::Restaurant& restaurant, Route route) : restaurant_(restaurant), route_(route) {}
+
+    ObstacleGranma* Granma = nullptr;
+    ObstacleGranpa* Granpa = nullptr;
+    ObstacleChild* Child = nullptr;
+    ObstaclePunk* Punk = nullptr;
 
     // The instance of that kind; it is not shown until it spawns.
-    MoveObstacle* GetObject(Enum::Obstacle kind) const { return obstacles_.at(static_cast<size_t>(kind)); }
+    MoveObstacle* GetObject(Enum::Obstacle kind) const;
+    // Hides it.
     void ReturnObject(MoveObstacle* obstacle);
     // The first shown instance, in the order Granma, Granpa, Child, Punk, or null.
     MoveObstacle* GetUsedObstacle() const;
+    // A peel still lying on the floor starts vanishing; it may outlast its punk's walk.
+    void VanishBanana();
+
+    static std::string ScriptAddress(Enum::Obstacle kind, Route route);
 
 protected:
     void Awake() override;
 
 private:
+    template <class T>
+    T* Make(Enum::Obstacle kind);
+    void CheckRoute(const platform::ai::BehaviorScript& script) const;
+
     Tamri::Restaurant& restaurant_;
-    std::array<MoveObstacle*, 4> obstacles_{};
+    Route route_;
 };
 
 }  // namespace Tamri

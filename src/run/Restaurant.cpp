@@ -189,7 +189,12 @@ platform::Routine Restaurant::MainMenuObstacleSpawnRoutine() {
 }
 
 void Restaurant::ReturnWalkingObstacle(Tamri::ObstaclePooler& pooler) {
-    if (MoveObstacle* obstacle = pooler.GetUsedObstacle()) pooler.ReturnObject(obstacle);
+    if (MoveObstacle* obstacle = pooler.GetUsedObstacle()) {
+        obstacle->RestartTree();
+        pooler.ReturnObject(obstacle);
+    }
+    // A peel outlasts its punk's walk: one left lying would trip the waiter in the next run.
+    pooler.VanishBanana();
 }
 
 bool Restaurant::CheckSpawnBlueprint(float barProgress) const {

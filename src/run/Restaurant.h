@@ -53,6 +53,7 @@ public:
     Tamri::Door* Door = nullptr;
     Tamri::GameScreen* GameScreen = nullptr;
     std::vector<Table*> Tables;  // fixed order: the tutorial addresses tables by index
+    std::vector<glm::vec3> ObstaclePoints;  // obstacle way-points by index; 14 is the door
 
     // Run state.
     std::vector<GroupQueue> Queue;
@@ -74,6 +75,7 @@ public:
     Enum::Food RequestFood();
     void StartObstacleSpawn();
     void StartMainMenuObstacleSpawn();
+    glm::vec3 GetObstacleDestination(int key) const { return ObstaclePoints.at(static_cast<size_t>(key)); }
     bool CheckSpawnBlueprint(float barProgress) const;
     void SpawnBlueprint(BlueprintType type, const glm::vec3& position);
     Table* GetTable(size_t index) const { return Tables.at(index); }

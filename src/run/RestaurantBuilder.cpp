@@ -99,9 +99,10 @@ void BuildPools(GameObject& parent, Restaurant& restaurant, const PoolSizes& siz
         BuildPool<ScoreTextPooler>(parent, "ScoreTextPooler", RunPrefabs::kScoreText, sizes.Tables());
     restaurant.BlueprintPooler =
         BuildPool<BlueprintPooler>(parent, "BlueprintPooler", RunPrefabs::kBlueprint, sizes.Tables());
-    restaurant.ObstaclePooler = GameObject::Create("ObstaclePooler", &parent)->AddComponent<ObstaclePooler>(restaurant);
-    restaurant.MainMenuObstaclePooler =
-        GameObject::Create("MainMenuObstaclePooler", &parent)->AddComponent<ObstaclePooler>(restaurant);
+    restaurant.ObstaclePooler = GameObject::Create("ObstaclePooler", &parent)
+                                    ->AddComponent<ObstaclePooler>(restaurant, ObstaclePooler::Route::Run);
+    restaurant.MainMenuObstaclePooler = GameObject::Create("MainMenuObstaclePooler", &parent)
+                                            ->AddComponent<ObstaclePooler>(restaurant, ObstaclePooler::Route::MainMenu);
 }
 
 }  // namespace
@@ -121,6 +122,8 @@ Restaurant* BuildRestaurant(GameObject* parent, const RestaurantLayout& layout) 
         (layout.Tables[i].Type == Enum::Table::Big ? sizes.BigTables : sizes.SmallTables) += 1;
         sizes.Members += LargestGroupFor(layout.Tables[i].Type);
     }
+    // The obstacle pools check their routes against the way-points.
+    restaurant->ObstaclePoints = layout.Waypoints;
     BuildPools(*GameObject::Create("Pools", root), *restaurant, sizes);
     return restaurant;
 }

@@ -15,6 +15,25 @@ glm::vec3 Point(const DesignReader& record, std::string_view field) {
     return {values[0], values[1], values[2]};
 }
 
+bool IsPoint(const nlohmann::json& value) {
+    return value.is_array() && value.size() == 3 &&
+           std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_number(); });
+}
+
+std::vector<glm::vec3> ReadWaypoints(const DesignReader& room) {
+    if (!room.Has("waypoints")) room.Fail("field 'waypoints' is missing");
+    std::vector<glm::vec3> points;
+    for (const auto& point : room.Array("waypoints")) {
+        if (!IsPoint(point)) room.Fail("way-point " + std::to_string(points.size()) + " must be a point [x, y, z]");
+        points.emplace_back(point[0].get<float>(), point[1].get<float>(), point[2].get<float>());
+    }
+    if (points.size() < RestaurantLayout::kMinimumWaypoints) {
+        room.Fail("the room has " + std::to_string(points.size()) + " way-points; obstacles need at least " +
+                  std::to_string(RestaurantLayout::kMinimumWaypoints) + " (way-point 14 is the door)");
+    }
+    return points;
+}
+
 RestaurantLayout::TableLayout ReadTable(const DesignReader& entry) {
     RestaurantLayout::TableLayout table;
     table.Type = entry.Enumeration<Enum::Table>("type");
@@ -47,6 +66,7 @@ RestaurantLayout RestaurantLayout::FromJson(std::string_view text) {
             ReadTable(DesignReader(std::string(kAsset) + " table " + std::to_string(i), tables[i])));
     }
     if (layout.Tables.empty()) room.Fail("the room has no tables");
+    layout.Waypoints = ReadWaypoints(room);
     return layout;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The room as the layout file (assets/scenes/Restaurant.json) describes it,
-// as far as the run builds it: the door and the tables with their chairs and
-// the point the patience bar hangs over. Positions are in metres; chairs and
-// the bar point are relative to their table.
+// as far as the run builds it: the door, the tables with their chairs and
+// the point the patience bar hangs over, and the obstacles' way-points.
+// Positions are in metres; chairs and the bar point are relative to their table.
 #include "data/Enum.h"
 
 #include <glm/glm.hpp>
@@ -26,9 +26,13 @@ struct RestaurantLayout {
         glm::vec3 GroupBar{0.0f};
     };
 
+    // Obstacle routes address their way-points by index; 14 is the door.
+    static constexpr size_t kMinimumWaypoints = 15;
+
     DoorLayout Door;
     glm::vec3 Entrance{0.0f};
     std::vector<TableLayout> Tables;  // fixed order: the tutorial addresses tables by index
+    std::vector<glm::vec3> Waypoints;
 
     // Throws DesignDataError naming the entry that is wrong.
     static RestaurantLayout FromJson(std::string_view text);

@@ -1,0 +1,36 @@
+#include "run/RunSounds.h"
+
+#include "platform/assets/AssetSource.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace Tamri {
+
+void RunSounds::PlayOneShot(Enum::Sound sound) { Current().Play(sound); }
+
+RunSounds& RunSounds::Current() {
+    // Tests and scene changes replace worlds; a source of a world that is gone reads as empty.
+    static platform::Ref<RunSounds> current;
+    if (RunSounds* sounds = current.Get(); sounds && &sounds->GetWorld() == &platform::World::Current()) {
+        return *sounds;
+    }
+    platform::GameObject* object = platform::GameObject::Create("Run Sounds");
+    auto* sounds = object->AddComponent<RunSounds>();
+    sounds->source_ = object->AddComponent<platform::audio::AudioSource>();
+    current = sounds;
+    return *sounds;
+}
+
+void RunSounds::Play(Enum::Sound sound) {
+    auto clip = clips_.find(sound);
+    if (clip == clips_.end()) {
+        clip = clips_.emplace(sound, platform::audio::AudioClip::Load(platform::AssetSource::Default(), EnumName(sound)))
+                   .first;
+    }
+    // A clip that failed to load plays nothing; AudioSource says so once per try.
+    if (clip->second) source_->PlayOneShot(clip->second);
+}
+
+}  // namespace Tamri
