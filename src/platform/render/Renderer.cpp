@@ -110,7 +110,7 @@ struct SceneUniforms {
 };
 
 struct StaticEntry {
-    const MeshRenderer* renderer;
+    MeshRenderer* renderer;
     std::uint64_t mesh;
     std::uint64_t meshVersion;
     std::uint64_t material;
@@ -229,7 +229,7 @@ void Renderer::Impl::PrepareStatic() {
     if (staticScratch == staticSignature) return;
     staticSignature.swap(staticScratch);
     merged.clear();
-    for (const StaticEntry& e : staticSignature) merged.push_back(const_cast<MeshRenderer*>(e.renderer));
+    for (const StaticEntry& e : staticSignature) merged.push_back(e.renderer);
     std::stable_sort(merged.begin(), merged.end(), [](MeshRenderer* a, MeshRenderer* b) {
         return SortKey(*a->GetMaterial(), a->GetGameObject().Layer()) <
                SortKey(*b->GetMaterial(), b->GetGameObject().Layer());

@@ -6,6 +6,7 @@
 #include "run/models/ModelParts.h"
 #include "run/models/ObstacleModels.h"
 #include "run/models/PersonModel.h"
+#include "run/models/RoomModels.h"
 #include "run/models/StandModels.h"
 #include "run/models/TableModels.h"
 #include "run/models/WaiterModel.h"
@@ -178,6 +179,21 @@ TEST(Models, ObstaclesLookApartAndThePeelLiesFlat) {
     GameObject* peel = ObstacleModels::BuildBanana(*room);
     EXPECT_LT(Top(*peel).y, 0.15f);
     EXPECT_GT(Renderers(*room), 4 * 10);
+}
+
+TEST(Models, TheWalkwayMarksEachNodeAndJoinsNeighboursOnARowOrColumn) {
+    testsupport::Harness game;
+    GameObject* room = GameObject::Create("Room");
+    EXPECT_EQ(RoomModels::BuildWalkway(*room, {}), nullptr);
+    // An L of three nodes and one off the grid: three tiles joined twice, one alone.
+    const std::vector<glm::vec3> nodes = {{0, 0, 0}, {2, 0, 0}, {0, 0, 3}, {5, 0, 7}};
+    GameObject* walkway = RoomModels::BuildWalkway(*room, nodes);
+    ASSERT_NE(walkway, nullptr);
+    auto* renderer = walkway->GetComponent<platform::MeshRenderer>();
+    EXPECT_TRUE(renderer->IsStatic());
+    EXPECT_EQ(renderer->GetMesh()->TriangleCount(), 2u * (nodes.size() + 2));
+    EXPECT_GT(renderer->GetMesh()->BoundsMin().y, 0.0f) << "above the floor, never in it";
+    EXPECT_LT(renderer->GetMesh()->BoundsMax().y, 0.02f);
 }
 
 }  // namespace
