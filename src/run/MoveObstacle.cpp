@@ -55,7 +55,9 @@ bool MoveObstacle::IsWalking() const { return GetGameObject().ActiveSelf(); }
 
 void MoveObstacle::Spawn() {
     Tree->Reset();
-    GetTransform().SetPosition(Restaurant->GetObstacleDestination(kSpawnPoint));
+    // It stands at the door until its route sets out.
+    destination = Restaurant->GetObstacleDestination(kSpawnPoint);
+    GetTransform().SetPosition(destination);
     const RestaurantBaseData& base = DataStatic::Instance()->RestaurantBaseData;
     speed = base.PlayerBaseSpeed * PlayerSpeed() * base.ObstacleMultiplierSpeed.at(static_cast<size_t>(Type));
     SetFreeze(false);

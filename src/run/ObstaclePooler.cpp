@@ -68,7 +68,7 @@ T* ObstaclePooler::Make(Enum::Obstacle kind) {
     obstacle->Pooler = this;
     const std::string address = ScriptAddress(kind, route_);
     auto script = LoadScript(address);
-    CheckRoute(*script);
+    CheckRoute(*script, route_, restaurant_.ObstaclePoints.size());
     obstacle->Tree->SetScript(std::move(script));
     if (!obstacle->Tree->Validate()) {
         throw DesignDataError("Obstacle route " + address + " names tasks that the " + EnumName(kind) +
@@ -80,17 +80,18 @@ T* ObstaclePooler::Make(Enum::Obstacle kind) {
 
 // Without its despawn task last, a route would end with its obstacle standing
 // in the room, and no other obstacle would ever follow it.
-void ObstaclePooler::CheckRoute(const BehaviorScript& script) const {
+void ObstaclePooler::CheckRoute(const BehaviorScript& script, Route route, size_t points) {
     const std::string where = "Obstacle route " + script.Address();
     const auto& nodes = script.Nodes();
     const auto& root = nodes[static_cast<size_t>(script.Root())];
-    const char* despawn = DespawnTask(route_);
-    const char* otherDespawn = DespawnTask(route_ == Route::Run ? Route::MainMenu : Route::Run);
-    const bool endsWithDespawn = root.kind == NodeKind::Sequence &&
-                                 nodes[static_cast<size_t>(root.children.back())].kind == NodeKind::Task &&
-                                 nodes[static_cast<size_t>(root.children.back())].task == despawn;
+    const char* despawn = DespawnTask(route);
+    const char* otherDespawn = DespawnTask(route == Route::Run ? Route::MainMenu : Route::Run);
+    const auto endsWith = [&](const char* task) {
+        const auto& last = nodes[static_cast<size_t>(root.children.back())];
+        return last.kind == NodeKind::Task && last.task == task;
+    };
+    const bool endsWithDespawn = root.kind == NodeKind::Sequence && endsWith(despawn);
     if (!endsWithDespawn) throw DesignDataError(where + ": the root must be a sequence that ends with " + despawn);
-    const size_t points = restaurant_.ObstaclePoints.size();
     for (const auto& node : nodes) {
         if (node.kind != NodeKind::Task) continue;
         if (node.task == otherDespawn) throw DesignDataError(where + ": " + otherDespawn + " belongs to the other scene");

@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "run/MoveObstacle.h"
 
+#include <cstddef>
 #include <string>
 
 namespace platform::ai {
@@ -44,6 +45,10 @@ public:
     void VanishBanana();
 
     static std::string ScriptAddress(Enum::Obstacle kind, Route route);
+    // Throws DesignDataError unless the route is a sequence that ends with its
+    // scene's despawn task, never names the other scene's, and sets out only
+    // for way-points 0 to points - 1.
+    static void CheckRoute(const platform::ai::BehaviorScript& script, Route route, size_t points);
 
 protected:
     void Awake() override;
@@ -51,7 +56,6 @@ protected:
 private:
     template <class T>
     T* Make(Enum::Obstacle kind);
-    void CheckRoute(const platform::ai::BehaviorScript& script) const;
 
     Tamri::Restaurant& restaurant_;
     Route route_;
