@@ -14,6 +14,7 @@
 #include "run/models/DecorModels.h"
 #include "run/models/DishModels.h"
 #include "run/models/DoorModel.h"
+#include "run/models/EffectModels.h"
 #include "run/models/ObstacleModels.h"
 #include "run/models/PersonModel.h"
 #include "run/models/RoomModels.h"
@@ -258,6 +259,7 @@ GameScene GameScene::Build(platform::World& world, Staging staging) {
     BuildStands(root, look, scene, plan);
     scene.Bin = Place(root, "TrashBin", look.Bin, 180.0f);
     BinModel::Build(*scene.Bin);
+    scene.LuckyDayEffect = EffectModels::BuildLuckyDaySparkles(root, look);
     scene.Waiter = WaiterModel::Build(*Place(root, "Player", {0, 0, 0}, 0));
     scene.Waiter->GetTransform().SetLocalPosition(plan.WaiterPosition);
     scene.Waiter->GetTransform().SetLocalEulerAngles({0, plan.WaiterYaw, 0});

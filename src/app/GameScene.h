@@ -15,6 +15,7 @@
 
 namespace platform {
 class Camera;
+class ParticleSystem;
 }
 
 namespace Tamri {
@@ -35,6 +36,7 @@ struct GameScene {
     std::array<std::map<Enum::Food, platform::GameObject*>, 2> StandModels;
     std::vector<platform::GameObject*> Customers;
     platform::GameObject* Obstacle = nullptr;
+    platform::ParticleSystem* LuckyDayEffect = nullptr;  // stopped until the power-up plays it
 
     // Reads the layout (and the staging) from the default assets. Throws
     // DesignDataError when one of them is broken.

@@ -88,7 +88,6 @@ float ParticleSystem::Uniform(float min, float max) {
 
 void ParticleSystem::Emit(int count) {
     const Transform& t = GetTransform();
-    const glm::vec3 origin = t.Position();
     const glm::quat rotation = t.Rotation();
     const glm::vec3 axis = glm::length(settings_.direction) > 0.0f ? glm::normalize(settings_.direction)
                                                                    : glm::vec3(0, 1, 0);
@@ -104,7 +103,7 @@ void ParticleSystem::Emit(int count) {
         glm::vec3 offset(Uniform(-1, 1), Uniform(-1, 1), Uniform(-1, 1));
         if (glm::length(offset) > 1.0f) offset = glm::normalize(offset);
         Particle p;
-        p.position = origin + rotation * (offset * settings_.shapeRadius);
+        p.position = t.TransformPoint(offset * settings_.shapeRadius);
         p.velocity = rotation * dir * settings_.speed;
         p.lifetime = std::max(0.01f, settings_.lifetime * (1.0f - Uniform(0.0f, settings_.lifetimeJitter)));
         p.spin = Uniform(0.0f, glm::two_pi<float>());

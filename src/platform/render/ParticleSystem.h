@@ -26,7 +26,7 @@ struct ParticleSettings {
     float speed = 1.0f;
     glm::vec3 direction{0.0f, 1.0f, 0.0f};  // in the object's frame
     float spread = 30.0f;    // half-angle of the cone of directions, degrees
-    float shapeRadius = 0.0f;  // particles start anywhere in this sphere
+    float shapeRadius = 0.0f;  // particles start anywhere in this sphere of the object's frame (scaled with it)
     glm::vec3 gravity{0.0f};
     float startSize = 0.2f;
     float endSize = 0.0f;

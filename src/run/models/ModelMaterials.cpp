@@ -32,7 +32,7 @@ std::shared_ptr<platform::Material> Sparkle() {
     static const auto material = [] {
         auto m = std::make_shared<platform::Material>("Sparkle");
         m->SetTexture(platform::Texture::Sparkle());
-        m->SetBlend(platform::BlendMode::Additive);
+        m->SetBlend(platform::BlendMode::Transparent);
         m->SetLit(false);
         return m;
     }();

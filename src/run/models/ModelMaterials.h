@@ -14,7 +14,7 @@ std::shared_ptr<platform::Material> Painted();
 std::shared_ptr<platform::Material> Glowing();
 // Soft white puffs for steam and smoke over the stands.
 std::shared_ptr<platform::Material> Steam();
-// Additive golden stars: the lucky-day sparkles.
+// Star-shaped sparkles (golden in the lucky-day effect): they must show on a light floor.
 std::shared_ptr<platform::Material> Sparkle();
 
 }  // namespace Tamri::ModelMaterials

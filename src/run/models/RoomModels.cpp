@@ -161,8 +161,9 @@ GameObject* RoomModels::BuildWalkway(GameObject& parent, const std::vector<glm::
 GameObject* RoomModels::BuildWayPoints(GameObject& parent, const std::vector<glm::vec3>& wayPoints) {
     if (wayPoints.empty()) return nullptr;
     MeshBuilder b;
-    b.SetColor(glm::mix(Palette::Wood, Palette::WoodDark, 0.4f));
-    for (const glm::vec3& point : wayPoints) b.Cylinder({point.x, 0.0f, point.z}, 0.09f, 2.0f * kMarkLift, 10);
+    // Places the obstacles walk by, not the player's: a faint inlay in the boards.
+    b.SetColor(glm::mix(Palette::FloorDark, Palette::Wood, 0.3f));
+    for (const glm::vec3& point : wayPoints) b.Cylinder({point.x, 0.0f, point.z}, 0.07f, 2.0f * kMarkLift, 10);
     return Static(parent, "WayPoints", b);
 }
 

@@ -2,6 +2,7 @@
 #include "platform/assets/AssetSource.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/GlTestContext.h"
 #include "run/CameraRig.h"
@@ -113,6 +114,33 @@ TEST_F(GameSceneRender, TheSampleShiftIsAFullColourfulPictureWithItsCustomersInP
     }
     ASSERT_NE(scene.Obstacle, nullptr);
     EXPECT_TRUE(Under(SeenAt(scene.Obstacle->GetTransform().Position() + glm::vec3(0, 0.8f, 0)), scene.Obstacle));
+}
+
+TEST_F(GameSceneRender, LuckyDaySparklesWaitForThePowerUpAndThenFillTheRoom) {
+    Build(Tamri::Staging::None);
+    ASSERT_NE(scene.LuckyDayEffect, nullptr);
+    EXPECT_FALSE(scene.LuckyDayEffect->IsAlive());
+    const platform::Image before = renderer->ReadPixels();
+    scene.LuckyDayEffect->SetDuration(3.0f);
+    scene.LuckyDayEffect->Play();
+    renderer->SetEnabled(false);  // only the frames looked at are drawn
+    game.StepSeconds(1.0);
+    ASSERT_GT(scene.LuckyDayEffect->Particles().size(), 20u);
+    for (const platform::Particle& p : scene.LuckyDayEffect->Particles()) {
+        EXPECT_TRUE(p.position.x >= look.RoomMin.x && p.position.x <= look.RoomMax.x);
+        EXPECT_TRUE(p.position.z >= look.RoomMin.y && p.position.z <= look.RoomMax.y);
+    }
+    renderer->SetEnabled(true);
+    renderer->Render();
+    const platform::Image during = renderer->ReadPixels();
+    int changed = 0;
+    for (int y = 0; y < kHeight; y += 2) {
+        for (int x = 0; x < kWidth; x += 2) changed += glm::length(during.Pixel(x, y) - before.Pixel(x, y)) > 0.1f;
+    }
+    EXPECT_GT(changed, 300) << "golden stars show on the floor";
+    renderer->SetEnabled(false);
+    game.StepSeconds(4.0);
+    EXPECT_FALSE(scene.LuckyDayEffect->IsAlive());
 }
 
 TEST_F(GameSceneRender, EveryCameraViewShowsTheRoom) {

@@ -1,0 +1,16 @@
+#pragma once
+// The particle effects of the room. The lucky-day sparkles are golden stars
+// rising all over the floor; the power-up sets their duration and plays them
+// (they do not play by themselves).
+#include "platform/core/GameObject.h"
+#include "platform/render/ParticleSystem.h"
+#include "run/models/SceneLayout.h"
+
+namespace Tamri {
+
+class EffectModels {
+public:
+    static platform::ParticleSystem* BuildLuckyDaySparkles(platform::GameObject& parent, const SceneLayout& layout);
+};
+
+}  // namespace Tamri
