@@ -9,6 +9,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/Settings.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/input/SdlInputSource.h"
+#include "platform/ui/UISystem.h"
 #include "platform/services/AndroidBridge.h"
 #include "run/DesignDataError.h"
 
@@ -56,6 +59,11 @@ int main(int argc, char** argv) {
     bool ran = false;
     {
         platform::World world;
+        platform::SdlInputSource::Attach(app);
+        platform::Input::Attach(world);
+        // Gone before the world and while the GL context still exists.
+        platform::ui::UISystem ui(world, app.GetWindow() ? platform::ui::UIDrawing::ScreenPass
+                                                         : platform::ui::UIDrawing::None);
         try {
             Tamri::GameScene::Build(world, options.demo ? Tamri::Staging::Sample : Tamri::Staging::None);
         } catch (const Tamri::DesignDataError& e) {
