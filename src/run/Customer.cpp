@@ -1,5 +1,6 @@
 #include "run/Customer.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "player/DataSelf.h"
 #include "run/CustomerEmoticon.h"
@@ -32,6 +33,7 @@ platform::Routine Customer::OrderRoutine() {
     FoodBallon = restaurant.BallonPooler->GetObject();
     FoodBallon->Show(Food, BallonPosition->Position());
     Animator.IsRotate = IsRotate;
+    if (Figure) Figure->SetBool("IsRotate", IsRotate);
     if (auto action = std::exchange(OnFinishOrderFood, nullptr)) action();
 }
 
@@ -48,8 +50,7 @@ platform::Routine Customer::EatingRoutine() {
     Plate->Set(Food);
     Plate->Show(true);
     SetTrigger("CheckEat");
-    Animator.IsEat = true;
-    Animator.IsAngry = false;
+    SetBools(true, false);
     DataSelf::Instance()->Achievement.Add(RunConst::IsNationalFood(Food) ? AchievementName::IndonesianFood
                                                                          : AchievementName::WesternFood);
     co_await platform::WaitSeconds{Group->EatTime()};
@@ -60,7 +61,7 @@ platform::Routine Customer::EatingRoutine() {
 
 void Customer::Shaking() {
     SetTrigger("CheckEat");
-    Animator.IsEat = false;
+    SetBools(false, Animator.IsAngry);
 }
 
 void Customer::Standing() {
@@ -72,6 +73,19 @@ void Customer::Standing() {
     ReturnCustomerEmoticon();
     Emoticon = Group->GetRestaurant().CustomerEmoticonPooler->GetObject();
     Emoticon->Show(IsAngry(), GetTransform().Position());
+}
+
+void Customer::SetTrigger(std::string_view name) {
+    Animator.LastTrigger = name;
+    if (Figure) Figure->SetTrigger(name);
+}
+
+void Customer::SetBools(bool isEat, bool isAngry) {
+    Animator.IsEat = isEat;
+    Animator.IsAngry = isAngry;
+    if (!Figure) return;
+    Figure->SetBool("IsEat", isEat);
+    Figure->SetBool("IsAngry", isAngry);
 }
 
 void Customer::ReturnFoodBalloon() {

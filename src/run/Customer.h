@@ -10,6 +10,10 @@
 #include <functional>
 #include <string_view>
 
+namespace platform::anim {
+class Animator;
+}
+
 namespace Tamri {
 
 class CustomerEmoticon;
@@ -40,10 +44,12 @@ public:
     bool IsWaiting = false;
     bool IsRotate = false;
     AnimatorParameters Animator;
+    // The drawn figure's animator, which follows Animator; none when headless tests build bare customers.
+    platform::anim::Animator* Figure = nullptr;
 
     bool IsEating() const { return Animator.IsEat; }
     bool IsAngry() const { return Animator.IsAngry; }
-    void SetAngry() { Animator.IsAngry = true; }
+    void SetAngry() { SetBools(Animator.IsEat, true); }
 
     // Sits down and orders after a second.
     void StartOrder();
@@ -63,7 +69,8 @@ protected:
 private:
     platform::Routine OrderRoutine();
     platform::Routine EatingRoutine();
-    void SetTrigger(std::string_view name) { Animator.LastTrigger = name; }
+    void SetTrigger(std::string_view name);
+    void SetBools(bool isEat, bool isAngry);
 
     platform::RoutineHandle orderRoutine_;
 };

@@ -16,6 +16,11 @@
 #include "run/RunPrefabs.h"
 #include "run/ScoreText.h"
 #include "run/Table.h"
+#include "run/models/DoorModel.h"
+#include "run/models/TableModels.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/assets/AssetSource.h"
 
 #include <algorithm>
 
@@ -52,12 +57,14 @@ Table* BuildTable(GameObject& parent, Restaurant& restaurant, const RestaurantLa
     GameObject* object = GameObject::Create("Table" + std::to_string(index), &parent);
     object->GetTransform().SetPosition(layout.Position);
     object->GetTransform().SetEulerAngles({0.0f, layout.Yaw, 0.0f});
+    TableModels::BuildTable(*object, layout.Type);
     auto* table = object->AddComponent<Table>();
     table->Type = layout.Type;
     table->Restaurant = &restaurant;
     for (size_t i = 0; i < layout.Chairs.size(); ++i) {
         GameObject* chair = GameObject::Create("Chair" + std::to_string(i), object);
         chair->GetTransform().SetLocalPosition(layout.Chairs[i]);
+        TableModels::BuildChair(*chair);
         table->Chairs.push_back(&chair->GetTransform());
     }
     GameObject* bar = GameObject::Create("GroupBarPosition", object);
@@ -114,7 +121,11 @@ Restaurant* BuildRestaurant(GameObject* parent, const RestaurantLayout& layout) 
     GameObject* door = GameObject::Create("Door", root);
     door->GetTransform().SetPosition(layout.Door.Position);
     door->GetTransform().SetEulerAngles({0.0f, layout.Door.Yaw, 0.0f});
+    DoorModel::Build(*door, layout.Door.Width);
     restaurant->Door = door->AddComponent<Door>();
+    restaurant->Door->Animator = door->AddComponent<platform::anim::Animator>();
+    restaurant->Door->Animator->SetController(
+        platform::anim::AnimatorController::Load(platform::AssetSource::Default(), "anim/Door"));
     GameObject* tables = GameObject::Create("Tables", root);
     PoolSizes sizes;
     for (size_t i = 0; i < layout.Tables.size(); ++i) {

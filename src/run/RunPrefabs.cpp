@@ -24,7 +24,10 @@
 #include "run/ObstaclePunk.h"
 #include "run/Plate.h"
 #include "run/ScoreText.h"
+#include "run/models/CustomerModels.h"
+#include "run/models/DishModels.h"
 #include "run/models/ObstacleModels.h"
+#include "run/models/TableModels.h"
 
 namespace Tamri::RunPrefabs {
 namespace {
@@ -34,23 +37,6 @@ using platform::GameObject;
 constexpr glm::vec3 kBalloonAnchor{0.0f, 2.1f, 0.0f};
 // In front of the seated customer, on the table top.
 constexpr glm::vec3 kPlateOffset{0.0f, 0.78f, 0.45f};
-
-Customer* BuildCustomer(GameObject& groupRoot, Group& group, int index) {
-    GameObject* member = GameObject::Create("Customer" + std::to_string(index), &groupRoot);
-    auto* customer = member->AddComponent<Customer>();
-    GameObject* anchor = GameObject::Create("BallonPosition", member);
-    anchor->GetTransform().SetLocalPosition(kBalloonAnchor);
-    GameObject* plateObject = GameObject::Create("Plate", member);
-    plateObject->GetTransform().SetLocalPosition(kPlateOffset);
-    auto* plate = plateObject->AddComponent<Plate>();
-    for (const auto& [food, name] : EnumValues<Enum::Food>()) {
-        plate->FoodObjects.push_back({food, GameObject::Create(std::string(name), plateObject)});
-    }
-    customer->Group = &group;
-    customer->BallonPosition = &anchor->GetTransform();
-    customer->Plate = plate;
-    return customer;
-}
 
 constexpr const char* kObstacleTag = "Obstacle";
 // Where the punk's peel lands: a step ahead of him and a little to his right.
@@ -66,6 +52,28 @@ platform::anim::Animator* AddAnimator(GameObject& object, const char* controller
     auto* animator = object.AddComponent<platform::anim::Animator>();
     animator->SetController(Controller(controller));
     return animator;
+}
+
+Customer* BuildCustomer(GameObject& groupRoot, Group& group, int index) {
+    GameObject* member = GameObject::Create("Customer" + std::to_string(index), &groupRoot);
+    auto* customer = member->AddComponent<Customer>();
+    GameObject* anchor = GameObject::Create("BallonPosition", member);
+    anchor->GetTransform().SetLocalPosition(kBalloonAnchor);
+    GameObject* plateObject = GameObject::Create("Plate", member);
+    plateObject->GetTransform().SetLocalPosition(kPlateOffset);
+    auto* plate = plateObject->AddComponent<Plate>();
+    for (const auto& [food, name] : EnumValues<Enum::Food>()) {
+        GameObject* dish = GameObject::Create(std::string(name), plateObject);
+        DishModels::Build(*dish, food);
+        plate->FoodObjects.push_back({food, dish});
+    }
+    GameObject* figure = PersonModel::Build(*member, "Figure", CustomerModels::Members(group.Type)[index]);
+    PersonModel::SetSeated(*figure, true, TableModels::kSeatHeight);
+    customer->Figure = AddAnimator(*figure, "anim/Customer");
+    customer->Group = &group;
+    customer->BallonPosition = &anchor->GetTransform();
+    customer->Plate = plate;
+    return customer;
 }
 
 void AddTrigger(GameObject& object, BaseObstacle& obstacle, float radius, bool kinematic) {
