@@ -1,8 +1,12 @@
 #pragma once
-// The game scene's one screen, as far as the run uses it: the lives row, the
-// run's score, the level label and the hand-over of a finished run. Panels,
-// the start sequence, the server's confirmation of a run and the game-over
-// popup join it with the screens' own work.
+// The game scene's one screen, as far as the run uses it: the run's HUD
+// (lives, the sliding score, the level label, the power-up bar and its fire
+// panel, the combo counter) and the hand-over of a finished run. Panels, the
+// start sequence, the server's confirmation of a run and the game-over popup
+// join it with the screens' own work.
+//
+// The HUD's widgets are set when the HUD is built (BuildRunHud); a screen
+// without them keeps the same figures and shows nothing.
 #include "app/ScreenBase.h"
 #include "data/DesignEnums.h"
 
@@ -11,10 +15,20 @@
 #include <string>
 #include <vector>
 
+namespace platform::ui {
+class Text;
+class Toggle;
+}  // namespace platform::ui
+
 namespace Tamri {
 
+class DynamicContainer;
 class PlayerCombo;
+class PlayerController;
+class PlayerSinglePowerUp;
+class PowerUpBar;
 class Restaurant;
+class SlidingNumber;
 
 class GameScreen : public ScreenBase {
 public:
@@ -28,23 +42,40 @@ public:
 
     Tamri::Restaurant* Restaurant = nullptr;
     Tamri::PlayerCombo* PlayerCombo = nullptr;
+    Tamri::PlayerController* Player = nullptr;
+    // Written by the run ("LEVEL 3"); the level label follows it.
     std::string RestaurantLevelText;
+    platform::ui::Text* RestaurantLevelLabel = nullptr;
+    Tamri::PlayerSinglePowerUp* PlayerPowerUp = nullptr;
+    std::vector<platform::ui::Toggle*> LifeToggle;
+    DynamicContainer* LifeContainer = nullptr;
+    SlidingNumber* ScoreSliding = nullptr;
+    Tamri::PowerUpBar* PowerUpBar = nullptr;
 
     // Shows number lives; with isSetWidth the row is sized to number slots.
     void SetLife(std::int32_t number, bool isSetWidth);
     std::int32_t LivesShown() const { return livesShown_; }
     std::int32_t LifeSlots() const { return lifeSlots_; }
 
-    void SetScore(std::int32_t score) { score_ = score; }
-    void AddScore(std::int32_t score) { score_ += score; }
+    void SetScore(std::int32_t score);
+    // Adds to the score and charges the power-up bar.
+    void AddScore(std::int32_t score);
+    // The whole score, even while the display is still counting up to it.
     std::int32_t GetScore() const { return score_; }
+    // Sets the bar's charge for a score; the fire panel is shown exactly while the bar is full.
+    void SetPowerUpBar(std::int32_t score);
 
     // Hands a finished run to the game-over flow.
     void ShowPopupGameOver(std::int32_t score, std::int32_t coin,
                            const std::map<BlueprintType, std::int32_t>& blueprints);
     const std::vector<GameOver>& GameOvers() const { return gameOvers_; }
 
+protected:
+    void LateUpdate() override;
+
 private:
+    void ShowPowerUpPanel();
+
     std::int32_t livesShown_ = 0;
     std::int32_t lifeSlots_ = 0;
     std::int32_t score_ = 0;

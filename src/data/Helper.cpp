@@ -1,6 +1,11 @@
 #include "data/Helper.h"
 
+#include "platform/core/Object.h"
+#include "platform/input/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/services/AndroidBridge.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 #include <array>
 #include <stdexcept>
@@ -91,6 +96,35 @@ void Helper::LoopActionBatch(const std::function<void()>& action, int number) {
 
 glm::vec2 Helper::ViewportToCanvasSpace(const glm::vec3& viewportPoint, const glm::vec2& canvasSize) {
     return glm::vec2(viewportPoint) * canvasSize - canvasSize * 0.5f;
+}
+
+namespace {
+
+platform::Ref<platform::ui::RectTransform>& MainCanvas() {
+    static platform::Ref<platform::ui::RectTransform> canvas;
+    return canvas;
+}
+
+}  // namespace
+
+void Helper::SetMainCanvas(platform::ui::RectTransform* canvasRect) { MainCanvas() = canvasRect; }
+
+glm::vec2 Helper::MainCanvasSize() {
+    if (const platform::ui::RectTransform* canvas = MainCanvas().Get()) return canvas->Size();
+    const glm::vec2 screen(static_cast<float>(platform::Screen::Width()),
+                           static_cast<float>(platform::Screen::Height()));
+    using platform::ui::Canvas;
+    return screen / Canvas::ScaleFactorFor(screen, Canvas::kReferenceResolution, 1.0f);
+}
+
+glm::vec2 Helper::WorldToScreenSpace(const glm::vec3& worldPosition) {
+    const platform::Camera* camera = platform::Camera::Main();
+    const glm::vec3 viewport = camera ? camera->WorldToViewportPoint(worldPosition) : glm::vec3(0.5f, 0.5f, 0.0f);
+    return ViewportToCanvasSpace(viewport, MainCanvasSize());
+}
+
+void Helper::SetAnchoredPosition(platform::ui::RectTransform& source, const platform::ui::RectTransform& target) {
+    source.CopyPlacementFrom(target);
 }
 
 std::string Helper::ToHexString(std::span<const std::uint8_t> bytes) {

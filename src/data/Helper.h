@@ -15,6 +15,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform::ui {
+class RectTransform;
+}
+
 namespace Tamri {
 
 struct Helper {
@@ -42,6 +46,17 @@ struct Helper {
     // A viewport point of the main camera (0 to 1 each way, from the bottom
     // left) as canvas coordinates measured from the canvas centre.
     static glm::vec2 ViewportToCanvasSpace(const glm::vec3& viewportPoint, const glm::vec2& canvasSize);
+    // Where the main camera shows a world point, in units of the main canvas
+    // from its centre: the place for a marker over that point. Without a
+    // main camera it is the centre.
+    static glm::vec2 WorldToScreenSpace(const glm::vec3& worldPosition);
+    // The canvas that markers over world points are placed on (the one
+    // screen's canvas). Without one, a canvas of the reference resolution
+    // matched to the screen's height is assumed, as every root canvas is by default.
+    static void SetMainCanvas(platform::ui::RectTransform* canvasRect);
+    static glm::vec2 MainCanvasSize();
+    // Gives source the anchors, pivot, anchored position, width and height of target.
+    static void SetAnchoredPosition(platform::ui::RectTransform& source, const platform::ui::RectTransform& target);
 
     // Two upper-case digits per byte.
     static std::string ToHexString(std::span<const std::uint8_t> bytes);

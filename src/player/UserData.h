@@ -16,7 +16,8 @@ class UserData {
 public:
     std::string UserId;
     std::int32_t TutorialStatus = static_cast<std::int32_t>(Enum::TutorialStatus::NotYet);
-    std::map<ItemType, std::string> Inventory;  // the equipped item id of each slot
+    std::map<ItemType, std::string> Inventory;      // the equipped item id of each slot
+    BlueprintType PowerUp = BlueprintType::Freeze;  // the equipped power-up, one of Const::UnlockTypes
     // The multipliers of the profile's current Life and Food upgrade rows; they
     // stand in for the upgrade levels and their table rows until both exist.
     float LifeMultiplier = 3.0f;

@@ -16,6 +16,7 @@
 #include "run/ObstaclePooler.h"
 #include "run/Poolers.h"
 #include "run/RunConst.h"
+#include "run/RunSounds.h"
 #include "run/Shuffle.h"
 #include "run/Table.h"
 
@@ -60,6 +61,7 @@ void Restaurant::CheckStopRoutine() {
     StopRoutine(groupSpawnRoutine);
     StopRoutine(obstacleSpawnRoutine);
     StopRoutine(mainMenuObstacleSpawnRoutine);
+    EndPowerUp();
 }
 
 void Restaurant::Escalate() {
@@ -198,9 +200,13 @@ void Restaurant::ReturnWalkingObstacle(Tamri::ObstaclePooler& pooler) {
 }
 
 bool Restaurant::CheckSpawnBlueprint(float barProgress) const {
+    return BlueprintSpawnChance(barProgress) >= platform::Random::Value();
+}
+
+float Restaurant::BlueprintSpawnChance(float barProgress) const {
     const auto& chances = DataStatic::Instance()->Stage().blueprintspawnchance;
     const float chance = chances.at(RestaurantBaseData::PatienceBracket(barProgress));
-    return chance >= platform::Random::Value();
+    return isLuckyDay ? chance + Base().LuckyDayChanceIncrease : chance;
 }
 
 void Restaurant::SpawnBlueprint(BlueprintType type, const glm::vec3& position) {
@@ -211,6 +217,7 @@ void Restaurant::SpawnBlueprint(BlueprintType type, const glm::vec3& position) {
     }
     ++count->second;
     BlueprintPooler->GetObject()->Spawn(type, position);
+    RunSounds::PlayOneShot(Enum::Sound::ShinyBlueprint);
 }
 
 bool Restaurant::ShouldOpenPause(const BackKeyState& state) const {

@@ -13,8 +13,13 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
+
+namespace platform {
+class ParticleSystem;
+}
 
 namespace Tamri {
 
@@ -53,6 +58,7 @@ public:
     Tamri::Door* Door = nullptr;
     Tamri::GameScreen* GameScreen = nullptr;
     std::vector<Table*> Tables;  // fixed order: the tutorial addresses tables by index
+    platform::ParticleSystem* LuckyDayEffect = nullptr;
     std::vector<glm::vec3> ObstaclePoints;  // obstacle way-points by index; 14 is the door
 
     // Run state.
@@ -77,7 +83,19 @@ public:
     void StartMainMenuObstacleSpawn();
     glm::vec3 GetObstacleDestination(int key) const { return ObstaclePoints.at(static_cast<size_t>(key)); }
     bool CheckSpawnBlueprint(float barProgress) const;
+    // The drop chance for that share of patience left, raised while LuckyDay runs.
+    float BlueprintSpawnChance(float barProgress) const;
     void SpawnBlueprint(BlueprintType type, const glm::vec3& position);
+
+    // The three power-ups. One runs at a time: firing one while another runs
+    // ends the earlier one first (its finish action runs), then the new one
+    // starts for its full duration.
+    void PowerUpFreeze();
+    void PowerUpLuckyDay();
+    void PowerUpPatientCustomer();
+    void StartFreezeShaking();
+    bool IsLuckyDay() const { return isLuckyDay; }
+    bool IsPowerUpRunning() const;
     Table* GetTable(size_t index) const { return Tables.at(index); }
 
     // Whether the back key opens the pause popup now.
@@ -96,11 +114,20 @@ private:
     void StepGroupSpawn();
     void ReturnWalkingObstacle(Tamri::ObstaclePooler& pooler);
     void EndRun();
+    platform::Routine PowerUpRoutine(Enum::PowerUp type, std::function<void()> onFinish);
+    platform::Routine FreezeShakingRoutine(float delay);
+    // Stops the running power-up, if any, and runs its finish action at once.
+    void EndPowerUp();
+    float PowerUpDuration(Enum::PowerUp type) const;
 
     std::map<BlueprintType, std::int32_t> blueprintCount;
     platform::RoutineHandle groupSpawnRoutine;
     platform::RoutineHandle obstacleSpawnRoutine;
     platform::RoutineHandle mainMenuObstacleSpawnRoutine;
+    platform::RoutineHandle powerUpRoutine;
+    platform::RoutineHandle freezeShakingRoutine;
+    std::function<void()> powerUpFinishAction;
+    bool isLuckyDay = false;
     float leftSideFoodChance = 0.5f;
 };
 

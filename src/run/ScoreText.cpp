@@ -1,7 +1,10 @@
 #include "run/ScoreText.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "run/Poolers.h"
+
+#include <algorithm>
 
 namespace Tamri {
 
@@ -10,8 +13,14 @@ void ScoreText::Awake() { pool_ = GetGameObject().GetComponentInParent<ScoreText
 void ScoreText::Spawn(std::int32_t score, const glm::vec3& worldPosition, std::function<void()> callback) {
     worldPosition_ = worldPosition;
     text_ = std::to_string(score);
+    spawnTime_ = platform::Time::TimeSinceStart();
     GetGameObject().SetActive(true);
     StartRoutine(Transition(std::move(callback)));
+}
+
+float ScoreText::Progress() const {
+    if (Duration <= 0) return 1.0f;
+    return std::clamp(static_cast<float>(platform::Time::TimeSinceStart() - spawnTime_) / Duration, 0.0f, 1.0f);
 }
 
 platform::Routine ScoreText::Transition(std::function<void()> callback) {

@@ -1,7 +1,8 @@
 #pragma once
 // The floating score number over a table. It rises and fades for Duration
 // seconds (its transition), runs the caller's follow-up and goes back to its
-// pool.
+// pool. It holds what is shown and how far the transition has got; the
+// game screen draws it at the screen position of its world point.
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
@@ -21,6 +22,8 @@ public:
 
     const std::string& Text() const { return text_; }
     const glm::vec3& WorldPosition() const { return worldPosition_; }
+    // From 0 when shown to 1 when the transition ends.
+    float Progress() const;
 
     void Spawn(std::int32_t score, const glm::vec3& worldPosition, std::function<void()> callback);
 
@@ -33,6 +36,7 @@ private:
     ScoreTextPooler* pool_ = nullptr;
     std::string text_;
     glm::vec3 worldPosition_{0.0f};
+    double spawnTime_ = 0;
 };
 
 }  // namespace Tamri

@@ -1,0 +1,268 @@
+#include "app/WorldMarkers.h"
+
+#include "app/GameScreen.h"
+#include "data/Helper.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "run/Blueprint.h"
+#include "run/CustomerEmoticon.h"
+#include "run/FoodBalloon.h"
+#include "run/GroupBar.h"
+#include "run/Poolers.h"
+#include "run/Restaurant.h"
+#include "run/ScoreText.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Tamri {
+namespace {
+
+using platform::GameObject;
+using platform::ui::Image;
+using platform::ui::ImageType;
+using platform::ui::RectTransform;
+using platform::ui::Sprite;
+using platform::ui::Text;
+using platform::ui::TextAnchor;
+using Marker = WorldMarkers::Marker;
+using Layer = WorldMarkers::Layer;
+
+constexpr glm::vec4 kScoreGold{1.0f, 0.86f, 0.25f, 1.0f};
+constexpr glm::vec4 kShadow{0.27f, 0.14f, 0.06f, 0.85f};
+
+RectTransform& Box(GameObject& parent, const char* name, glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
+    RectTransform& rect = platform::ui::RectTransformOf(*GameObject::Create(name, &parent));
+    rect.SetSizeDelta(size);
+    rect.SetPivot(pivot);
+    return rect;
+}
+
+Image& Picture(GameObject& parent, const char* name, glm::vec2 size, glm::vec2 position = {0, 0}) {
+    RectTransform& rect = Box(parent, name, size);
+    rect.SetAnchoredPosition(position);
+    Image& image = *rect.GetGameObject().AddComponent<Image>();
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+std::shared_ptr<Sprite> Sliced(const char* address, float border) {
+    auto sprite = Sprite::Find(address);
+    if (sprite) sprite->SetBorder(glm::vec4(border));
+    return sprite;
+}
+
+Text& Label(GameObject& parent, const char* name, float size, glm::vec4 color, glm::vec2 offset) {
+    RectTransform& rect = Box(parent, name, {220, 60});
+    rect.SetAnchoredPosition(offset);
+    Text& text = *rect.GetGameObject().AddComponent<Text>();
+    text.SetFont("RifficFree");
+    text.SetFontSize(size);
+    text.SetAlignment(TextAnchor::MiddleCenter);
+    text.SetWrap(false);
+    text.SetColor(color);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+Marker MakeBar(GameObject& root) {
+    Marker marker;
+    marker.Rect = &Box(root, "Bar", {92, 18}, {0.5f, 0.0f});
+    Image& back = *marker.Rect->GetGameObject().AddComponent<Image>();
+    back.SetSprite(Sliced("UI_BarBack", 16));
+    back.SetType(ImageType::Sliced);
+    back.SetRaycastTarget(false);
+    // The fill grows from the left inside a 3-unit rim; its width is the patience left.
+    RectTransform& fill = Box(marker.Rect->GetGameObject(), "Fill", {86, 12}, {0.0f, 0.5f});
+    fill.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    fill.SetAnchoredPosition({3, 0});
+    marker.Picture = fill.GetGameObject().AddComponent<Image>();
+    marker.Picture->SetSprite(Sliced("UI_BarFill", 16));
+    marker.Picture->SetType(ImageType::Sliced);
+    marker.Picture->SetRaycastTarget(false);
+    return marker;
+}
+
+// The balloon's tail points at the customer's head; the dish sits in its body.
+Marker MakeBalloon(GameObject& root) {
+    Marker marker;
+    marker.Rect = &Box(root, "Balloon", {66, 66}, {0.27f, 0.04f});
+    Image& balloon = *marker.Rect->GetGameObject().AddComponent<Image>();
+    balloon.SetSprite("UI_Balloon");
+    balloon.SetRaycastTarget(false);
+    marker.Picture = &Picture(marker.Rect->GetGameObject(), "Dish", {44, 44}, {0, 5});
+    return marker;
+}
+
+Marker MakeFace(GameObject& root) {
+    Marker marker;
+    marker.Rect = &Box(root, "Face", {52, 52});
+    marker.Picture = marker.Rect->GetGameObject().AddComponent<Image>();
+    marker.Picture->SetRaycastTarget(false);
+    return marker;
+}
+
+Marker MakeScore(GameObject& root) {
+    Marker marker;
+    marker.Rect = &Box(root, "Score", {220, 60});
+    marker.Shadow = &Label(marker.Rect->GetGameObject(), "Shadow", 40, kShadow, {2, -3});
+    marker.Label = &Label(marker.Rect->GetGameObject(), "Number", 40, kScoreGold, {0, 0});
+    return marker;
+}
+
+Marker MakeBlueprint(GameObject& root) {
+    Marker marker;
+    marker.Rect = &Box(root, "Blueprint", {76, 76});
+    marker.Picture = marker.Rect->GetGameObject().AddComponent<Image>();
+    marker.Picture->SetRaycastTarget(false);
+    return marker;
+}
+
+void Begin(Layer& layer, size_t& before) {
+    before = layer.Used;
+    layer.Used = 0;
+}
+
+// The next marker of the layer, made when the layer has no more, shown at a world point.
+Marker& Take(Layer& layer, const glm::vec3& worldPoint) {
+    if (layer.Used == layer.Markers.size()) layer.Markers.push_back(layer.Make(*layer.Root));
+    Marker& marker = layer.Markers[layer.Used++];
+    GameObject& object = marker.Rect->GetGameObject();
+    if (!object.ActiveSelf()) object.SetActive(true);
+    marker.Rect->SetAnchoredPosition(Helper::WorldToScreenSpace(worldPoint));
+    return marker;
+}
+
+void HideRest(Layer& layer, size_t before) {
+    for (size_t i = layer.Used; i < before; ++i) layer.Markers[i].Rect->GetGameObject().SetActive(false);
+}
+
+template <class Address>
+void ShowPicture(Marker& marker, int picture, Address address) {
+    if (marker.Shown == picture) return;
+    marker.Shown = picture;
+    marker.Picture->SetSprite(address());
+}
+
+void SetText(Text& text, const std::string& value) {
+    if (text.GetText() != value) text.SetText(value);
+}
+
+void SetAlpha(Marker& marker, float alpha) {
+    if (marker.Picture) marker.Picture->SetAlpha(alpha);
+    if (marker.Label) marker.Label->SetAlpha(alpha);
+    if (marker.Shadow) marker.Shadow->SetAlpha(alpha * kShadow.a);
+}
+
+float EaseOut(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
+
+// Fully there for most of the transition, then gone by its end.
+float FadeOut(float progress, float from) { return progress < from ? 1.0f : (1.0f - progress) / (1.0f - from); }
+
+template <class T>
+bool Shown(const T* element) {
+    return element->GetGameObject().ActiveInHierarchy();
+}
+
+}  // namespace
+
+void WorldMarkers::Awake() {
+    GameObject& self = GetGameObject();
+    const std::pair<Layer*, std::function<Marker(GameObject&)>> layers[] = {
+        {&bars_, MakeBar},     {&balloons_, MakeBalloon},     {&faces_, MakeFace},
+        {&scores_, MakeScore}, {&blueprints_, MakeBlueprint},
+    };
+    for (const auto& [layer, make] : layers) {
+        layer->Root = GameObject::Create("Layer", &self);
+        platform::ui::RectTransformOf(*layer->Root).Stretch();
+        layer->Make = make;
+    }
+}
+
+void WorldMarkers::LateUpdate() {
+    if (!screen_.Restaurant) return;
+    ShowBars();
+    ShowBalloons();
+    ShowFaces();
+    ShowScores();
+    ShowBlueprints();
+}
+
+void WorldMarkers::ShowBars() {
+    size_t before = 0;
+    Begin(bars_, before);
+    for (const GroupBar* bar : screen_.Restaurant->GroupBarPooler->GetAllUsedObjects()) {
+        if (!Shown(bar)) continue;
+        Marker& marker = Take(bars_, bar->WorldPosition());
+        marker.Picture->GetRectTransform().SetSizeWithCurrentAnchors(platform::ui::Axis::Horizontal,
+                                                                     86.0f * bar->FillAmount());
+        marker.Picture->SetColor(bar->Color());
+    }
+    HideRest(bars_, before);
+}
+
+void WorldMarkers::ShowBalloons() {
+    size_t before = 0;
+    Begin(balloons_, before);
+    for (const FoodBalloon* balloon : screen_.Restaurant->BallonPooler->GetAllUsedObjects()) {
+        if (!Shown(balloon)) continue;
+        Marker& marker = Take(balloons_, balloon->WorldPosition());
+        const Enum::Food food = balloon->Food();
+        ShowPicture(marker, static_cast<int>(food), [food] { return EnumName(food) + "_Sprite"; });
+    }
+    HideRest(balloons_, before);
+}
+
+void WorldMarkers::ShowFaces() {
+    size_t before = 0;
+    Begin(faces_, before);
+    for (const CustomerEmoticon* face : screen_.Restaurant->CustomerEmoticonPooler->GetAllUsedObjects()) {
+        if (!Shown(face)) continue;
+        Marker& marker = Take(faces_, face->WorldPosition() + glm::vec3(0, kFaceHeight, 0));
+        const bool angry = face->IsAngry();
+        ShowPicture(marker, face->Emoticon(),
+                    [angry] { return std::string(angry ? "UI_Emoticon_Angry" : "UI_Emoticon_Happy"); });
+    }
+    HideRest(faces_, before);
+}
+
+void WorldMarkers::ShowScores() {
+    size_t before = 0;
+    Begin(scores_, before);
+    for (const ScoreText* score : screen_.Restaurant->ScoreTextPooler->GetAllUsedObjects()) {
+        if (!Shown(score)) continue;
+        Marker& marker = Take(scores_, score->WorldPosition() + glm::vec3(0, kTableMarkHeight, 0));
+        const float progress = score->Progress();
+        marker.Rect->SetAnchoredPosition(marker.Rect->AnchoredPosition() +
+                                         glm::vec2(0, kScoreRise * EaseOut(progress)));
+        // A short pop as the number appears.
+        const float pop = progress < 0.12f ? 1.35f - 0.35f * progress / 0.12f : 1.0f;
+        marker.Rect->GetTransform().SetLocalScale(glm::vec3(pop, pop, 1.0f));
+        SetText(*marker.Label, "+" + score->Text());
+        SetText(*marker.Shadow, marker.Label->GetText());
+        SetAlpha(marker, FadeOut(progress, 0.65f));
+    }
+    HideRest(scores_, before);
+}
+
+void WorldMarkers::ShowBlueprints() {
+    size_t before = 0;
+    Begin(blueprints_, before);
+    for (const Blueprint* blueprint : screen_.Restaurant->BlueprintPooler->GetAllUsedObjects()) {
+        if (!Shown(blueprint)) continue;
+        Marker& marker = Take(blueprints_, blueprint->WorldPosition() + glm::vec3(0, kTableMarkHeight, 0));
+        const float progress = blueprint->Progress();
+        marker.Rect->SetAnchoredPosition(marker.Rect->AnchoredPosition() +
+                                         glm::vec2(0, kBlueprintRise * EaseOut(progress)));
+        const float grow = 0.7f + 0.3f * std::min(1.0f, progress * 4.0f);
+        marker.Rect->GetTransform().SetLocalScale(glm::vec3(grow, grow, 1.0f));
+        const BlueprintType type = blueprint->Type();
+        ShowPicture(marker, static_cast<int>(type), [type] { return Blueprint::SpriteAddress(type); });
+        SetAlpha(marker, FadeOut(progress, 0.7f));
+    }
+    HideRest(blueprints_, before);
+}
+
+}  // namespace Tamri

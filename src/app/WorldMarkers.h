@@ -1,0 +1,79 @@
+#pragma once
+// The run's markers over the room, drawn on the screen's canvas where the
+// main camera shows their world points: patience bars over tables, order
+// balloons over waiting customers, faces of leaving customers, the floating
+// score numbers and the dropped blueprints. The run's pooled components hold
+// what each shows; every frame, after the run has moved on, each one shown
+// gets a marker of its kind. Markers are made as the pools grow and are never
+// destroyed, so a warm run makes none.
+#include "platform/core/Component.h"
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace platform {
+class GameObject;
+}
+
+namespace platform::ui {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace platform::ui
+
+namespace Tamri {
+
+class GameScreen;
+
+class WorldMarkers : public platform::Component {
+public:
+    // Heights above the points the run gives (feet, table tops), where a marker reads best.
+    static constexpr float kFaceHeight = 1.75f;
+    static constexpr float kTableMarkHeight = 1.4f;
+    // How far a score number and a blueprint rise over their transition, in canvas units.
+    static constexpr float kScoreRise = 70.0f;
+    static constexpr float kBlueprintRise = 110.0f;
+
+    struct Marker {
+        platform::ui::RectTransform* Rect = nullptr;
+        platform::ui::Image* Picture = nullptr;  // the dish, the face, the blueprint, the bar's fill
+        platform::ui::Text* Label = nullptr;
+        platform::ui::Text* Shadow = nullptr;
+        int Shown = -1;  // which picture Picture shows, as the value of its enumeration
+    };
+    struct Layer {
+        platform::GameObject* Root = nullptr;
+        std::function<Marker(platform::GameObject& root)> Make;
+        std::vector<Marker> Markers;
+        size_t Used = 0;
+    };
+
+    explicit WorldMarkers(GameScreen& screen) : screen_(screen) {}
+
+    const Layer& Bars() const { return bars_; }
+    const Layer& Balloons() const { return balloons_; }
+    const Layer& Faces() const { return faces_; }
+    const Layer& Scores() const { return scores_; }
+    const Layer& Blueprints() const { return blueprints_; }
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    void ShowBars();
+    void ShowBalloons();
+    void ShowFaces();
+    void ShowScores();
+    void ShowBlueprints();
+
+    GameScreen& screen_;
+    Layer bars_;
+    Layer balloons_;
+    Layer faces_;
+    Layer scores_;
+    Layer blueprints_;
+};
+
+}  // namespace Tamri

@@ -1,0 +1,106 @@
+// The run's power-ups: freezing the walking obstacle, lucky day and patient
+// customers, each for its level's duration, and the one routine they share.
+#include "app/GameScreen.h"
+#include "data/Const.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/services/PlayGames.h"
+#include "player/DataSelf.h"
+#include "run/DataStatic.h"
+#include "run/Group.h"
+#include "run/GroupPooler.h"
+#include "run/MoveObstacle.h"
+#include "run/ObstaclePooler.h"
+#include "run/Restaurant.h"
+#include "run/RunSounds.h"
+
+#include <string>
+#include <utility>
+
+namespace Tamri {
+namespace {
+
+AchievementData& Achievement() { return DataSelf::Instance()->Achievement; }
+
+}  // namespace
+
+void Restaurant::PowerUpFreeze() {
+    EndPowerUp();
+    const platform::Ref<MoveObstacle> obstacle = ObstaclePooler->GetUsedObstacle();
+    if (obstacle) obstacle->SetFreeze(true);
+    Achievement().Add(AchievementName::Freeze);
+    // Only the obstacle walking now is frozen, and only that one is let go.
+    powerUpRoutine = StartRoutine(PowerUpRoutine(Enum::PowerUp::FreezeObstacle, [obstacle] {
+        if (obstacle) obstacle->SetFreeze(false);
+    }));
+    const float shakeDelay = PowerUpDuration(Enum::PowerUp::FreezeObstacle) - Const::ANIMATION_FREZE_SHAKING;
+    freezeShakingRoutine = StartRoutine(FreezeShakingRoutine(shakeDelay));
+    RunSounds::PlayOneShot(Enum::Sound::FreezingField);
+}
+
+void Restaurant::PowerUpLuckyDay() {
+    EndPowerUp();
+    if (LuckyDayEffect) {
+        LuckyDayEffect->Stop(true);
+        LuckyDayEffect->SetDuration(PowerUpDuration(Enum::PowerUp::LuckyDay));
+        LuckyDayEffect->Play();
+    }
+    Achievement().Add(AchievementName::LuckyDay);
+    isLuckyDay = true;
+    powerUpRoutine = StartRoutine(PowerUpRoutine(Enum::PowerUp::LuckyDay, [this] {
+        isLuckyDay = false;
+        if (LuckyDayEffect) LuckyDayEffect->Stop();
+    }));
+    RunSounds::PlayOneShot(Enum::Sound::LuckyDay);
+}
+
+void Restaurant::PowerUpPatientCustomer() {
+    EndPowerUp();
+    for (Group* group : GroupPooler->GetAllUsedObjects()) group->SetFreeze(true);
+    IsGroupFreeze = true;
+    Achievement().Add(AchievementName::PatientCustomer);
+    // Every group in use at the end is let go, those seated meanwhile included.
+    powerUpRoutine = StartRoutine(PowerUpRoutine(Enum::PowerUp::PatientCustomer, [this] {
+        for (Group* group : GroupPooler->GetAllUsedObjects()) group->SetFreeze(false);
+        IsGroupFreeze = false;
+    }));
+    RunSounds::PlayOneShot(Enum::Sound::PatientCustomer);
+}
+
+void Restaurant::StartFreezeShaking() {
+    if (MoveObstacle* obstacle = ObstaclePooler->GetUsedObstacle()) obstacle->FreezeShaking();
+}
+
+bool Restaurant::IsPowerUpRunning() const { return GetWorld().Routines().IsRunning(powerUpRoutine); }
+
+float Restaurant::PowerUpDuration(Enum::PowerUp type) const {
+    return static_cast<float>(DataStatic::Instance()->Stage().powerupdurationseconds.at(static_cast<size_t>(type)));
+}
+
+// The duration is the one of the level current when the power-up starts.
+platform::Routine Restaurant::PowerUpRoutine(Enum::PowerUp type, std::function<void()> onFinish) {
+    powerUpFinishAction = std::move(onFinish);
+    GameScreen->SetPowerUpBar(0);
+    platform::PlayGames::Current().IncrementAchievement(Const::ACHIEVEMENT_POWERUP(), 1, [](bool success) {
+        platform::Log::Info(std::string("[ACHIEVEMENT] Increment Achievement:") + (success ? "True" : "False"));
+    });
+    co_await platform::WaitSeconds{PowerUpDuration(type)};
+    powerUpRoutine = {};
+    if (auto finish = std::exchange(powerUpFinishAction, nullptr)) finish();
+}
+
+// The shake belongs to the freeze it warns of: a freeze ended early takes it along.
+platform::Routine Restaurant::FreezeShakingRoutine(float delay) {
+    co_await platform::WaitSeconds{delay};
+    freezeShakingRoutine = {};
+    StartFreezeShaking();
+}
+
+void Restaurant::EndPowerUp() {
+    StopRoutine(freezeShakingRoutine);
+    StopRoutine(powerUpRoutine);
+    if (auto finish = std::exchange(powerUpFinishAction, nullptr)) finish();
+}
+
+}  // namespace Tamri
