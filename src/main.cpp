@@ -2,6 +2,8 @@
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
 #include "app/Report.h"
+#include "app/StartRun.h"
+#include "run/RunScene.h"
 #include "platform/app/App.h"
 #include "platform/app/Paths.h"
 #include "platform/assets/AssetSource.h"
@@ -65,7 +67,12 @@ int main(int argc, char** argv) {
         platform::ui::UISystem ui(world, app.GetWindow() ? platform::ui::UIDrawing::ScreenPass
                                                          : platform::ui::UIDrawing::None);
         try {
-            Tamri::GameScene::Build(world, options.demo ? Tamri::Staging::Sample : Tamri::Staging::None);
+            if (options.start == "run") {
+                Tamri::GameScene view;
+                Tamri::StartRun(world, view);
+            } else {
+                Tamri::GameScene::Build(world, options.demo ? Tamri::Staging::Sample : Tamri::Staging::None);
+            }
         } catch (const Tamri::DesignDataError& e) {
             std::fprintf(stderr, "plate-sprint: %s\n", e.what());
             return 1;

@@ -43,7 +43,10 @@ std::string CommandLine::Usage() {
            "  --report FILE       write a JSON report at exit\n"
            "  --screenshot FILE   write the frame at the time of --at to FILE (PNG) and stop\n"
            "  --at S              game time in seconds of the screenshot (default 0: the first frame)\n"
-           "  --demo              seat sample customers and set dishes out (implied by --screenshot)\n";
+           "  --demo              seat sample customers and set dishes out (implied by --screenshot\n"
+           "                      unless --start is given)\n"
+           "  --start run         start a shift at once; after a game over the next one starts\n"
+           "  --autoplay          a bot plays shift after shift through the player's own input\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -56,17 +59,19 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         {"--settings", [&](const std::string& v) { line.settingsFile = v; }},
         {"--assets", [&](const std::string& v) { line.assetsDir = v; }},
         {"--report", [&](const std::string& v) { line.reportFile = v; }},
-        {"--screenshot", [&](const std::string& v) {
-             line.screenshotFile = v;
-             line.demo = true;
-         }},
+        {"--screenshot", [&](const std::string& v) { line.screenshotFile = v; }},
         {"--at", [&](const std::string& v) { line.screenshotAt = ParseNumber("--at", v, false); }},
+        {"--start", [&](const std::string& v) {
+             if (v != "run") throw CommandLineError{"--start knows only 'run', not '" + v + "'"};
+             line.start = v;
+         }},
     };
     const std::map<std::string, std::function<void()>> flags = {
         {"--help", [&] { line.help = true; }},
         {"--headless", [&] { line.headless = true; }},
         {"--tv", [&] { line.tv = true; }},
         {"--demo", [&] { line.demo = true; }},
+        {"--autoplay", [&] { line.autoplay = true; }},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -79,6 +84,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         if (i + 1 >= args.size()) throw CommandLineError{arg + " needs a value"};
         option->second(args[++i]);
     }
+    // A picture of the room alone shows the sample moment; a shift shows itself.
+    if (!line.screenshotFile.empty() && line.start.empty()) line.demo = true;
+    // The bot plays shifts, so it needs one started.
+    if (line.autoplay) line.start = "run";
     return line;
 }
 

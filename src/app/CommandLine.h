@@ -21,6 +21,9 @@ struct CommandLine {
     double screenshotAt = 0;
     // Seats sample customers and sets dishes out, for pictures of the restaurant.
     bool demo = false;
+    // "run": a shift starts at once (the only choice until the main menu exists).
+    std::string start;
+    bool autoplay = false;
 
     // Throws CommandLineError with a message for the user.
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -255,7 +255,7 @@ GameScene GameScene::Build(platform::World& world, Staging staging) {
     for (const SceneLayout::Decoration& decoration : look.Decorations) DecorModels::Build(root, decoration);
     scene.Door = Place(root, "Door", room.Door.Position, room.Door.Yaw);
     DoorModel::Build(*scene.Door, room.Door.Width);
-    BuildTables(root, room, scene);
+    if (staging != Staging::Run) BuildTables(root, room, scene);
     BuildStands(root, look, scene, plan);
     scene.Bin = Place(root, "TrashBin", look.Bin, 180.0f);
     BinModel::Build(*scene.Bin);

@@ -22,7 +22,8 @@ namespace Tamri {
 
 class CameraRig;
 
-enum class Staging { None, Sample, FullHouse };
+// Run: the room and the waiter's figure; the run brings its own tables and customers.
+enum class Staging { None, Sample, FullHouse, Run };
 
 struct GameScene {
     platform::GameObject* Root = nullptr;

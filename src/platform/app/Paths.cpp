@@ -11,4 +11,11 @@ std::string Paths::BesideExecutable(const std::string& name) {
     return path;
 }
 
+std::string Paths::UserData(const std::string& name) {
+    char* folder = SDL_GetPrefPath("PlateSprint", "PlateSprint");
+    std::string path = folder ? std::string(folder) + name : name;
+    SDL_free(folder);
+    return path;
+}
+
 }  // namespace platform

@@ -45,3 +45,16 @@ TEST(CommandLine, RejectsWrongOptionsAndValuesWithAMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandLine, AShiftStartsOnRequestAndTheBotImpliesIt) {
+    EXPECT_EQ(Tamri::CommandLine::Parse({"--start", "run"}).start, "run");
+    EXPECT_EQ(Tamri::CommandLine::Parse({"--autoplay"}).start, "run");
+    EXPECT_THROW(Tamri::CommandLine::Parse({"--start", "shop"}), Tamri::CommandLineError);
+    // A picture of the room alone stages the sample; a shift shows itself.
+    EXPECT_TRUE(Tamri::CommandLine::Parse({"--screenshot", "a.png"}).demo);
+    EXPECT_FALSE(Tamri::CommandLine::Parse({"--start", "run", "--screenshot", "a.png"}).demo);
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// The "--start run" mode: the drawn restaurant, the run steering the view's
+// waiter, a signed-in local Play Games account, and a shift under way.
+#include "platform/core/World.h"
+
+namespace Tamri {
+
+struct GameScene;
+struct RunScene;
+
+// Throws DesignDataError when a design table or the layout is broken.
+RunScene StartRun(platform::World& world, GameScene& view);
+
+}  // namespace Tamri
