@@ -1,8 +1,10 @@
 #include "app/StartRun.h"
 
 #include "app/GameScene.h"
+#include "app/RunHud.h"
 #include "platform/app/Paths.h"
 #include "platform/services/PlayGames.h"
+#include "run/Restaurant.h"
 #include "run/RunScene.h"
 
 namespace Tamri {
@@ -21,6 +23,8 @@ RunScene StartRun(platform::World& world, GameScene& view) {
     platform::PlayGames::SetCurrent(&SignedInPlayGames());
     view = GameScene::Build(world, Staging::Run);
     RunScene run = RunScene::Build(world, view.Waiter, view.Bin);
+    run.Restaurant->LuckyDayEffect = view.LuckyDayEffect;
+    BuildRunHud(world, *run.Screen);
     run.StartShift();
     return run;
 }

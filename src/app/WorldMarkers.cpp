@@ -13,6 +13,7 @@
 #include "run/Poolers.h"
 #include "run/Restaurant.h"
 #include "run/ScoreText.h"
+#include "run/Table.h"
 
 #include <algorithm>
 #include <string>
@@ -32,6 +33,11 @@ using Layer = WorldMarkers::Layer;
 
 constexpr glm::vec4 kScoreGold{1.0f, 0.86f, 0.25f, 1.0f};
 constexpr glm::vec4 kShadow{0.27f, 0.14f, 0.06f, 0.85f};
+constexpr float kBarWidth = 66.0f;
+constexpr float kBarRim = 4.0f;
+constexpr float kBalloonSize = 66.0f;
+// Where the tail's tip is in the balloon picture.
+constexpr glm::vec2 kBalloonTail{0.27f, 0.04f};
 
 RectTransform& Box(GameObject& parent, const char* name, glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
     RectTransform& rect = platform::ui::RectTransformOf(*GameObject::Create(name, &parent));
@@ -69,15 +75,16 @@ Text& Label(GameObject& parent, const char* name, float size, glm::vec4 color, g
 
 Marker MakeBar(GameObject& root) {
     Marker marker;
-    marker.Rect = &Box(root, "Bar", {92, 18}, {0.5f, 0.0f});
+    marker.Rect = &Box(root, "Bar", {kBarWidth, 20}, {0.5f, 0.0f});
     Image& back = *marker.Rect->GetGameObject().AddComponent<Image>();
     back.SetSprite(Sliced("UI_BarBack", 16));
     back.SetType(ImageType::Sliced);
     back.SetRaycastTarget(false);
-    // The fill grows from the left inside a 3-unit rim; its width is the patience left.
-    RectTransform& fill = Box(marker.Rect->GetGameObject(), "Fill", {86, 12}, {0.0f, 0.5f});
+    // The fill grows from the left inside a dark rim; its width is the patience left.
+    RectTransform& fill =
+        Box(marker.Rect->GetGameObject(), "Fill", {kBarWidth - 2 * kBarRim, 20 - 2 * kBarRim}, {0.0f, 0.5f});
     fill.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-    fill.SetAnchoredPosition({3, 0});
+    fill.SetAnchoredPosition({kBarRim, 0});
     marker.Picture = fill.GetGameObject().AddComponent<Image>();
     marker.Picture->SetSprite(Sliced("UI_BarFill", 16));
     marker.Picture->SetType(ImageType::Sliced);
@@ -88,12 +95,22 @@ Marker MakeBar(GameObject& root) {
 // The balloon's tail points at the customer's head; the dish sits in its body.
 Marker MakeBalloon(GameObject& root) {
     Marker marker;
-    marker.Rect = &Box(root, "Balloon", {66, 66}, {0.27f, 0.04f});
-    Image& balloon = *marker.Rect->GetGameObject().AddComponent<Image>();
-    balloon.SetSprite("UI_Balloon");
-    balloon.SetRaycastTarget(false);
+    marker.Rect = &Box(root, "Balloon", {kBalloonSize, kBalloonSize}, kBalloonTail);
+    marker.Back = &Picture(marker.Rect->GetGameObject(), "Back", {kBalloonSize, kBalloonSize});
+    marker.Back->SetSprite("UI_Balloon");
     marker.Picture = &Picture(marker.Rect->GetGameObject(), "Dish", {44, 44}, {0, 5});
     return marker;
+}
+
+// A balloon leans away from its table's middle, the picture mirrored for the
+// left side, so that the balloons of a table spread out and leave the middle
+// to the patience bar.
+void Lean(Marker& marker, bool left) {
+    const int side = left ? -1 : 1;
+    if (marker.Side == side) return;
+    marker.Side = side;
+    marker.Rect->SetPivot({left ? 1.0f - kBalloonTail.x : kBalloonTail.x, kBalloonTail.y});
+    marker.Back->GetTransform().SetLocalScale({static_cast<float>(side), 1.0f, 1.0f});
 }
 
 Marker MakeFace(GameObject& root) {
@@ -171,8 +188,8 @@ bool Shown(const T* element) {
 void WorldMarkers::Awake() {
     GameObject& self = GetGameObject();
     const std::pair<Layer*, std::function<Marker(GameObject&)>> layers[] = {
-        {&bars_, MakeBar},     {&balloons_, MakeBalloon},     {&faces_, MakeFace},
-        {&scores_, MakeScore}, {&blueprints_, MakeBlueprint},
+        {&balloons_, MakeBalloon},     {&bars_, MakeBar}, {&faces_, MakeFace}, {&scores_, MakeScore},
+        {&blueprints_, MakeBlueprint},
     };
     for (const auto& [layer, make] : layers) {
         layer->Root = GameObject::Create("Layer", &self);
@@ -197,10 +214,21 @@ void WorldMarkers::ShowBars() {
         if (!Shown(bar)) continue;
         Marker& marker = Take(bars_, bar->WorldPosition());
         marker.Picture->GetRectTransform().SetSizeWithCurrentAnchors(platform::ui::Axis::Horizontal,
-                                                                     86.0f * bar->FillAmount());
+                                                                     (kBarWidth - 2 * kBarRim) * bar->FillAmount());
         marker.Picture->SetColor(bar->Color());
     }
     HideRest(bars_, before);
+}
+
+glm::vec2 WorldMarkers::NearestTableOnScreen(const glm::vec3& point) const {
+    const Table* nearest = nullptr;
+    float best = 0;
+    for (const Table* table : screen_.Restaurant->Tables) {
+        const glm::vec3 offset = table->GetTransform().Position() - point;
+        const float distance = offset.x * offset.x + offset.z * offset.z;
+        if (!nearest || distance < best) nearest = table, best = distance;
+    }
+    return nearest ? Helper::WorldToScreenSpace(nearest->GetTransform().Position()) : glm::vec2(0.0f);
 }
 
 void WorldMarkers::ShowBalloons() {
@@ -209,6 +237,7 @@ void WorldMarkers::ShowBalloons() {
     for (const FoodBalloon* balloon : screen_.Restaurant->BallonPooler->GetAllUsedObjects()) {
         if (!Shown(balloon)) continue;
         Marker& marker = Take(balloons_, balloon->WorldPosition());
+        Lean(marker, marker.Rect->AnchoredPosition().x < NearestTableOnScreen(balloon->WorldPosition()).x);
         const Enum::Food food = balloon->Food();
         ShowPicture(marker, static_cast<int>(food), [food] { return EnumName(food) + "_Sprite"; });
     }

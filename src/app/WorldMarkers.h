@@ -1,12 +1,14 @@
 #pragma once
 // The run's markers over the room, drawn on the screen's canvas where the
-// main camera shows their world points: patience bars over tables, order
-// balloons over waiting customers, faces of leaving customers, the floating
+// main camera shows their world points: order balloons over waiting
+// customers, patience bars over tables, faces of leaving customers, the floating
 // score numbers and the dropped blueprints. The run's pooled components hold
 // what each shows; every frame, after the run has moved on, each one shown
 // gets a marker of its kind. Markers are made as the pools grow and are never
 // destroyed, so a warm run makes none.
 #include "platform/core/Component.h"
+
+#include <glm/glm.hpp>
 
 #include <cstddef>
 #include <functional>
@@ -38,9 +40,11 @@ public:
     struct Marker {
         platform::ui::RectTransform* Rect = nullptr;
         platform::ui::Image* Picture = nullptr;  // the dish, the face, the blueprint, the bar's fill
+        platform::ui::Image* Back = nullptr;     // the balloon behind the dish
         platform::ui::Text* Label = nullptr;
         platform::ui::Text* Shadow = nullptr;
         int Shown = -1;  // which picture Picture shows, as the value of its enumeration
+        int Side = 1;    // which way a balloon leans: 1 to the right, -1 to the left
     };
     struct Layer {
         platform::GameObject* Root = nullptr;
@@ -67,6 +71,7 @@ private:
     void ShowFaces();
     void ShowScores();
     void ShowBlueprints();
+    glm::vec2 NearestTableOnScreen(const glm::vec3& point) const;
 
     GameScreen& screen_;
     Layer bars_;
