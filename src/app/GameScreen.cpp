@@ -3,13 +3,22 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "run/PlayerController.h"
 #include "run/PlayerSinglePowerUp.h"
 #include "run/PowerUpBar.h"
+#include "run/Restaurant.h"
 #include "ui/DynamicContainer.h"
 #include "ui/SlidingNumber.h"
 #include "ui/TransitionAnimation.h"
 
 namespace Tamri {
+
+void GameScreen::SetRestaurant() {
+    SetScore(0);
+    if (Player) Player->PrepareForRestaurant();
+    Restaurant->PlayGame();
+    if (PlayerPowerUp) PlayerPowerUp->Synchronize();
+}
 
 void GameScreen::SetLife(std::int32_t number, bool isSetWidth) {
     livesShown_ = number;

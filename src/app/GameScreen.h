@@ -52,6 +52,10 @@ public:
     SlidingNumber* ScoreSliding = nullptr;
     Tamri::PowerUpBar* PowerUpBar = nullptr;
 
+    // Enters the restaurant: the score and the bar start from 0, the waiter
+    // takes his place, a run begins and the fire button shows the chosen power-up.
+    void SetRestaurant();
+
     // Shows number lives; with isSetWidth the row is sized to number slots.
     void SetLife(std::int32_t number, bool isSetWidth);
     std::int32_t LivesShown() const { return livesShown_; }

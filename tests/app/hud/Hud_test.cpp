@@ -75,6 +75,19 @@ TEST_F(Hud, TheScoreSlidesToItsValueInTheSameTimeWhateverTheStepAndReportsTheWho
     EXPECT_EQ(finished, 2);
 }
 
+TEST_F(Hud, EnteringTheRestaurantStartsAFreshRunWithTheChosenPowerUp) {
+    screen->SetScore(2000);
+    ASSERT_TRUE(PanelShown());
+    self->User.PowerUp = BlueprintType::PatientCustomer;
+    screen->SetRestaurant();
+    EXPECT_EQ(screen->GetScore(), 0);
+    EXPECT_EQ(screen->PowerUpBar->Power(), 0);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(restaurant->StageLevel, 1);
+    EXPECT_EQ(screen->LivesShown(), restaurant->PlayerHealth);
+    EXPECT_EQ(screen->PlayerPowerUp->Image->GetSprite(), platform::ui::Sprite::Find("Upgrade_PatientCustomer"));
+}
+
 TEST_F(Hud, TheLevelLabelFollowsTheRun) {
     restaurant->PlayGame();
     game.StepFrames(1);
