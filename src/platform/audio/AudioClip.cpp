@@ -30,18 +30,18 @@ std::uint64_t ReadLittleEndian(const std::vector<std::uint8_t>& bytes, size_t at
 
 bool ProbeWav(const std::vector<std::uint8_t>& bytes, Probe& probe, std::string& error) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV_RW(stream, 1, &format, &buffer, &length)) {
         error = std::string("not a readable WAV file (") + SDL_GetError() + ")";
         return false;
     }
     SDL_FreeWAV(buffer);
-    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    probe.channels = spec.channels;
-    probe.frequency = spec.freq;
-    probe.length = static_cast<double>(length / static_cast<Uint32>(frameBytes)) / spec.freq;
+    const int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+    probe.channels = format.channels;
+    probe.frequency = format.freq;
+    probe.length = static_cast<double>(length / static_cast<Uint32>(frameBytes)) / format.freq;
     return true;
 }
 
