@@ -10,6 +10,7 @@
 #include "app/ScreenBase.h"
 #include "data/DesignEnums.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -23,6 +24,7 @@ class Toggle;
 namespace Tamri {
 
 class DynamicContainer;
+class FoodStandController;
 class PlayerCombo;
 class PlayerController;
 class PlayerSinglePowerUp;
@@ -43,6 +45,8 @@ public:
     Tamri::Restaurant* Restaurant = nullptr;
     Tamri::PlayerCombo* PlayerCombo = nullptr;
     Tamri::PlayerController* Player = nullptr;
+    // By side (FoodDirection): the national stand, then the international one.
+    std::array<FoodStandController*, 2> FoodStands{};
     // Written by the run ("LEVEL 3"); the level label follows it.
     std::string RestaurantLevelText;
     platform::ui::Text* RestaurantLevelLabel = nullptr;
