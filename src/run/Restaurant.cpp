@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
+#include "run/BaseNode.h"
 #include "run/Blueprint.h"
 #include "run/Customer.h"
 #include "run/DataStatic.h"
@@ -13,11 +14,14 @@
 #include "run/Door.h"
 #include "run/Group.h"
 #include "run/GroupPooler.h"
+#include "run/NodeIntersection.h"
 #include "run/ObstaclePooler.h"
+#include "run/PlayerController.h"
 #include "run/Poolers.h"
 #include "run/RunConst.h"
 #include "run/RunSounds.h"
 #include "run/Shuffle.h"
+#include "run/SwipeManager.h"
 #include "run/Table.h"
 
 #include <algorithm>
@@ -72,6 +76,7 @@ void Restaurant::Escalate() {
         for (std::int32_t i = 0; i < row->spawncount; ++i) Queue.push_back({type, false});
     }
     GameScreen->RestaurantLevelText = "LEVEL " + std::to_string(StageLevel);
+    if (PlayerController* player = Player()) player->SynchronizeSpeed();
     Shuffle(Queue);
     if (StageLevel == 2) StartObstacleSpawn();
 }
@@ -151,8 +156,10 @@ void Restaurant::EndRun() {
 
 void Restaurant::ExitRestaurant() {
     CheckStopRoutine();
+    if (PlayerController* player = Player()) player->Died();
     StartMainMenuObstacleSpawn();
     SetSwipeDetected(false);
+    ResetPlayerInNodes();
     const std::vector<Group*> groups = GroupPooler->GetAllUsedObjects();
     for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
         (*group)->ReturnGroupBar();
@@ -166,7 +173,40 @@ void Restaurant::ExitRestaurant() {
     ReturnWalkingObstacle(*ObstaclePooler);
 }
 
-void Restaurant::SetSwipeDetected(bool isDetected) { IsSwipe = isDetected; }
+PlayerController* Restaurant::Player() const { return GameScreen ? GameScreen->Player : nullptr; }
+
+// For each swipe the waiter's handler runs first, then the nodes' in their
+// order: a turn he saves inside an intersection is taken up by it at once.
+void Restaurant::SetSwipeDetected(bool isDetected) {
+    IsSwipe = isDetected;
+    auto& swipes = SwipeManager::OnSwipeDetected;
+    for (platform::EventHandle handler : swipeHandlers) swipes.Remove(handler);
+    swipeHandlers.clear();
+    if (!isDetected) return;
+    if (platform::Ref<PlayerController> player = Player()) {
+        swipeHandlers.push_back(swipes.Add([player](Swipe swipe, glm::vec2 velocity) {
+            if (player) player->OnSwipeDetected(swipe, velocity);
+        }));
+    }
+    for (BaseNode* node : Nodes) {
+        swipeHandlers.push_back(swipes.Add([node = platform::Ref<BaseNode>(node)](Swipe swipe, glm::vec2 velocity) {
+            if (node) node->OnSwipeDetection(swipe, velocity);
+        }));
+    }
+}
+
+void Restaurant::CheckCrashIntersection() {
+    for (BaseNode* node : Nodes) {
+        if (auto* intersection = dynamic_cast<NodeIntersection*>(node)) intersection->CheckCrash();
+    }
+}
+
+void Restaurant::ResetPlayerInNodes() {
+    for (BaseNode* node : Nodes) node->ResetPlayer();
+}
+
+// The swipe detector outlives a room that is taken down with its scene.
+void Restaurant::OnDestroy() { SetSwipeDetected(false); }
 
 void Restaurant::StartObstacleSpawn() {
     StopRoutine(obstacleSpawnRoutine);

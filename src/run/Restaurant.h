@@ -7,6 +7,7 @@
 #include "data/DesignEnums.h"
 #include "data/Enum.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Routine.h"
 #include "run/GroupQueue.h"
 
@@ -23,6 +24,7 @@ class ParticleSystem;
 
 namespace Tamri {
 
+class BaseNode;
 class Door;
 class GameScreen;
 class GroupPooler;
@@ -33,6 +35,7 @@ class CustomerEmoticonPooler;
 class FoodBalloonPooler;
 class GroupBarPooler;
 class ScoreTextPooler;
+class PlayerController;
 
 class Restaurant : public platform::Component {
 public:
@@ -60,6 +63,7 @@ public:
     std::vector<Table*> Tables;  // fixed order: the tutorial addresses tables by index
     platform::ParticleSystem* LuckyDayEffect = nullptr;
     std::vector<glm::vec3> ObstaclePoints;  // obstacle way-points by index; 14 is the door
+    std::vector<BaseNode*> Nodes;  // fixed order: the tutorial addresses nodes by index
 
     // Run state.
     std::vector<GroupQueue> Queue;
@@ -97,6 +101,10 @@ public:
     bool IsLuckyDay() const { return isLuckyDay; }
     bool IsPowerUpRunning() const;
     Table* GetTable(size_t index) const { return Tables.at(index); }
+    BaseNode* GetNode(size_t index) const { return Nodes.at(index); }
+    // A waiter standing in a dead end when his blinking ends crashes again.
+    void CheckCrashIntersection();
+    void ResetPlayerInNodes();
 
     // Whether the back key opens the pause popup now.
     bool ShouldOpenPause(const BackKeyState& state) const;
@@ -107,7 +115,11 @@ public:
     bool IsObstacleSpawning() const;
     bool IsMainMenuObstacleSpawning() const;
 
+protected:
+    void OnDestroy() override;
+
 private:
+    PlayerController* Player() const;
     platform::Routine GroupSpawnRoutine();
     platform::Routine ObstacleSpawnRoutine();
     platform::Routine MainMenuObstacleSpawnRoutine();
@@ -129,6 +141,8 @@ private:
     std::function<void()> powerUpFinishAction;
     bool isLuckyDay = false;
     float leftSideFoodChance = 0.5f;
+    // The waiter's and the nodes' handlers while swipes are connected.
+    std::vector<platform::EventHandle> swipeHandlers;
 };
 
 }  // namespace Tamri

@@ -101,7 +101,13 @@ Swipe SwipeManager::GetSwipeDirByTouchingAngle(glm::vec2 direction, bool eightDi
     return Swipe::None;
 }
 
-bool SwipeManager::ReadPress() { return GetTouchInput() || GetMouseInput(); }
+// While a finger is down the mouse only echoes it, at the point the finger
+// reached by the end of the frame: reading it as a press of its own would move
+// the start of a quick swipe to where the finger already is.
+bool SwipeManager::ReadPress() {
+    if (Input::TouchCount() > 0) return GetTouchInput();
+    return GetMouseInput();
+}
 
 // A press still under way is judged at its current point, so that a swipe can
 // trigger at its minimum length before the finger lifts.

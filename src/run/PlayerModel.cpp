@@ -1,0 +1,92 @@
+#include "run/PlayerModel.h"
+
+#include "data/Const.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "run/models/WaiterModel.h"
+#include "ui/Flicker.h"
+
+#include <string>
+
+namespace Tamri {
+
+using Hand = Enum::FoodDirection;
+
+void PlayerModel::Initialize() {
+    HideFood(Hand::Left);
+    HideFood(Hand::Right);
+}
+
+void PlayerModel::ShowFood(Hand hand, Enum::Food food) {
+    shown[Index(hand)] = food;
+    WaiterModel::Carry(GetGameObject(), hand, food);
+}
+
+void PlayerModel::HideFood(Hand hand) {
+    shown[Index(hand)].reset();
+    WaiterModel::Carry(GetGameObject(), hand, std::nullopt);
+}
+
+void PlayerModel::SetSpeed(float speed) {
+    if (Animator) Animator->SetFloat("Speed", speed);
+}
+
+void PlayerModel::SetIdle(bool isIdle) {
+    if (Animator) Animator->SetBool("IsIdle", isIdle);
+}
+
+void PlayerModel::SetTrigger(const std::string& name) {
+    if (Animator) Animator->SetTrigger(name);
+}
+
+void PlayerModel::Fall() {
+    beforeFall = shown;
+    Initialize();
+    SetTrigger("Falling");
+}
+
+void PlayerModel::GetUp() {
+    for (Hand hand : {Hand::Left, Hand::Right}) {
+        if (const auto food = beforeFall[Index(hand)]) ShowFood(hand, *food);
+    }
+    beforeFall = {};
+}
+
+void PlayerModel::StartFlicker(float seconds, std::function<void()> callback) {
+    Flicker->SetFlicker(seconds, std::move(callback));
+}
+
+bool PlayerModel::IsFlickering() const { return Flicker->IsFlickering(); }
+
+void PlayerModel::TakeFood(Hand hand, Enum::Food food, std::function<void()> callback) {
+    ShowFood(hand, food);
+    SetTrigger("Take_" + std::to_string(Index(hand)));
+    StartRoutine(AfterAnimation(Const::ANIMATION_PLAYER_STANDARD_SECONDS, std::move(callback)));
+}
+
+void PlayerModel::ServeFood(Hand hand, bool isEat, std::function<void()> callback) {
+    SetTrigger("Serve_" + std::to_string(Index(hand)));
+    if (!isEat) SetTrigger("NotEat");
+    // An eaten dish leaves the hand once it is on the table.
+    auto done = [this, hand, isEat, callback = std::move(callback)] {
+        if (isEat) HideFood(hand);
+        if (callback) callback();
+    };
+    StartRoutine(AfterAnimation(Const::ANIMATION_PLAYER_SERVE, std::move(done)));
+}
+
+void PlayerModel::ThrowFood(std::function<void()> callback) {
+    SetTrigger("Throw");
+    auto done = [this, callback = std::move(callback)] {
+        Initialize();
+        if (callback) callback();
+    };
+    StartRoutine(AfterAnimation(Const::ANIMATION_PLAYER_STANDARD_SECONDS, std::move(done)));
+}
+
+platform::Routine PlayerModel::AfterAnimation(float seconds, std::function<void()> done) {
+    co_await platform::WaitSeconds{seconds};
+    if (done) done();
+}
+
+}  // namespace Tamri

@@ -1,0 +1,57 @@
+#pragma once
+// The waiter as he is seen: the figure the component sits on (its animator,
+// the dish in each hand) and its blinking. It knows which dishes it shows,
+// so a fall can hide them and the getting-up show them again.
+#include "data/Enum.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace platform::anim {
+class Animator;
+}
+
+namespace Tamri {
+
+class Flicker;
+
+class PlayerModel : public platform::Component {
+public:
+    // The waiter's animator (anim/Waiter): float "Speed", bool "IsIdle",
+    // triggers "Falling", "Take_{hand}", "Serve_{hand}", "NotEat", "Throw".
+    platform::anim::Animator* Animator = nullptr;
+    Tamri::Flicker* Flicker = nullptr;
+
+    // Hides the dish of both hands.
+    void Initialize();
+    void ShowFood(Enum::FoodDirection hand, Enum::Food food);
+    void HideFood(Enum::FoodDirection hand);
+    std::optional<Enum::Food> ShownFood(Enum::FoodDirection hand) const { return shown[Index(hand)]; }
+
+    void SetSpeed(float speed);
+    void SetIdle(bool isIdle);
+    // The fall of a crash: the dishes shown are remembered and hidden.
+    void Fall();
+    // Back on his skates: the dishes shown before the fall are shown again.
+    void GetUp();
+    void StartFlicker(float seconds, std::function<void()> callback);
+    bool IsFlickering() const;
+
+    // The animations of the plates; each ends after its fixed time with callback.
+    void TakeFood(Enum::FoodDirection hand, Enum::Food food, std::function<void()> callback);
+    void ServeFood(Enum::FoodDirection hand, bool isEat, std::function<void()> callback);
+    void ThrowFood(std::function<void()> callback);
+
+private:
+    static size_t Index(Enum::FoodDirection hand) { return static_cast<size_t>(hand); }
+    void SetTrigger(const std::string& name);
+    platform::Routine AfterAnimation(float seconds, std::function<void()> done);
+
+    std::array<std::optional<Enum::Food>, 2> shown{};
+    std::array<std::optional<Enum::Food>, 2> beforeFall{};
+};
+
+}  // namespace Tamri
