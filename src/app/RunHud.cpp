@@ -191,7 +191,7 @@ void BuildPowerUpPanel(GameObject& hud, GameScreen& screen) {
     slide->Distance = kRise;
     slide->Duration = 0.25f;
     Image& glow = Picture(Centred(panel.GetGameObject(), "Glow", {0, 0}, {170, 170}), "UI_Circle");
-    glow.SetColor({1.0f, 0.86f, 0.3f, 0.85f});
+    glow.SetColor({1.0f, 0.86f, 0.3f, 0.7f});
     RectTransform& face = Centred(panel.GetGameObject(), "Button", {0, 0}, {132, 132});
     Image& look = *face.GetGameObject().AddComponent<Image>();
     look.SetSprite("UI_PowerUpButton");
