@@ -115,6 +115,14 @@ TEST_F(PowerUps, EachPowerUpLastsItsLevelsDurationTakenWhenItStarts) {
     }
 }
 
+TEST_F(PowerUps, HigherLevelsOfTheBuildsTableLastLonger) {
+    data->SynchronizeMeta(4);  // 7, 11 and 7 seconds
+    restaurant->PowerUpPatientCustomer();
+    EXPECT_NEAR(SecondsRunning(), 7, 0.05);
+    restaurant->PowerUpLuckyDay();
+    EXPECT_NEAR(SecondsRunning(), 11, 0.05);
+}
+
 TEST_F(PowerUps, FreezeHoldsTheWalkingObstacleShakesItsIceBeforeTheEndAndLetsItGo) {
     MoveObstacle& granma = Walk(Tamri::Enum::Obstacle::Granma);
     restaurant->PowerUpFreeze();
