@@ -1,5 +1,7 @@
 #include "run/Customer.h"
 
+#include "data/Const.h"
+#include "data/Enum.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "player/DataSelf.h"
@@ -9,7 +11,6 @@
 #include "run/Plate.h"
 #include "run/Poolers.h"
 #include "run/Restaurant.h"
-#include "run/RunConst.h"
 
 #include <utility>
 
@@ -26,7 +27,7 @@ void Customer::StartOrder() {
 }
 
 platform::Routine Customer::OrderRoutine() {
-    co_await platform::WaitSeconds{RunConst::ANIMATION_CUSTOMER_SITTING};
+    co_await platform::WaitSeconds{Const::ANIMATION_CUSTOMER_SITTING};
     Restaurant& restaurant = Group->GetRestaurant();
     IsWaiting = true;
     Food = restaurant.RequestFood();
@@ -46,13 +47,12 @@ void Customer::EatFood() {
 platform::Routine Customer::EatingRoutine() {
     ReturnFoodBalloon();
     Group->CustomerStartEating();
-    co_await platform::WaitSeconds{RunConst::ANIMATION_PLAYER_SERVE};
+    co_await platform::WaitSeconds{Const::ANIMATION_PLAYER_SERVE};
     Plate->Set(Food);
     Plate->Show(true);
     SetTrigger("CheckEat");
     SetBools(true, false);
-    DataSelf::Instance()->Achievement.Add(RunConst::IsNationalFood(Food) ? AchievementName::IndonesianFood
-                                                                         : AchievementName::WesternFood);
+    DataSelf::Instance()->Achievement.Add(Enum::GetAchievementFromFood(Food));
     co_await platform::WaitSeconds{Group->EatTime()};
     Plate->Show(false);
     SetTrigger("Wait");

@@ -1,6 +1,7 @@
 #include "run/Group.h"
 
 #include "app/GameScreen.h"
+#include "data/Const.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -13,7 +14,6 @@
 #include "run/PlayerCombo.h"
 #include "run/Poolers.h"
 #include "run/Restaurant.h"
-#include "run/RunConst.h"
 #include "run/ScoreText.h"
 #include "run/Table.h"
 
@@ -138,7 +138,7 @@ void Group::Standing() {
 }
 
 platform::Routine Group::LeavingRoutine() {
-    co_await platform::WaitSeconds{RunConst::ANIMATION_CUSTOMER_STANDING};
+    co_await platform::WaitSeconds{Const::ANIMATION_CUSTOMER_STANDING};
     for (Customer* customer : Customers) customer->ReturnCustomerEmoticon();
     Restaurant& restaurant = *restaurant_;
     const bool served = score_ > 0;
@@ -174,7 +174,7 @@ void Group::CountServedGroup() {
     achievement.Add(AchievementName::Customers);
     achievement.Add(EnumParse<AchievementName>(EnumName(Type)));
     platform::PlayGames::Current().IncrementAchievement(
-        RunConst::GetGoogleAchievementFromGroupType(Type), 1, [](bool success) {
+        Const::GetGoogleAchievementFromGroupType(Type), 1, [](bool success) {
             platform::Log::Info(std::string("[ACHIEVEMENT] Increment Achievement:") + (success ? "True" : "False"));
         });
 }

@@ -1,6 +1,8 @@
 #include "run/Restaurant.h"
 
 #include "app/GameScreen.h"
+#include "data/Const.h"
+#include "data/Extension.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -18,9 +20,7 @@
 #include "run/ObstaclePooler.h"
 #include "run/PlayerController.h"
 #include "run/Poolers.h"
-#include "run/RunConst.h"
 #include "run/RunSounds.h"
-#include "run/Shuffle.h"
 #include "run/SwipeManager.h"
 #include "run/Table.h"
 
@@ -77,7 +77,7 @@ void Restaurant::Escalate() {
     }
     GameScreen->RestaurantLevelText = "LEVEL " + std::to_string(StageLevel);
     if (PlayerController* player = Player()) player->SynchronizeSpeed();
-    Shuffle(Queue);
+    Extension::Shuffle(Queue);
     if (StageLevel == 2) StartObstacleSpawn();
 }
 
@@ -146,7 +146,7 @@ void Restaurant::EndRun() {
     const std::int32_t score = GameScreen->GetScore();
     const auto coins = static_cast<std::int32_t>(std::floor(Base().CoinMultiplier * static_cast<float>(score)));
     ExitRestaurant();
-    platform::PlayGames::Current().ReportScore(score, RunConst::PlayGamesId("LEADERBOARD_HIGHSCORE"), [](bool success) {
+    platform::PlayGames::Current().ReportScore(score, Const::LEADERBOARD_HIGHSCORE(), [](bool success) {
         platform::Log::Info(std::string("[LEADERBOARD] Report Score:") + (success ? "True" : "False"));
     });
     DataSelf::Instance()->Achievement.Add(

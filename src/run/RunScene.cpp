@@ -15,6 +15,7 @@
 #include "run/SwipeManager.h"
 #include "run/WalkwayBuilder.h"
 #include "run/WalkwayLayout.h"
+#include "run/models/ModelParts.h"
 
 #include <string>
 
@@ -51,10 +52,20 @@ GameScreen* FindOrBuildScreen(platform::GameObject& root) {
     return screen;
 }
 
+// The bin's animator sits where its lid's path starts: on the figure, or on
+// the model the figure was placed with.
+platform::GameObject& LidHolder(platform::GameObject& binFigure) {
+    if (binFigure.Find(ModelParts::Lid)) return binFigure;
+    for (size_t i = 0; i < binFigure.ChildCount(); ++i) {
+        if (binFigure.GetChild(i)->Find(ModelParts::Lid)) return *binFigure.GetChild(i);
+    }
+    throw DesignDataError("the bin's figure has no " + std::string(ModelParts::Lid));
+}
+
 void WireBin(Restaurant& restaurant, platform::GameObject& binFigure) {
     auto controller = platform::anim::AnimatorController::Load(platform::AssetSource::Default(), "anim/TrashBin");
     if (!controller) throw DesignDataError("the animator controller anim/TrashBin is missing");
-    auto* animator = binFigure.AddComponent<platform::anim::Animator>();
+    auto* animator = LidHolder(binFigure).AddComponent<platform::anim::Animator>();
     animator->SetController(controller);
     for (BaseNode* node : restaurant.Nodes) {
         if (auto* bin = dynamic_cast<NodeTrashBin*>(node)) bin->Animator = animator;

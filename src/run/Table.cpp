@@ -1,5 +1,6 @@
 #include "run/Table.h"
 
+#include "data/Extension.h"
 #include "platform/core/GameObject.h"
 #include "run/Customer.h"
 #include "run/Group.h"
@@ -7,7 +8,6 @@
 #include "run/GroupPooler.h"
 #include "run/Poolers.h"
 #include "run/Restaurant.h"
-#include "run/Shuffle.h"
 
 #include <numeric>
 #include <stdexcept>
@@ -21,7 +21,7 @@ Tamri::Group* Table::SetGroup(GroupType type) {
     // A random chair for each member; even chairs face +90 degrees from the table, odd ones -90.
     chairOrder_.resize(Chairs.size());
     std::iota(chairOrder_.begin(), chairOrder_.end(), size_t{0});
-    Shuffle(chairOrder_);
+    Extension::Shuffle(chairOrder_);
     const float tableYaw = GetTransform().EulerAngles().y;
     for (size_t chair = 0; chair < Chairs.size(); ++chair) {
         if (chairOrder_[chair] >= group->Customers.size()) continue;

@@ -178,8 +178,9 @@ TEST_F(Groups, AServedGroupEatsStandsUpAndScoresThreeSecondsLater) {
     EXPECT_EQ(text->WorldPosition(), table->GetTransform().Position());
     EXPECT_EQ(self->Achievement.Progress[AchievementName::Customers], 1);
     EXPECT_EQ(self->Achievement.Progress[AchievementName::TeenBoy], 1);
-    EXPECT_EQ(playGames.CountCalls(platform::DesktopPlayGames::CallKind::Increment, ""), 1);
-    EXPECT_TRUE(logs.Contains("[ACHIEVEMENT] Increment Achievement:False"));  // no id is configured here
+    // Without a setting the achievement id is the constant's own name.
+    EXPECT_EQ(playGames.CountCalls(platform::DesktopPlayGames::CallKind::Increment, "ACHIEVEMENT_SINGLE_EXPERT"), 1);
+    EXPECT_TRUE(logs.Contains("[ACHIEVEMENT] Increment Achievement:True"));
     EXPECT_TRUE(table->IsEmpty());
     EXPECT_FALSE(teen.GetGameObject().ActiveSelf());
     EXPECT_TRUE(UsedGroups().empty());

@@ -186,8 +186,9 @@ TEST_F(Run, TheLastLifeEndsTheRunWithCoinsOfATenthOfTheScore) {
     EXPECT_TRUE(restaurant->GroupBarPooler->GetAllUsedObjects().empty());
     EXPECT_FALSE(restaurant->IsGroupSpawning());
     EXPECT_TRUE(restaurant->IsMainMenuObstacleSpawning());
-    EXPECT_EQ(playGames.CountCalls(platform::DesktopPlayGames::CallKind::Score, ""), 1);
-    EXPECT_TRUE(logs.Contains("[LEADERBOARD] Report Score:False"));
+    // Without a setting the leaderboard id is the constant's own name.
+    EXPECT_EQ(playGames.CountCalls(platform::DesktopPlayGames::CallKind::Score, "LEADERBOARD_HIGHSCORE"), 1);
+    EXPECT_TRUE(logs.Contains("[LEADERBOARD] Report Score:True"));
     EXPECT_EQ(self->Achievement.Progress[AchievementName::SpecialScore], 1);
     // Lives lost after the end change nothing more.
     restaurant->DecreaseHealth();
