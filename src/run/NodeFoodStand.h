@@ -1,8 +1,6 @@
 #pragma once
 // The node facing one plate place of a food stand: a swipe towards the stand
-// takes the dish waiting on that place into a free hand. The take itself
-// (the stand's TryTakeFood, then PlayerController::TakePlate with the swipe's
-// direction) comes with the stands, as this node's Execute.
+// takes the dish waiting on that place into a free hand.
 #include "run/BaseNode.h"
 
 namespace Tamri {
@@ -16,6 +14,9 @@ public:
     // The stand's index in the layout: 0 the national (left) stand, 1 the international (right) one.
     int Stand = 0;
     Tamri::FoodStandController* FoodStand = nullptr;
+
+protected:
+    void Execute(Enum::SelectDirection direction) override;
 };
 
 }  // namespace Tamri
