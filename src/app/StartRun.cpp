@@ -22,7 +22,7 @@ platform::DesktopPlayGames& SignedInPlayGames() {
 RunScene StartRun(platform::World& world, GameScene& view) {
     platform::PlayGames::SetCurrent(&SignedInPlayGames());
     view = GameScene::Build(world, Staging::Run);
-    RunScene run = RunScene::Build(world, view.Waiter, view.Bin);
+    RunScene run = RunScene::Build(world, view.Waiter, view.Bin, view.StandModels);
     run.Restaurant->LuckyDayEffect = view.LuckyDayEffect;
     BuildRunHud(world, *run.Screen);
     run.StartShift();

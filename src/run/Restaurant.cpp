@@ -14,6 +14,7 @@
 #include "run/DataStatic.h"
 #include "run/DesignDataError.h"
 #include "run/Door.h"
+#include "run/FoodStandController.h"
 #include "run/Group.h"
 #include "run/GroupPooler.h"
 #include "run/NodeIntersection.h"
@@ -77,6 +78,9 @@ void Restaurant::Escalate() {
     }
     GameScreen->RestaurantLevelText = "LEVEL " + std::to_string(StageLevel);
     if (PlayerController* player = Player()) player->SynchronizeSpeed();
+    for (FoodStandController* stand : GameScreen->FoodStands) {
+        if (stand) stand->SynchronizeCookingSpeed();
+    }
     Extension::Shuffle(Queue);
     if (StageLevel == 2) StartObstacleSpawn();
 }

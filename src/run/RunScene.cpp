@@ -7,6 +7,7 @@
 #include "player/DataSelf.h"
 #include "run/DataStatic.h"
 #include "run/DesignDataError.h"
+#include "run/FoodStandBuilder.h"
 #include "run/NodeTrashBin.h"
 #include "run/PlayerCombo.h"
 #include "run/PlayerController.h"
@@ -74,7 +75,8 @@ void WireBin(Restaurant& restaurant, platform::GameObject& binFigure) {
 
 }  // namespace
 
-RunScene RunScene::Build(platform::World& world, platform::GameObject* waiterFigure, platform::GameObject* binFigure) {
+RunScene RunScene::Build(platform::World& world, platform::GameObject* waiterFigure, platform::GameObject* binFigure,
+                         const StandFigures& standFigures) {
     LoadRunTables();
     StandInProfile();
     const std::string text = ReadAsset("scenes/Restaurant");
@@ -89,6 +91,7 @@ RunScene RunScene::Build(platform::World& world, platform::GameObject* waiterFig
     scene.Screen->Restaurant = scene.Restaurant;
     BuildWalkway(*scene.Restaurant, walkway);
     if (binFigure) WireBin(*scene.Restaurant, *binFigure);
+    BuildFoodStands(root, *scene.Restaurant, SceneLayout::FromJson(text), standFigures);
     scene.Player = BuildPlayer(root, *scene.Restaurant, walkway, waiterFigure);
     scene.Screen->Player = scene.Player;
     scene.Swipes = platform::GameObject::Create("SwipeManager", root)->AddComponent<SwipeManager>();

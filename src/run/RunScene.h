@@ -2,10 +2,11 @@
 // A shift that can be played by hand: the room of the layout file with its
 // walkway and walls, the waiter on it, the swipe detector and the game
 // screen, wired as the game scene wires them. This is what a "--start run"
-// mode builds; the drawn restaurant passes in its waiter and bin so that
-// what the player steers is what he sees.
+// mode builds; the drawn restaurant passes in its waiter, bin and stands so
+// that what the player steers is what he sees.
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "run/FoodStandBuilder.h"
 
 namespace Tamri {
 
@@ -22,12 +23,13 @@ struct RunScene {
 
     // Reads the run's design tables (unless they are loaded) and the layout
     // from the default assets and builds the run in world: the waiter moves
-    // waiterFigure (a new figure when null), and the trash-bin node opens the
-    // lid of binFigure (when given). Without a loaded profile the player is a
-    // stand-in who has played the tutorial and has the first dish of each
-    // stand. Throws DesignDataError when an asset is missing or broken.
+    // waiterFigure (a new figure when null), the trash-bin node opens the
+    // lid of binFigure (when given), and the stands take up the looks of
+    // standFigures (building their own for a side without). Without a loaded
+    // profile the player is a stand-in who has played the tutorial and has
+    // the first dish of each stand. Throws DesignDataError when an asset is missing or broken.
     static RunScene Build(platform::World& world, platform::GameObject* waiterFigure = nullptr,
-                          platform::GameObject* binFigure = nullptr);
+                          platform::GameObject* binFigure = nullptr, const StandFigures& standFigures = {});
 
     // Starts a shift as the game screen does on entering the restaurant: the
     // waiter at his place, PlayGame, and swipes connected.
