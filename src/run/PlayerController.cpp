@@ -77,6 +77,7 @@ void PlayerController::PrepareForRestaurant() {
     RotateToDirection(Direction::Left);
     GetTransform().SetPosition(PlayLocation);
     Model->GetGameObject().SetActive(true);
+    Model->ResetCatchUp();
     Model->Initialize();
     Model->SetIdle(false);
 }
@@ -92,6 +93,7 @@ void PlayerController::PrepareForMainMenu() {
     RotateToDirection(Direction::Down);
     GetTransform().SetPosition(PlayLocation);
     Model->GetGameObject().SetActive(true);
+    Model->ResetCatchUp();
     Model->Initialize();
     Model->SetIdle(true);
 }
@@ -112,8 +114,11 @@ bool PlayerController::IsValidDirection(Direction direction) const {
 void PlayerController::Move(Direction direction, const glm::vec3& nodePosition) {
     if (frozen) return;
     moving = true;
+    const glm::vec3 from = GetTransform().Position();
+    const float fromYaw = YawOf(currentDirection);
     RotateToDirection(direction);
-    GetTransform().SetPosition({nodePosition.x, GetTransform().Position().y, nodePosition.z});
+    GetTransform().SetPosition({nodePosition.x, from.y, nodePosition.z});
+    Model->CatchUp(from - GetTransform().Position(), fromYaw - YawOf(direction));
     // At once, not a step later: a reversal must not first carry him on.
     Rigidbody->SetVelocity(GetTransform().Forward() * speed);
     RunSounds::PlayOneShot(Enum::Sound::PlayerSkate);

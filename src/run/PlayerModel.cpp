@@ -3,9 +3,11 @@
 #include "data/Const.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "run/models/WaiterModel.h"
 #include "ui/Flicker.h"
 
+#include <cmath>
 #include <string>
 
 namespace Tamri {
@@ -82,6 +84,36 @@ void PlayerModel::ThrowFood(std::function<void()> callback) {
         if (callback) callback();
     };
     StartRoutine(AfterAnimation(Const::ANIMATION_PLAYER_STANDARD_SECONDS, std::move(done)));
+}
+
+void PlayerModel::CatchUp(const glm::vec3& offset, float yaw) {
+    lag += glm::vec3(offset.x, 0.0f, offset.z);
+    yawLag = std::remainder(yawLag + yaw, 360.0f);
+    PlaceOnBody();
+}
+
+void PlayerModel::ResetCatchUp() {
+    lag = glm::vec3(0.0f);
+    yawLag = 0;
+    PlaceOnBody();
+}
+
+void PlayerModel::LateUpdate() {
+    if (lag == glm::vec3(0.0f) && yawLag == 0) return;
+    const float dt = platform::Time::DeltaTime();
+    const float distance = glm::length(lag);
+    lag = distance <= kCatchUpSpeed * dt ? glm::vec3(0.0f) : lag * (1.0f - kCatchUpSpeed * dt / distance);
+    const float turn = kTurnSpeed * dt;
+    yawLag = std::abs(yawLag) <= turn ? 0.0f : yawLag - std::copysign(turn, yawLag);
+    PlaceOnBody();
+}
+
+// The lag is kept in the world: the body may have turned since it began.
+void PlayerModel::PlaceOnBody() {
+    const platform::Transform* body = GetTransform().Parent();
+    const glm::vec3 local = body ? glm::inverse(body->Rotation()) * lag : lag;
+    GetTransform().SetLocalPosition(local);
+    GetTransform().SetLocalEulerAngles({0.0f, yawLag, 0.0f});
 }
 
 platform::Routine PlayerModel::AfterAnimation(float seconds, std::function<void()> done) {

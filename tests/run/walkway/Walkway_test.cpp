@@ -179,12 +179,25 @@ TEST_F(Walkway, ATurnIsKeptForTheNextIntersectionAndOnlyTheLatestCounts) {
     EXPECT_EQ(player->CurrentDirection(), Direction::Up);
     SwipeTowards(Direction::Right);
     EXPECT_EQ(player->SavedSwipe(), Swipe::Right);
-    ASSERT_TRUE(SkateInto(11));
+    glm::vec3 seen = player->Model->GetTransform().Position();
+    float largestStep = 0;
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            const glm::vec3 now = player->Model->GetTransform().Position();
+            largestStep = std::max(largestStep, glm::length(now - seen));
+            seen = now;
+            return Inside(11);
+        },
+        5.0));
     EXPECT_EQ(player->CurrentDirection(), Direction::Right);
     EXPECT_FALSE(player->SavedSwipe());
-    // The turn starts from the crossing's centre line.
-    game.StepSeconds(0.1);
+    // The turn starts from the crossing's centre line; his figure eases onto it.
+    game.StepSeconds(0.2);
     EXPECT_NEAR(Position().z, NodePosition(11).z, 1e-3f);
+    // The body jumps about half a metre; the figure moves at most two of his steps in a frame.
+    EXPECT_LT(largestStep, 0.25f);
+    EXPECT_LT(glm::length(player->Model->GetTransform().Position() - Position()), 0.01f);
+    EXPECT_NEAR(player->Model->GetTransform().EulerAngles().y, 90.0f, 0.5f);
 }
 
 TEST_F(Walkway, AKeptTurnTheNextIntersectionDoesNotListIsForgottenThere) {
