@@ -29,6 +29,27 @@ protected:
     void FixedUpdate() override { ++steps; }
 };
 
+// "SetObstaclePoint, RotateToTarget, WaitForArrival" for each key, as the routes write a step.
+inline std::string Steps(const std::vector<int>& keys) {
+    std::string steps;
+    for (int key : keys) {
+        steps += R"({"task": "SetObstaclePoint", "args": [)" + std::to_string(key) +
+                 R"(]}, {"task": "RotateToTarget"}, {"task": "WaitForArrival"}, )";
+    }
+    return steps;
+}
+
+// The way-points a script walks to, in order.
+inline std::vector<int> Keys(const platform::ai::BehaviorScript& script) {
+    std::vector<int> keys;
+    for (const auto& node : script.Nodes()) {
+        if (node.kind == platform::ai::NodeKind::Task && node.task == "SetObstaclePoint") {
+            keys.push_back(node.args[0].get<int>());
+        }
+    }
+    return keys;
+}
+
 class ObstacleFixture : public runtest::RunFixture {
 protected:
     ObstacleFixture() : RunFixture(1.0f / 60.0f) {}
@@ -47,27 +68,6 @@ protected:
 
     static void SetRoute(Tamri::MoveObstacle& obstacle, const std::string& json) {
         obstacle.Tree->SetScript(platform::ai::BehaviorScript::Parse(nlohmann::json::parse(json), "test route"));
-    }
-
-    // "SetObstaclePoint, RotateToTarget, WaitForArrival" for each key, as the routes write a step.
-    static std::string Steps(const std::vector<int>& keys) {
-        std::string steps;
-        for (int key : keys) {
-            steps += R"({"task": "SetObstaclePoint", "args": [)" + std::to_string(key) +
-                     R"(]}, {"task": "RotateToTarget"}, {"task": "WaitForArrival"}, )";
-        }
-        return steps;
-    }
-
-    // The way-points a script walks to, in order.
-    static std::vector<int> Keys(const platform::ai::BehaviorScript& script) {
-        std::vector<int> keys;
-        for (const auto& node : script.Nodes()) {
-            if (node.kind == platform::ai::NodeKind::Task && node.task == "SetObstaclePoint") {
-                keys.push_back(node.args[0].get<int>());
-            }
-        }
-        return keys;
     }
 
     glm::vec3 Point(int key) const { return restaurant->GetObstacleDestination(key); }

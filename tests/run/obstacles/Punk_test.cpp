@@ -8,6 +8,7 @@ namespace {
 
 using obstacletest::ObstacleFixture;
 using obstacletest::Probe;
+using obstacletest::Steps;
 using Tamri::ObstacleBanana;
 using Tamri::ObstaclePunk;
 

@@ -1,7 +1,9 @@
 #include "ObstacleFixture.h"
 #include "run/DesignDataError.h"
 #include "run/Door.h"
+#include "run/PlayerController.h"
 #include "run/RestaurantLayout.h"
+#include "run/WalkwayLayout.h"
 
 #include <algorithm>
 
@@ -44,7 +46,7 @@ TEST_F(Routes, EveryRouteWalksItsWayPointsAndLeavesByTheDoor) {
             MoveObstacle* obstacle = pool->GetObject(kind);
             const std::string address = obstacle->Tree->Script()->Address();
             std::vector<glm::vec3> expected{Point(MoveObstacle::kSpawnPoint)};
-            for (int key : Keys(*obstacle->Tree->Script())) expected.push_back(Point(key));
+            for (int key : obstacletest::Keys(*obstacle->Tree->Script())) expected.push_back(Point(key));
             obstacle->Spawn();
             EXPECT_EQ(WalkToTheEnd(*obstacle, 120), expected) << address;
             EXPECT_LT(FloorDistance(obstacle->GetTransform().Position(), Point(MoveObstacle::kSpawnPoint)), 1e-4f)
@@ -92,6 +94,19 @@ float SegmentDistance(const Footprint& footprint, glm::vec2 a, glm::vec2 b) {
     return nearest;
 }
 
+// The legs of a route as floor segments, from the door through its way-points.
+std::vector<std::pair<glm::vec2, glm::vec2>> Legs(const platform::ai::BehaviorScript& script,
+                                                  const std::vector<glm::vec3>& points) {
+    std::vector<std::pair<glm::vec2, glm::vec2>> legs;
+    glm::vec2 from(points[MoveObstacle::kSpawnPoint].x, points[MoveObstacle::kSpawnPoint].z);
+    for (int key : obstacletest::Keys(script)) {
+        const glm::vec2 to(points[static_cast<size_t>(key)].x, points[static_cast<size_t>(key)].z);
+        legs.emplace_back(from, to);
+        from = to;
+    }
+    return legs;
+}
+
 // Obstacles walk between the tables: a figure (its collider is at most 0.35 m
 // across the middle) passes every table with room to spare.
 TEST_F(Routes, RoutesKeepClearOfEveryTable) {
@@ -100,16 +115,49 @@ TEST_F(Routes, RoutesKeepClearOfEveryTable) {
     for (const auto& [route, pool] : Pools()) {
         for (const auto& [kind, name] : EnumValues<Enum::Obstacle>()) {
             const auto* script = pool->GetObject(kind)->Tree->Script();
-            int from = MoveObstacle::kSpawnPoint;
-            for (int to : Keys(*script)) {
-                const glm::vec2 a(layout.Waypoints[from].x, layout.Waypoints[from].z);
-                const glm::vec2 b(layout.Waypoints[to].x, layout.Waypoints[to].z);
+            for (const auto& [a, b] : Legs(*script, layout.Waypoints)) {
                 for (size_t t = 0; t < layout.Tables.size(); ++t) {
                     EXPECT_GE(SegmentDistance(FootprintOf(layout.Tables[t]), a, b), kClearance)
-                        << script->Address() << ": way-point " << from << " to " << to << " passes table " << t;
+                        << script->Address() << ": the leg from (" << a.x << ", " << a.y << ") to (" << b.x << ", "
+                        << b.y << ") passes table " << t;
                 }
-                from = to;
             }
+        }
+    }
+}
+
+// In a run the obstacles matter: every route crosses or follows the
+// waiter's lanes through several walkway nodes. Behind the main menu the
+// waiter stands at his place, where he could still crash: no route comes
+// near him there.
+TEST_F(Routes, RunRoutesCrossTheWaitersLanesAndMenuRoutesPassWideOfHim) {
+    const std::string text = runtest::AssetText("scenes/Restaurant");
+    const auto room = Tamri::RestaurantLayout::FromJson(text);
+    const auto walkway = Tamri::WalkwayLayout::FromJson(text, room);
+    constexpr float kObstacleRadius = 0.35f;
+    for (const auto& [route, pool] : Pools()) {
+        for (const auto& [kind, name] : EnumValues<Enum::Obstacle>()) {
+            const auto* script = pool->GetObject(kind)->Tree->Script();
+            const auto legs = Legs(*script, room.Waypoints);
+            if (route == Route::MainMenu) {
+                const Footprint waiter{glm::vec2(walkway.PlayLocation.x, walkway.PlayLocation.z),
+                                       glm::vec2(walkway.PlayLocation.x, walkway.PlayLocation.z)};
+                for (const auto& [a, b] : legs) {
+                    EXPECT_GE(SegmentDistance(waiter, a, b), kObstacleRadius + Tamri::PlayerController::kRadius + 0.3f)
+                        << script->Address();
+                }
+                continue;
+            }
+            int crossed = 0;
+            for (const auto& node : walkway.Nodes) {
+                const glm::vec2 centre(node.Area.Position.x, node.Area.Position.z);
+                const Footprint volume{centre - node.Area.Size / 2.0f, centre + node.Area.Size / 2.0f};
+                const bool passes = std::any_of(legs.begin(), legs.end(), [&](const auto& leg) {
+                    return SegmentDistance(volume, leg.first, leg.second) < kObstacleRadius;
+                });
+                crossed += passes;
+            }
+            EXPECT_GE(crossed, 4) << script->Address();
         }
     }
 }

@@ -15,6 +15,7 @@ namespace {
 
 using obstacletest::ObstacleFixture;
 using obstacletest::Probe;
+using obstacletest::Steps;
 using Tamri::Enum;
 using Tamri::EnumValues;
 using Tamri::MoveObstacle;
