@@ -99,8 +99,7 @@ RunScene RunScene::Build(platform::World& world, platform::GameObject* waiterFig
 }
 
 void RunScene::StartShift() {
-    Player->PrepareForRestaurant();
-    Restaurant->PlayGame();
+    Screen->SetRestaurant();
     Restaurant->OnFinishPrepareRestaurant();
 }
 
