@@ -24,20 +24,28 @@ using Trigger = Enum::TutorialTrigger;
 
 float YawOf(Direction direction) {
     switch (direction) {
-        case Direction::Up: return 0.0f;
-        case Direction::Right: return 90.0f;
-        case Direction::Down: return 180.0f;
-        case Direction::Left: return 270.0f;
+        case Direction::Up:
+            return 0.0f;
+        case Direction::Right:
+            return 90.0f;
+        case Direction::Down:
+            return 180.0f;
+        case Direction::Left:
+            return 270.0f;
     }
     return 0.0f;
 }
 
 Direction Opposite(Direction direction) {
     switch (direction) {
-        case Direction::Up: return Direction::Down;
-        case Direction::Down: return Direction::Up;
-        case Direction::Left: return Direction::Right;
-        case Direction::Right: return Direction::Left;
+        case Direction::Up:
+            return Direction::Down;
+        case Direction::Down:
+            return Direction::Up;
+        case Direction::Left:
+            return Direction::Right;
+        case Direction::Right:
+            return Direction::Left;
     }
     return direction;
 }
@@ -252,9 +260,8 @@ void PlayerController::TakePlate(Enum::Food food, Direction foodStandDirection) 
 }
 
 void PlayerController::ServePlate(Enum::Food customerFood, Direction customerDirection, bool isEat) {
-    const auto hand = std::ranges::find_if(plates, [&](const auto& entry) {
-        return isEat ? entry.second == customerFood : entry.second.has_value();
-    });
+    const auto hand = std::ranges::find_if(
+        plates, [&](const auto& entry) { return isEat ? entry.second == customerFood : entry.second.has_value(); });
     if (hand == plates.end()) return;
     BeginAction(customerDirection);
     RunSounds::PlayOneShot(Enum::Sound::FoodPlate);

@@ -95,7 +95,7 @@ private:
     // The course to take up again after a take, serve or throw.
     Enum::SelectDirection actionDirection = Enum::SelectDirection::Left;
     std::map<Enum::FoodDirection, std::optional<Enum::Food>> plates{{Enum::FoodDirection::Left, std::nullopt},
-                                                                     {Enum::FoodDirection::Right, std::nullopt}};
+                                                                    {Enum::FoodDirection::Right, std::nullopt}};
     std::optional<Swipe> savedSwipe;
     platform::Ref<BaseNode> currentNode;
     platform::RoutineHandle crashRoutine;

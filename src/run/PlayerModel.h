@@ -59,8 +59,8 @@ protected:
 
 private:
     // About his own pace, so that easing onto a crossing reads as cutting its corner.
-    static constexpr float kCatchUpSpeed = 6.0f;   // metres a second
-    static constexpr float kTurnSpeed = 900.0f;    // degrees a second
+    static constexpr float kCatchUpSpeed = 6.0f;  // metres a second
+    static constexpr float kTurnSpeed = 900.0f;   // degrees a second
 
     static size_t Index(Enum::FoodDirection hand) { return static_cast<size_t>(hand); }
     void PlaceOnBody();

@@ -2,8 +2,8 @@
 // Runs its event list when a touch in one of the counted phases lands on its
 // own interface element, once per such touch in a frame.
 #include "platform/core/Component.h"
-#include "platform/ui/UIEvent.h"
 #include "platform/input/Touch.h"
+#include "platform/ui/UIEvent.h"
 
 #include <vector>
 

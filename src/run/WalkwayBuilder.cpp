@@ -45,8 +45,10 @@ BaseNode* AddNode(GameObject& object, Restaurant& restaurant, const WalkwayLayou
             node->Table = restaurant.GetTable(static_cast<size_t>(layout.Table));
             return node;
         }
-        case NodeKind::TrashBin: return object.AddComponent<NodeTrashBin>();
-        case NodeKind::Crash: return object.AddComponent<NodeCrash>();
+        case NodeKind::TrashBin:
+            return object.AddComponent<NodeTrashBin>();
+        case NodeKind::Crash:
+            return object.AddComponent<NodeCrash>();
     }
     throw DesignDataError("Restaurant layout: a node of an unknown kind");
 }

@@ -59,19 +59,25 @@ WalkwayLayout::NodeLayout ReadNode(const DesignReader& entry, const json& object
     node.Kind = entry.Enumeration<NodeKind>("kind");
     node.Area = ReadVolume(entry);
     for (const json& direction : entry.Array("Directions")) {
-        const auto parsed = direction.is_string() ? TryEnumParse<Direction>(direction.get<std::string>()) : std::nullopt;
+        const auto parsed =
+            direction.is_string() ? TryEnumParse<Direction>(direction.get<std::string>()) : std::nullopt;
         if (!parsed) entry.Fail("Directions holds " + direction.dump() + ", not one of Left, Right, Up, Down");
         node.Directions.push_back(*parsed);
     }
     switch (node.Kind) {
-        case NodeKind::Intersection: node.CanIntersect = Flag(entry, object, "CanIntersect", true); break;
+        case NodeKind::Intersection:
+            node.CanIntersect = Flag(entry, object, "CanIntersect", true);
+            break;
         case NodeKind::FoodStand:
             node.Stand = entry.Int("stand");
             node.IsLeft = Flag(entry, object, "IsLeft", false);
             break;
-        case NodeKind::Customer: node.Table = entry.Int("table"); break;
+        case NodeKind::Customer:
+            node.Table = entry.Int("table");
+            break;
         case NodeKind::TrashBin:
-        case NodeKind::Crash: break;
+        case NodeKind::Crash:
+            break;
     }
     // Only a dead end does nothing on a swipe.
     const bool deadEnd = node.Kind == NodeKind::Intersection && !node.CanIntersect;
@@ -90,7 +96,8 @@ Served ReadServed(const DesignReader& room, const json& file, const RestaurantLa
         std::array<glm::vec3, 2> at{};
         for (size_t p = 0; p < 2; ++p) {
             const json& v = places[p];
-            const bool point = v.is_array() && v.size() == 3 && std::ranges::all_of(v, [](const json& c) { return c.is_number(); });
+            const bool point =
+                v.is_array() && v.size() == 3 && std::ranges::all_of(v, [](const json& c) { return c.is_number(); });
             if (!point) stand.Fail("place " + std::to_string(p) + " must be a point [x, y, z]");
             at[p] = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
         }
@@ -127,7 +134,8 @@ void CheckServed(const WalkwayLayout& walkway, const Served& served) {
                 throw DesignDataError(platform::Format("{0}: table {1} is not one of the room's {2} tables",
                                                        NodeContext(i), node.Table, served.Tables.size()));
             }
-            CheckFaces(node, i, served.Tables[static_cast<size_t>(node.Table)], "its table " + std::to_string(node.Table));
+            CheckFaces(node, i, served.Tables[static_cast<size_t>(node.Table)],
+                       "its table " + std::to_string(node.Table));
             tableServed[static_cast<size_t>(node.Table)] = true;
         } else if (node.Kind == NodeKind::FoodStand) {
             if (node.Stand < 0 || node.Stand >= static_cast<int>(served.StandPlaces.size())) {
@@ -179,7 +187,8 @@ void CheckSpacing(const WalkwayLayout& walkway) {
 void CheckInRoom(const WalkwayLayout& walkway) {
     for (size_t i = 0; i < walkway.Nodes.size(); ++i) {
         const glm::vec3& at = walkway.Nodes[i].Area.Position;
-        if (at.x < walkway.RoomMin.x || at.x > walkway.RoomMax.x || at.z < walkway.RoomMin.y || at.z > walkway.RoomMax.y) {
+        if (at.x < walkway.RoomMin.x || at.x > walkway.RoomMax.x || at.z < walkway.RoomMin.y ||
+            at.z > walkway.RoomMax.y) {
             throw DesignDataError(NodeContext(i) + ": it lies outside the room");
         }
     }
@@ -196,7 +205,8 @@ WalkwayLayout WalkwayLayout::FromJson(std::string_view text, const RestaurantLay
     walkway.RoomMax = FloorPair(bounds, "max");
     walkway.PlayLocation = Point(reader, "playLocation");
     const json& nodes = reader.Array("nodes");
-    for (size_t i = 0; i < nodes.size(); ++i) walkway.Nodes.push_back(ReadNode(DesignReader(NodeContext(i), nodes[i]), nodes[i]));
+    for (size_t i = 0; i < nodes.size(); ++i)
+        walkway.Nodes.push_back(ReadNode(DesignReader(NodeContext(i), nodes[i]), nodes[i]));
     if (walkway.Nodes.empty()) reader.Fail("the room has no walkway nodes");
     if (reader.Has("tutorialTriggers")) {
         const DesignReader triggers = Member(reader, file, "tutorialTriggers");

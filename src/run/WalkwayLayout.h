@@ -53,10 +53,10 @@ template <>
 struct EnumNameTable<WalkwayLayout::NodeKind> {
     using K = WalkwayLayout::NodeKind;
     static constexpr std::array<std::pair<K, std::string_view>, 5> Entries{{{K::Intersection, "Intersection"},
-                                                                           {K::FoodStand, "FoodStand"},
-                                                                           {K::Customer, "Customer"},
-                                                                           {K::TrashBin, "TrashBin"},
-                                                                           {K::Crash, "Crash"}}};
+                                                                            {K::FoodStand, "FoodStand"},
+                                                                            {K::Customer, "Customer"},
+                                                                            {K::TrashBin, "TrashBin"},
+                                                                            {K::Crash, "Crash"}}};
 };
 
 }  // namespace Tamri

@@ -1,6 +1,6 @@
+#include "ui/Flicker.h"
 #include "platform/core/GameObject.h"
 #include "support/Harness.h"
-#include "ui/Flicker.h"
 
 #include <gtest/gtest.h>
 

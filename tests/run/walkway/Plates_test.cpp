@@ -36,10 +36,14 @@ protected:
     }
     static glm::vec3 Ahead(Direction direction) {
         switch (direction) {
-            case Direction::Up: return {0, 0, 1};
-            case Direction::Down: return {0, 0, -1};
-            case Direction::Left: return {-1, 0, 0};
-            case Direction::Right: return {1, 0, 0};
+            case Direction::Up:
+                return {0, 0, 1};
+            case Direction::Down:
+                return {0, 0, -1};
+            case Direction::Left:
+                return {-1, 0, 0};
+            case Direction::Right:
+                return {1, 0, 0};
         }
         return {};
     }

@@ -1,4 +1,5 @@
 // The shift a "--start run" mode builds: everything wired, steerable at once.
+#include "run/RunScene.h"
 #include "app/GameScreen.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/ScriptedInput.h"
@@ -7,7 +8,6 @@
 #include "run/PlayerController.h"
 #include "run/PlayerModel.h"
 #include "run/Restaurant.h"
-#include "run/RunScene.h"
 #include "run/SwipeManager.h"
 #include "run/models/BinModel.h"
 #include "run/models/WaiterModel.h"

@@ -107,9 +107,9 @@ TEST_F(Swipes, DiagonalsComeOutOnlyWithEightDirections) {
         Swipe four, eight;
     };
     const Case cases[] = {
-        {45, Swipe::Up, Swipe::UpRight},    {-45, Swipe::Down, Swipe::DownRight}, {135, Swipe::Up, Swipe::UpLeft},
-        {-135, Swipe::Down, Swipe::DownLeft}, {20, Swipe::Right, Swipe::Right},   {30, Swipe::Right, Swipe::UpRight},
-        {100, Swipe::Up, Swipe::Up},         {180, Swipe::Left, Swipe::Left},
+        {45, Swipe::Up, Swipe::UpRight},      {-45, Swipe::Down, Swipe::DownRight}, {135, Swipe::Up, Swipe::UpLeft},
+        {-135, Swipe::Down, Swipe::DownLeft}, {20, Swipe::Right, Swipe::Right},     {30, Swipe::Right, Swipe::UpRight},
+        {100, Swipe::Up, Swipe::Up},          {180, Swipe::Left, Swipe::Left},
     };
     for (const Case& c : cases) {
         const float radians = c.degrees * std::numbers::pi_v<float> / 180.0f;
@@ -254,8 +254,10 @@ TEST(PhysicsCallbacks, TheyHandTheirObjectsContactsToTheirLists) {
     volume.box->GetTransform().SetPosition({0, 0, 3});
     auto* triggers = volume.box->AddComponent<Tamri::TriggerCallback>();
     std::vector<std::string> seen;
-    triggers->OnEnter.AddPersistentListener([&](platform::Collider& c) { seen.push_back("enter " + c.GetGameObject().Name()); });
-    triggers->OnExit.AddPersistentListener([&](platform::Collider& c) { seen.push_back("exit " + c.GetGameObject().Name()); });
+    triggers->OnEnter.AddPersistentListener(
+        [&](platform::Collider& c) { seen.push_back("enter " + c.GetGameObject().Name()); });
+    triggers->OnExit.AddPersistentListener(
+        [&](platform::Collider& c) { seen.push_back("exit " + c.GetGameObject().Name()); });
     game.StepSeconds(2.0);
     EXPECT_THAT(seen, ::testing::ElementsAre("enter Ball", "exit Ball"));
 }

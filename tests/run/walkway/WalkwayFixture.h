@@ -65,10 +65,14 @@ protected:
     void SwipeTowards(Direction direction) {
         constexpr float kLength = 120.0f;  // about 4 cm at the default density
         switch (direction) {
-            case Direction::Up: return SwipeBy({0, kLength});
-            case Direction::Down: return SwipeBy({0, -kLength});
-            case Direction::Left: return SwipeBy({-kLength, 0});
-            case Direction::Right: return SwipeBy({kLength, 0});
+            case Direction::Up:
+                return SwipeBy({0, kLength});
+            case Direction::Down:
+                return SwipeBy({0, -kLength});
+            case Direction::Left:
+                return SwipeBy({-kLength, 0});
+            case Direction::Right:
+                return SwipeBy({kLength, 0});
         }
     }
 

@@ -87,8 +87,10 @@ TEST(WalkwayLayout, TheTopLaneAndTheMiddleLaneAreLaidOutAsTheTutorialWalksThem) 
         EXPECT_FALSE(Touches({standX, 0, room.At(21).z}, Tamri::PlayerController::kRadius, node.Area));
     }
     // Each stop of the tutorial lies inside the approach edge of the node it stops him at.
-    for (auto [trigger, node] : {std::pair{Trigger::StopToServeTeenBoy, 26}, {Trigger::StopToTakePlateCouple, 21},
-                                 {Trigger::StopToServeCouple, 29}, {Trigger::StopToThrowFood, 31}}) {
+    for (auto [trigger, node] : {std::pair{Trigger::StopToServeTeenBoy, 26},
+                                 {Trigger::StopToTakePlateCouple, 21},
+                                 {Trigger::StopToServeCouple, 29},
+                                 {Trigger::StopToThrowFood, 31}}) {
         ASSERT_TRUE(room.walkway.TutorialTriggers.contains(trigger)) << EnumName(trigger);
         const auto& stop = room.walkway.TutorialTriggers.at(trigger);
         EXPECT_TRUE(Touches(stop.Position, 0.0f, room.Node(size_t(node)).Area)) << EnumName(trigger);
@@ -233,14 +235,24 @@ TEST(WalkwayLayout, ABrokenWalkwayIsRefusedNamingWhatIsWrong) {
         {[](json& j) { j["nodes"].erase(21); }, "place 0 of stand 1 has no node"},
         {[](json& j) { j["nodes"][21]["stand"] = 2; }, "node 21: stand 2 is not one of the room's 2 stands"},
         {[](json& j) { j["nodes"][31]["kind"] = "Crash"; }, "the bin has no node"},
-        {[](json& j) { j["nodes"][26]["Directions"] = {"Up"}; }, "node 26: its table 1 lies Down of it, which its Directions do not list"},
+        {[](json& j) { j["nodes"][26]["Directions"] = {"Up"}; },
+         "node 26: its table 1 lies Down of it, which its Directions do not list"},
         {[](json& j) { j["nodes"][31]["position"][0] = -1.1; }, "nodes 6 and 31: their volumes lie 0.05 m apart"},
         {[](json& j) { j["nodes"][9]["kind"] = "Sofa"; }, "node 9: field 'kind' has the unknown name 'Sofa'"},
         {[](json& j) { j["nodes"][9]["Directions"] = {"North"}; }, "node 9: Directions holds \"North\""},
         {[](json& j) { j["nodes"][9]["Directions"] = json::array(); }, "node 9: a Customer node needs its Directions"},
-        {[](json& j) { j["nodes"][9]["size"] = {1.0, -0.5}; }, "node 9: field 'size' must hold two positive numbers"},
-        {[](json& j) { j["nodes"][9]["position"] = {20.0, 0.0, 0.7}; }, "node 9: it lies outside the room"},
-        {[](json& j) { j["tutorialTriggers"]["StopHere"] = {{"position", {0, 0, 0}}, {"size", {1, 1}}}; }, "'StopHere' is not a tutorial trigger"},
+        {[](json& j) {
+             j["nodes"][9]["size"] = {1.0, -0.5};
+         },
+         "node 9: field 'size' must hold two positive numbers"},
+        {[](json& j) {
+             j["nodes"][9]["position"] = {20.0, 0.0, 0.7};
+         },
+         "node 9: it lies outside the room"},
+        {[](json& j) {
+             j["tutorialTriggers"]["StopHere"] = {{"position", {0, 0, 0}}, {"size", {1, 1}}};
+         },
+         "'StopHere' is not a tutorial trigger"},
         {[](json& j) { j.erase("playLocation"); }, "field 'playLocation' must be a point"},
         {[](json& j) { j["nodes"] = json::array(); }, "the room has no walkway nodes"},
     };

@@ -3,9 +3,9 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/physics/CircleCollider.h"
+#include "platform/services/AndroidBridge.h"
 #include "run/NodeIntersection.h"
 #include "run/ObstacleBanana.h"
-#include "platform/services/AndroidBridge.h"
 #include "ui/Flicker.h"
 
 namespace walkwaytest {
@@ -66,7 +66,6 @@ TEST_F(Walkway, AScriptedRouteOfSwipesPassesItsNodesAndStopsInTheDeadEndByTheWal
     EXPECT_EQ(restaurant->PlayerHealth, 2);
     EXPECT_TRUE(TutorialWasTold(Trigger::PlayerCrash));
 }
-
 
 // A touchable thing on the floor that makes the waiter crash.
 platform::GameObject* PlaceObstacle(const glm::vec3& position, bool banana = false) {
