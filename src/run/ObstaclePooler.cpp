@@ -94,7 +94,9 @@ void ObstaclePooler::CheckRoute(const BehaviorScript& script, Route route, size_
     if (!endsWithDespawn) throw DesignDataError(where + ": the root must be a sequence that ends with " + despawn);
     for (const auto& node : nodes) {
         if (node.kind != NodeKind::Task) continue;
-        if (node.task == otherDespawn) throw DesignDataError(where + ": " + otherDespawn + " belongs to the other scene");
+        if (node.task == otherDespawn) {
+            throw DesignDataError(where + ": " + otherDespawn + " belongs to the other scene");
+        }
         if (node.task != "SetObstaclePoint") continue;
         const bool valid = node.args.size() == 1 && node.args[0].is_number_integer() && node.args[0].get<int>() >= 0 &&
                            node.args[0].get<size_t>() < points;

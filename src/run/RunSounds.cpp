@@ -26,8 +26,8 @@ RunSounds& RunSounds::Current() {
 void RunSounds::Play(Enum::Sound sound) {
     auto clip = clips_.find(sound);
     if (clip == clips_.end()) {
-        clip = clips_.emplace(sound, platform::audio::AudioClip::Load(platform::AssetSource::Default(), EnumName(sound)))
-                   .first;
+        auto loaded = platform::audio::AudioClip::Load(platform::AssetSource::Default(), EnumName(sound));
+        clip = clips_.emplace(sound, std::move(loaded)).first;
     }
     // A clip that failed to load plays nothing; AudioSource says so once per try.
     if (clip->second) source_->PlayOneShot(clip->second);

@@ -26,10 +26,9 @@ struct WithTheWaiter : ::testing::Test {
         scene.Restaurant->ObstaclePoints.push_back(scene.Player->PlayLocation);
         child = scene.Restaurant->ObstaclePooler->Child;
         const int toHim = static_cast<int>(scene.Restaurant->ObstaclePoints.size()) - 1;
-        child->Tree->SetScript(platform::ai::BehaviorScript::Parse(
-            nlohmann::json::parse(R"({"root": {"sequence": [)" + Steps({toHim}) +
-                                  R"({"wait": 10}, {"task": "Despawn"}]}})"),
-            "to the waiter"));
+        const std::string route =
+            R"({"root": {"sequence": [)" + Steps({toHim}) + R"({"wait": 10}, {"task": "Despawn"}]}})";
+        child->Tree->SetScript(platform::ai::BehaviorScript::Parse(nlohmann::json::parse(route), "to the waiter"));
     }
     ~WithTheWaiter() override { platform::audio::AudioBackend::Install(nullptr); }
 
