@@ -45,7 +45,8 @@ void BuildFoodStands(GameObject* parent, Restaurant& restaurant, const SceneLayo
     std::vector<FoodStandController*> inLayoutOrder;
     for (const SceneLayout::StandLayout& layout : look.Stands) {
         const auto side = static_cast<size_t>(layout.Side);
-        if (bySide[side]) throw DesignDataError("Restaurant layout: two stands on the " + EnumName(layout.Side) + " side");
+        if (bySide[side])
+            throw DesignDataError("Restaurant layout: two stands on the " + EnumName(layout.Side) + " side");
         bySide[side] = BuildStand(parent, layout, figures[side]);
         inLayoutOrder.push_back(bySide[side]);
     }

@@ -16,9 +16,9 @@
 namespace standtest {
 namespace {
 
+using Tamri::Enum;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using Tamri::Enum;
 using Food = Tamri::Enum::Food;
 using Side = Tamri::Enum::FoodDirection;
 
@@ -28,7 +28,8 @@ protected:
         auto backend = std::make_unique<platform::audio::NullAudioBackend>();
         sounds = backend.get();
         platform::audio::AudioBackend::Install(std::move(backend));
-        Tamri::BuildFoodStands(nullptr, *restaurant, Tamri::SceneLayout::FromJson(runtest::AssetText("scenes/Restaurant")));
+        Tamri::BuildFoodStands(nullptr, *restaurant,
+                               Tamri::SceneLayout::FromJson(runtest::AssetText("scenes/Restaurant")));
         national = screen->FoodStands[static_cast<size_t>(Side::Left)];
         international = screen->FoodStands[static_cast<size_t>(Side::Right)];
         game.StepFrames(1);
@@ -43,7 +44,8 @@ protected:
         return model.Foods[static_cast<size_t>(place)]->ActiveSelf();
     }
     int Refills() const {
-        return static_cast<int>(std::ranges::count_if(sounds->Starts(), [](const auto& s) { return s.clip == "StandSpawnFood"; }));
+        return static_cast<int>(
+            std::ranges::count_if(sounds->Starts(), [](const auto& s) { return s.clip == "StandSpawnFood"; }));
     }
     // Steps on to that moment of the headless clock, counted from the fixture's start.
     void StepTo(double clock) { game.StepSeconds(clock - game.Clock()); }
@@ -134,7 +136,8 @@ TEST_F(FoodStand, TakingAtAnEmptyPlaceFailsAndATakeDuringTheCookingOffKeepsTheSt
 }
 
 TEST_F(FoodStand, TheCookingAnimationRunsAtTheFirstLevelsCookingTimeOverTheCurrentOne) {
-    for (const auto& [level, speed] : std::vector<std::pair<int, float>>{{1, 1.0f}, {6, 1.0f}, {7, 0.75f}, {40, 0.75f}}) {
+    for (const auto& [level, speed] :
+         std::vector<std::pair<int, float>>{{1, 1.0f}, {6, 1.0f}, {7, 0.75f}, {40, 0.75f}}) {
         data->SynchronizeMeta(level);
         national->SynchronizeCookingSpeed();
         EXPECT_FLOAT_EQ(national->Model->Animator->GetFloat("Speed"), speed) << "level " << level;

@@ -28,9 +28,7 @@ struct ShiftStands : ::testing::Test {
         game.StepFrames(1);
     }
 
-    Tamri::FoodStandController& Stand(Side side) const {
-        return *scene.Screen->FoodStands[static_cast<size_t>(side)];
-    }
+    Tamri::FoodStandController& Stand(Side side) const { return *scene.Screen->FoodStands[static_cast<size_t>(side)]; }
 
     testsupport::Harness game{1.0f / 60.0f};
     Tamri::GameScene view;

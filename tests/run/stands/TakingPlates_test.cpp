@@ -23,7 +23,8 @@ using Hand = Tamri::Enum::FoodDirection;
 class TakingPlates : public walkwaytest::WalkwayFixture {
 protected:
     TakingPlates() {
-        Tamri::BuildFoodStands(nullptr, *restaurant, Tamri::SceneLayout::FromJson(runtest::AssetText("scenes/Restaurant")));
+        Tamri::BuildFoodStands(nullptr, *restaurant,
+                               Tamri::SceneLayout::FromJson(runtest::AssetText("scenes/Restaurant")));
         StartShift();
         SoundsPlayed();
     }
@@ -41,9 +42,8 @@ protected:
         throw std::runtime_error("the layout has no such node");
     }
     size_t StandNode(Hand side, bool isLeft) const {
-        return FindNode<Tamri::NodeFoodStand>([&](const Tamri::NodeFoodStand& n) {
-            return n.FoodStand == &Stand(side) && n.IsLeft == isLeft;
-        });
+        return FindNode<Tamri::NodeFoodStand>(
+            [&](const Tamri::NodeFoodStand& n) { return n.FoodStand == &Stand(side) && n.IsLeft == isLeft; });
     }
     size_t TableNode(size_t table) const {
         return FindNode<Tamri::NodeCustomer>(
@@ -72,7 +72,9 @@ protected:
     // A group at the table, every member waiting for the dish given, in member order.
     Tamri::Group& Seat(size_t table, GroupType type, std::vector<Food> orders) {
         Tamri::Group& group = *restaurant->GetTable(table)->SetGroup(type);
-        const auto allWaiting = [&] { return std::ranges::all_of(group.Customers, [](auto* c) { return c->IsWaiting; }); };
+        const auto allWaiting = [&] {
+            return std::ranges::all_of(group.Customers, [](auto* c) { return c->IsWaiting; });
+        };
         EXPECT_TRUE(game.StepUntil(allWaiting, 5.0));
         for (size_t i = 0; i < orders.size(); ++i) group.Customers.at(i)->Food = orders[i];
         SoundsPlayed();

@@ -50,7 +50,8 @@ protected:
     glm::vec3 PlaceNode(const Tamri::FoodStandController& stand, bool isLeft) const {
         for (Tamri::BaseNode* node : scene.Restaurant->Nodes) {
             auto* facing = dynamic_cast<Tamri::NodeFoodStand*>(node);
-            if (facing && facing->FoodStand == &stand && facing->IsLeft == isLeft) return node->GetTransform().Position();
+            if (facing && facing->FoodStand == &stand && facing->IsLeft == isLeft)
+                return node->GetTransform().Position();
         }
         throw std::runtime_error("no node faces that place");
     }
