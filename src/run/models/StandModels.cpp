@@ -133,8 +133,10 @@ bool Steams(Enum::Food food) {
            food == Enum::Food::Pizza;
 }
 
+// Every look has the part the cooking animation moves; only pots and ovens give off steam.
 void AddSteam(GameObject& stand, Enum::Food food) {
     GameObject* steam = GameObject::Create("Steam", &stand);
+    if (!Steams(food)) return;
     const float x = food == Enum::Food::SatePadang ? 0.2f : 0.4f;
     steam->GetTransform().SetLocalPosition({x, kCounterTop + (food == Enum::Food::Pizza ? 0.85f : 0.45f), kBack + 0.3f});
     platform::ParticleSettings s;
@@ -164,7 +166,7 @@ platform::GameObject* StandModels::Build(GameObject& parent, Enum::Food food, co
     Sign(b, look, food);
     Station(b, food);
     stand->AddComponent<platform::MeshRenderer>(b.Build(), ModelMaterials::Painted(), true);
-    if (Steams(food)) AddSteam(*stand, food);
+    AddSteam(*stand, food);
     for (size_t i = 0; i < places.size(); ++i) {
         GameObject* place = GameObject::Create(std::string(ModelParts::Place) + std::to_string(i), stand);
         place->GetTransform().SetLocalPosition(places[i]);
