@@ -241,10 +241,12 @@ void PlayerController::BeginAction(Direction facing) {
 }
 
 void PlayerController::EndAction() {
+    RotateToDirection(actionDirection);
+    // Knocked down during the action, he stays down until the fall is over and gets up on his course.
+    if (GetWorld().Routines().IsRunning(crashRoutine)) return;
     moving = true;
     frozen = false;
     IsBusy = false;
-    RotateToDirection(actionDirection);
 }
 
 void PlayerController::TakePlate(Enum::Food food, Direction foodStandDirection) {
