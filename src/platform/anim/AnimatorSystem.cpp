@@ -40,7 +40,10 @@ void Retire(World& world, WorldAnimators& entry) {
 void Tick(World& world, std::uint64_t generation) {
     auto it = Registry().find(&world);
     if (it == Registry().end() || it->second.generation != generation) return;
-    const std::vector<Ref<Animator>> animators(it->second.animators.begin(), it->second.animators.end());
+    // A snapshot, since animation events may add or remove animators; the
+    // buffer is kept so that a frame allocates nothing once it has grown.
+    static std::vector<Ref<Animator>> animators;
+    animators.assign(it->second.animators.begin(), it->second.animators.end());
     ticking = &world;
     for (const Ref<Animator>& ref : animators) {
         Animator* animator = ref.Get();
@@ -48,6 +51,7 @@ void Tick(World& world, std::uint64_t generation) {
         const bool scaled = animator->UpdateMode() == AnimatorUpdateMode::Normal;
         animator->Advance(scaled ? Time::DeltaTime() : Time::UnscaledDeltaTime());
     }
+    animators.clear();
     it = Registry().find(&world);
     if (it != Registry().end() && it->second.animators.empty()) Retire(world, it->second);
     ticking = nullptr;
