@@ -1,4 +1,5 @@
 // plate-sprint: reads the command line, then runs the frame loop.
+#include "app/AutoplayBot.h"
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
 #include "app/Report.h"
@@ -69,7 +70,8 @@ int main(int argc, char** argv) {
         try {
             if (options.start == "run") {
                 Tamri::GameScene view;
-                Tamri::StartRun(world, view);
+                const Tamri::RunScene run = Tamri::StartRun(world, view);
+                if (options.autoplay) Tamri::AutoplayBot::Attach(run, options.tv);
             } else {
                 Tamri::GameScene::Build(world, options.demo ? Tamri::Staging::Sample : Tamri::Staging::None);
             }

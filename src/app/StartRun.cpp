@@ -1,7 +1,9 @@
 #include "app/StartRun.h"
 
 #include "app/GameScene.h"
+#include "app/Report.h"
 #include "app/RunHud.h"
+#include "app/ShiftLoop.h"
 #include "platform/app/Paths.h"
 #include "platform/services/PlayGames.h"
 #include "run/Restaurant.h"
@@ -25,6 +27,9 @@ RunScene StartRun(platform::World& world, GameScene& view) {
     RunScene run = RunScene::Build(world, view.Waiter, view.Bin, view.StandModels);
     run.Restaurant->LuckyDayEffect = view.LuckyDayEffect;
     BuildRunHud(world, *run.Screen);
+    // Listed even before the first shift ends.
+    Report::Current().Data()["runs"] = nlohmann::ordered_json::array();
+    run.Restaurant->GetGameObject().AddComponent<ShiftLoop>(run, Report::Current());
     run.StartShift();
     return run;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The "--start run" mode: the drawn restaurant, the run steering the view's
-// waiter, a signed-in local Play Games account, and a shift under way.
+// waiter, a signed-in local Play Games account, and a shift under way; each
+// finished shift goes into the report and the next starts after a pause
+// (ShiftLoop).
 #include "platform/core/World.h"
 
 namespace Tamri {

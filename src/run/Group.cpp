@@ -148,6 +148,7 @@ platform::Routine Group::LeavingRoutine() {
     restaurant.GameScreen->AddScore(score_);
     if (score_ > 0) ShowScore();
     if (served) CountServedGroup();
+    restaurant.Statistics.GroupLeft(served, isHealthDecrease_);
     if (isHealthDecrease_) restaurant.DecreaseHealth();
     // The last life's exit has already emptied the table and pooled the group.
     Tamri::Table* table = std::exchange(table_, nullptr);

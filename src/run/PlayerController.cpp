@@ -147,6 +147,7 @@ void PlayerController::SetStop(bool isStop) {
 
 void PlayerController::Crash(std::function<void()> afterFalling, std::function<void()> afterFlicker, bool isBanana) {
     if (!canCrash) return;
+    if (Restaurant) ++Restaurant->Statistics.Crashes;
     moving = false;
     frozen = true;
     canCrash = false;

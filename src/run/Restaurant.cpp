@@ -44,6 +44,7 @@ void Restaurant::PlayGame() {
     leftSideFoodChance = 0.5f;
     LastAchievementProgress.clear();
     for (const auto& [name, count] : DataSelf::Instance()->Achievement.Progress) LastAchievementProgress[name] = count;
+    Statistics = {};
     blueprintCount = {{BlueprintType::LuckyDay, 0},
                       {BlueprintType::PatientCustomer, 0},
                       {BlueprintType::Food, 0},

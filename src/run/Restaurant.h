@@ -10,6 +10,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Routine.h"
 #include "run/GroupQueue.h"
+#include "run/RunStatistics.h"
 
 #include <glm/glm.hpp>
 
@@ -72,6 +73,7 @@ public:
     bool IsGroupFreeze = false;
     std::map<AchievementName, std::int32_t> LastAchievementProgress;
     bool IsSwipe = false;
+    RunStatistics Statistics;
 
     void PlayGame();
     void OnFinishPrepareRestaurant();

@@ -81,6 +81,7 @@ float Restaurant::PowerUpDuration(Enum::PowerUp type) const {
 // The duration is the one of the level current when the power-up starts.
 platform::Routine Restaurant::PowerUpRoutine(Enum::PowerUp type, std::function<void()> onFinish) {
     powerUpFinishAction = std::move(onFinish);
+    ++Statistics.PowerUps;
     GameScreen->SetPowerUpBar(0);
     platform::PlayGames::Current().IncrementAchievement(Const::ACHIEVEMENT_POWERUP(), 1, [](bool success) {
         platform::Log::Info(std::string("[ACHIEVEMENT] Increment Achievement:") + (success ? "True" : "False"));
