@@ -27,12 +27,19 @@ bool Crossed(double point, double previous, double current, bool entering) {
     return entering ? point >= previous - kEpsilon : point > previous + kEpsilon;
 }
 
-std::vector<ColorTarget*> ColorTargetsOf(const GameObject& object) {
-    std::vector<ColorTarget*> targets;
+// Visited in place: a colour track writes every frame it plays.
+template <class Visit>
+void ForEachColorTarget(const GameObject& object, Visit visit) {
     for (const auto& component : object.Components()) {
-        if (auto* target = dynamic_cast<ColorTarget*>(component.get())) targets.push_back(target);
+        if (auto* target = dynamic_cast<ColorTarget*>(component.get())) visit(*target);
     }
-    return targets;
+}
+
+ColorTarget* FirstColorTarget(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (auto* target = dynamic_cast<ColorTarget*>(component.get())) return target;
+    }
+    return nullptr;
 }
 
 glm::vec4 ReadProperty(GameObject& object, TrackProperty property) {
@@ -46,8 +53,8 @@ glm::vec4 ReadProperty(GameObject& object, TrackProperty property) {
             return glm::vec4(transform.LocalScale(), 0);
         case TrackProperty::Color:
         case TrackProperty::Alpha: {
-            const auto targets = ColorTargetsOf(object);
-            const glm::vec4 color = targets.empty() ? glm::vec4(1.0f) : targets.front()->GetColor();
+            const ColorTarget* target = FirstColorTarget(object);
+            const glm::vec4 color = target ? target->GetColor() : glm::vec4(1.0f);
             return property == TrackProperty::Color ? color : glm::vec4(color.a, 0, 0, 0);
         }
     }
@@ -118,16 +125,17 @@ double Animator::Get(std::string_view name, ParameterType type) const {
 
 std::optional<size_t> Animator::Lookup(std::string_view name, ParameterType type, bool warn) const {
     const auto index = controller_->FindParameter(name);
-    const std::string owner = "[ANIM] The animator of '" + GetGameObject().Name() + "' ";
+    // Only a warning names the owner: a parameter set every frame must not build text.
+    const auto owner = [this] { return "[ANIM] The animator of '" + GetGameObject().Name() + "' "; };
     if (!index) {
-        if (warn) WarnOnce(owner + "has no parameter '" + std::string(name) + "'.");
+        if (warn) WarnOnce(owner() + "has no parameter '" + std::string(name) + "'.");
         return std::nullopt;
     }
     const ParameterType actual = controller_->Parameters()[*index].type;
     // A trigger reads like a bool: whether it is set.
     if (actual == type || (type == ParameterType::Bool && actual == ParameterType::Trigger && !warn)) return index;
     if (warn) {
-        WarnOnce(owner + "has '" + std::string(name) + "' as a " + TypeName(actual) + ", not a " + TypeName(type) +
+        WarnOnce(owner() + "has '" + std::string(name) + "' as a " + TypeName(actual) + ", not a " + TypeName(type) +
                  ".");
     }
     return std::nullopt;
@@ -371,14 +379,14 @@ void Animator::Write(size_t binding, const glm::vec4& value) {
             transform.SetLocalScale(glm::vec3(value));
             break;
         case TrackProperty::Color:
-            for (ColorTarget* target : ColorTargetsOf(*object)) target->SetColor(value);
+            ForEachColorTarget(*object, [&](ColorTarget& target) { target.SetColor(value); });
             break;
         case TrackProperty::Alpha:
-            for (ColorTarget* target : ColorTargetsOf(*object)) {
-                glm::vec4 color = target->GetColor();
+            ForEachColorTarget(*object, [&](ColorTarget& target) {
+                glm::vec4 color = target.GetColor();
                 color.a = value.x;
-                target->SetColor(color);
-            }
+                target.SetColor(color);
+            });
             break;
     }
 }

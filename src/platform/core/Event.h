@@ -4,6 +4,7 @@
 // raise is not called afterwards, one added during a raise waits for the next.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,7 +22,7 @@ public:
 
     EventHandle Add(Handler handler) {
         const EventHandle handle{++lastId_};
-        entries_.push_back({handle.id, std::move(handler)});
+        entries_.push_back({handle.id, std::make_shared<const Handler>(std::move(handler))});
         return handle;
     }
 
@@ -48,10 +49,11 @@ public:
         ++raising_;
         const size_t count = entries_.size();
         for (size_t i = 0; i < count; ++i) {
-            // Copy: the handler may remove itself while it runs.
+            // Held: the handler may remove itself while it runs. Holding it
+            // shares it instead of copying it, so a raise does not allocate.
             if (entries_[i].handler) {
-                Handler handler = entries_[i].handler;
-                handler(args...);
+                const std::shared_ptr<const Handler> handler = entries_[i].handler;
+                (*handler)(args...);
             }
         }
         if (--raising_ == 0 && removed_ > 0) Compact();
@@ -63,7 +65,7 @@ public:
 private:
     struct Entry {
         std::uint64_t id;
-        Handler handler;
+        std::shared_ptr<const Handler> handler;
     };
 
     void Compact() {

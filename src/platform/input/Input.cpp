@@ -38,6 +38,7 @@ struct State {
     VirtualAxis horizontal;
     VirtualAxis vertical;
     std::vector<InputEvent> queued;
+    std::vector<InputEvent> applying;  // the frame's events; both buffers keep their capacity
     Event<> frameRead;
     World* world = nullptr;
     World::HookId hook = 0;
@@ -169,9 +170,9 @@ void Input::Update(float unscaledDeltaTime) {
     s.mouse.BeginFrame();
     s.touches.BeginFrame();
     s.scrollDelta = glm::vec2(0.0f);
-    std::vector<InputEvent> events;
-    events.swap(s.queued);
-    for (const InputEvent& e : events) Apply(e);
+    s.applying.swap(s.queued);
+    for (const InputEvent& e : s.applying) Apply(e);
+    s.applying.clear();
     using K = KeyCode;
     s.horizontal.Update(KeyPair(K::LeftArrow, K::A, K::RightArrow, K::D), GamepadAxisValue(GamepadAxis::LeftX),
                         unscaledDeltaTime);

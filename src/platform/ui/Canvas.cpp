@@ -72,14 +72,20 @@ void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
 
 std::vector<Canvas*> Canvas::RootCanvases(const World& world) {
     std::vector<Canvas*> roots;
+    RootCanvases(world, roots);
+    return roots;
+}
+
+void Canvas::RootCanvases(const World& world, std::vector<Canvas*>& roots) {
+    roots.clear();
     for (Canvas* c : EnabledCanvases()) {
         if (&c->GetWorld() == &world && c->IsRootCanvas()) roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    // The enable order is unique, so no two canvases tie.
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
         return a->enableOrder_ < b->enableOrder_;
     });
-    return roots;
 }
 
 }  // namespace platform::ui

@@ -56,6 +56,8 @@ public:
 
     // The enabled root canvases of the world, in drawing order.
     static std::vector<Canvas*> RootCanvases(const World& world);
+    // The same into roots, whose buffer is kept for the next frame.
+    static void RootCanvases(const World& world, std::vector<Canvas*>& roots);
 
 protected:
     void Awake() override;

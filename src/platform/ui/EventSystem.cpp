@@ -8,7 +8,6 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
-#include <set>
 
 namespace platform::ui {
 namespace {
@@ -85,7 +84,9 @@ EventSystem* EventSystem::Current() { return current; }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint, const World& world) {
     std::vector<RaycastResult> hits;
-    for (Canvas* canvas : Canvas::RootCanvases(world)) {
+    thread_local std::vector<Canvas*> roots;  // its buffer is kept for the next pointer
+    Canvas::RootCanvases(world, roots);
+    for (Canvas* canvas : roots) {
         RaycastWalk walk{screenPoint, canvas, hits};
         walk.Visit(canvas->GetGameObject(), false);
     }
@@ -94,24 +95,26 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint, const 
 }
 
 void EventSystem::Process() {
-    std::set<int> seen;
+    std::vector<int>& seen = seen_;
+    seen.clear();
     if (Input::TouchCount() > 0) {
         for (const Touch& touch : Input::Touches()) {
             const bool cancelled = touch.phase == TouchPhase::Cancelled;
             ProcessPointer(touch.fingerId, touch.position, touch.phase == TouchPhase::Began,
                            cancelled || touch.phase == TouchPhase::Ended, cancelled);
-            seen.insert(touch.fingerId);
+            seen.push_back(touch.fingerId);
         }
     } else {
         ProcessPointer(kMousePointerId, Input::MousePosition(), Input::GetMouseButtonDown(0),
                        Input::GetMouseButtonUp(0));
-        seen.insert(kMousePointerId);
+        seen.push_back(kMousePointerId);
         if (Input::MouseScrollDelta() != glm::vec2(0.0f)) ProcessScroll(Input::MousePosition(), Input::MouseScrollDelta());
     }
     // A pointer held down that no longer reports (the input was reset) is cancelled.
-    std::vector<int> lost;
+    std::vector<int>& lost = lost_;
+    lost.clear();
     for (const auto& [id, data] : pointers_) {
-        if (!seen.count(id)) lost.push_back(id);
+        if (std::find(seen.begin(), seen.end(), id) == seen.end()) lost.push_back(id);
     }
     for (int id : lost) ProcessPointer(id, pointers_[id].position, false, true, true);
 }

@@ -52,6 +52,9 @@ private:
 
     World& world_;
     std::map<int, PointerEventData> pointers_;
+    // This frame's pointers and those gone missing; the buffers are kept from frame to frame.
+    std::vector<int> seen_;
+    std::vector<int> lost_;
 };
 
 }  // namespace platform::ui

@@ -38,7 +38,9 @@ std::shared_ptr<Sprite> Sprite::Load(const AssetSource& source, std::string_view
 std::shared_ptr<Sprite> Sprite::Find(std::string_view address) {
     static std::map<std::string, std::weak_ptr<Sprite>, std::less<>> loaded;
     const AssetSource& source = AssetSource::Default();
-    const std::string key = source.Root() + "|" + std::string(address);
+    // Built in a buffer kept between calls: pictures are looked up every frame.
+    thread_local std::string key;
+    key.assign(source.Root()).append("|").append(address);
     if (auto found = loaded.find(key); found != loaded.end()) {
         if (auto alive = found->second.lock()) return alive;
     }

@@ -35,7 +35,8 @@ UISystem::~UISystem() {
 UISystem* UISystem::Current() { return current; }
 
 void UISystem::UpdateLayout() {
-    for (Canvas* canvas : Canvas::RootCanvases(world_)) LayoutPass::Run(canvas->GetGameObject());
+    Canvas::RootCanvases(world_, roots_);
+    for (Canvas* canvas : roots_) LayoutPass::Run(canvas->GetGameObject());
 }
 
 void UISystem::Draw(int width, int height) {

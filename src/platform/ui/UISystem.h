@@ -10,9 +10,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace platform::ui {
 
+class Canvas;
 class UIRenderer;
 
 enum class UIDrawing {
@@ -41,6 +43,7 @@ private:
     EventHandle inputHandle_;
     std::uint64_t pass_ = 0;
     std::unique_ptr<UIRenderer> renderer_;
+    std::vector<Canvas*> roots_;  // laid out each frame; the buffer is kept
 };
 
 }  // namespace platform::ui
