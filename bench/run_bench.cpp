@@ -1,0 +1,150 @@
+// A long shift at a high level, played headless by the autoplay bot through
+// the player's input: how many seconds of game one core plays in a second of
+// wall time, and how many heap allocations a frame makes once the pools are
+// warm. The global operator new of this executable counts them.
+//
+// PLATE_BENCH_TRACE_ALLOCATIONS=N prints the call stacks of the first N
+// allocations made while measuring (symbolise them with addr2line -Cfpe).
+#include "app/AutoplayBot.h"
+#include "app/GameScene.h"
+#include "app/StartRun.h"
+#include "platform/assets/AssetSource.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/services/PlayGames.h"
+#include "platform/ui/UISystem.h"
+#include "run/Restaurant.h"
+#include "run/RunScene.h"
+
+#include <benchmark/benchmark.h>
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+namespace {
+
+std::atomic<std::int64_t> allocations{0};
+std::atomic<int> tracesLeft{0};
+thread_local bool tracing = false;
+
+void Trace() {
+    if (tracing || tracesLeft.load(std::memory_order_relaxed) <= 0) return;
+    tracing = true;
+    if (tracesLeft.fetch_sub(1) > 0) {
+        void* frames[24];
+        const int count = backtrace(frames, 24);
+        static const char kSeparator[] = "--- allocation\n";
+        (void)!write(STDERR_FILENO, kSeparator, sizeof(kSeparator) - 1);
+        backtrace_symbols_fd(frames, count, STDERR_FILENO);
+    }
+    tracing = false;
+}
+
+void* Allocate(std::size_t size, std::size_t alignment) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    Trace();
+    void* block = alignment > alignof(std::max_align_t)
+                      ? std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)
+                      : std::malloc(size == 0 ? 1 : size);
+    return block;
+}
+
+// Out of line, so that the compiler does not pair the free with the operator new it cannot see through.
+[[gnu::noinline]] void Release(void* block) noexcept { std::free(block); }
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* block = Allocate(size, 0)) return block;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    if (void* block = Allocate(size, static_cast<std::size_t>(alignment))) return block;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size, 0); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size, 0); }
+void operator delete(void* block) noexcept { Release(block); }
+void operator delete[](void* block) noexcept { Release(block); }
+void operator delete(void* block, std::size_t) noexcept { Release(block); }
+void operator delete[](void* block, std::size_t) noexcept { Release(block); }
+void operator delete(void* block, std::align_val_t) noexcept { Release(block); }
+void operator delete[](void* block, std::align_val_t) noexcept { Release(block); }
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept { Release(block); }
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { Release(block); }
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+// Long enough for every pool to have grown to what the level needs.
+constexpr double kWarmUpSeconds = 900.0;
+
+// The started shift of the game, the bot playing, raised to a high level
+// with lives enough that it never ends while measured.
+class Shift {
+public:
+    explicit Shift(int level) {
+        platform::Time::Reset();
+        platform::Random::Seed(20240611);
+        platform::AssetSource::Default().SetRoot(PLATE_BENCH_ASSETS);
+        platform::Input::Reset();
+        platform::Input::Attach(world);
+        ui = std::make_unique<platform::ui::UISystem>(world, platform::ui::UIDrawing::None);
+        run = Tamri::StartRun(world, view);
+        // An account of its own, kept in memory: the local one would be written at every served group.
+        playGames.SetSignedIn(true);
+        platform::PlayGames::SetCurrent(&playGames);
+        Tamri::AutoplayBot::Attach(run, false);
+        while (run.Restaurant->StageLevel < level) run.Restaurant->Escalate();
+        run.Restaurant->PlayerHealth = 1'000'000;
+        while (clock < kWarmUpSeconds) Frame();
+    }
+    ~Shift() {
+        platform::PlayGames::SetCurrent(nullptr);
+        ui.reset();
+        platform::Input::Detach();
+        platform::Time::Reset();
+    }
+
+    void Frame() { world.Step(kFrameSeconds, clock += kFrameSeconds); }
+    const Tamri::Restaurant& Restaurant() const { return *run.Restaurant; }
+
+private:
+    platform::World world;
+    platform::DesktopPlayGames playGames;
+    std::unique_ptr<platform::ui::UISystem> ui;
+    Tamri::GameScene view;
+    Tamri::RunScene run;
+    double clock = 0;
+};
+
+void BM_ShiftFrame(benchmark::State& state) {
+    Shift shift(static_cast<int>(state.range(0)));
+    const std::int32_t servedBefore = shift.Restaurant().Statistics.GroupsServed;
+    if (const char* traces = std::getenv("PLATE_BENCH_TRACE_ALLOCATIONS")) tracesLeft = std::atoi(traces);
+    const std::int64_t before = allocations.load();
+    for (auto _ : state) shift.Frame();
+    const auto made = static_cast<double>(allocations.load() - before);
+    tracesLeft = 0;
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(frames * kFrameSeconds, benchmark::Counter::kIsRate);
+    state.counters["allocs_per_frame"] = made / frames;
+    state.counters["groups_served"] = shift.Restaurant().Statistics.GroupsServed - servedBefore;
+    state.counters["level"] = shift.Restaurant().StageLevel;
+}
+
+// Ten minutes of a level-10 shift at 60 frames a second.
+BENCHMARK(BM_ShiftFrame)->Arg(10)->Iterations(36000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
