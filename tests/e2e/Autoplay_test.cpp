@@ -3,6 +3,7 @@
 // must say what the game itself counted, and what the game told the outside
 // world (the leaderboard and the achievement steps) must agree with it.
 #include "app/AutoplayBot.h"
+#include "app/AutoplayWalkway.h"
 #include "app/GameScene.h"
 #include "app/GameScreen.h"
 #include "app/Report.h"
@@ -14,13 +15,16 @@
 #include "platform/services/PlayGames.h"
 #include "platform/ui/UISystem.h"
 #include "player/DataSelf.h"
+#include "run/PlayerController.h"
 #include "run/Restaurant.h"
 #include "run/RunScene.h"
+#include "run/RunTutorial.h"
 #include "run/SwipeManager.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -43,9 +47,14 @@ protected:
         platform::PlayGames::SetCurrent(&playGames);
         bot = Tamri::AutoplayBot::Attach(run, television);
         swipesSeen = Tamri::SwipeManager::OnSwipeDetected.Add([this](Swipe, glm::vec2) { ++swipesRaised; });
+        // A dead end tells the tutorial of the crash; an obstacle does not.
+        tutorialSeen = Tamri::RunTutorial::Triggered().Add([this](Tamri::RunTutorial::Triggers triggers) {
+            deadEndCrashes += static_cast<int>(std::ranges::count(triggers, Tamri::Enum::TutorialTrigger::PlayerCrash));
+        });
     }
     ~Autoplay() override {
         Tamri::SwipeManager::OnSwipeDetected.Remove(swipesSeen);
+        Tamri::RunTutorial::Triggered().Remove(tutorialSeen);
         platform::PlayGames::SetCurrent(nullptr);
         platform::AndroidBridge::SetTelevision(false);
     }
@@ -67,12 +76,28 @@ protected:
     Tamri::RunScene run;
     Tamri::AutoplayBot* bot = nullptr;
     platform::EventHandle swipesSeen;
+    platform::EventHandle tutorialSeen;
     int swipesRaised = 0;
+    int deadEndCrashes = 0;
 };
 
 TEST_F(Autoplay, TheBotPlaysAShiftToGameOverTheReportSaysWhatTheGameCountedAndTheNextShiftFollows) {
     const std::int32_t lives = Tamri::DataSelf::Instance()->User.GetPlayerHealth();
-    ASSERT_TRUE(game.StepUntil([&] { return Runs().size() == 1; }, kLongestShiftSeconds)) << "no game over";
+    // Every frame he is on the walkway's lanes: no swipe ever turned him off them.
+    const Tamri::AutoplayWalkway walkway(*run.Restaurant, run.Player->PlayLocation, Tamri::Enum::SelectDirection::Left);
+    double offTheWalkway = 0;
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            const glm::vec2 at = Tamri::AutoplayWalkway::Floor(run.Player->GetTransform().Position());
+            const bool onALane = walkway.LaneAt(at, Tamri::Enum::SelectDirection::Left) >= 0 ||
+                                 walkway.LaneAt(at, Tamri::Enum::SelectDirection::Up) >= 0;
+            if (!onALane) offTheWalkway += game.FrameTime();
+            return Runs().size() == 1;
+        },
+        kLongestShiftSeconds))
+        << "no game over";
+    EXPECT_EQ(offTheWalkway, 0.0);
+    EXPECT_EQ(deadEndCrashes, 0);
 
     // The game's own counts, as they stand at the end of the shift.
     const Tamri::Restaurant& restaurant = *run.Restaurant;
