@@ -89,16 +89,18 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr double kWarmUpSeconds = 900.0;
 
 // The started shift of the game, the bot playing, raised to a high level
-// with lives enough that it never ends while measured.
+// with lives enough that it never ends while measured. Without the
+// interface, nothing lays out the HUD: what is left is the run's logic and
+// physics (and the bot's).
 class Shift {
 public:
-    explicit Shift(int level) {
+    Shift(int level, bool interface) {
         platform::Time::Reset();
         platform::Random::Seed(20240611);
         platform::AssetSource::Default().SetRoot(PLATE_BENCH_ASSETS);
         platform::Input::Reset();
         platform::Input::Attach(world);
-        ui = std::make_unique<platform::ui::UISystem>(world, platform::ui::UIDrawing::None);
+        if (interface) ui = std::make_unique<platform::ui::UISystem>(world, platform::ui::UIDrawing::None);
         run = Tamri::StartRun(world, view);
         // An account of its own, kept in memory: the local one would be written at every served group.
         playGames.SetSignedIn(true);
@@ -128,7 +130,7 @@ private:
 };
 
 void BM_ShiftFrame(benchmark::State& state) {
-    Shift shift(static_cast<int>(state.range(0)));
+    Shift shift(static_cast<int>(state.range(0)), state.range(1) != 0);
     const std::int32_t servedBefore = shift.Restaurant().Statistics.GroupsServed;
     if (const char* traces = std::getenv("PLATE_BENCH_TRACE_ALLOCATIONS")) tracesLeft = std::atoi(traces);
     const std::int64_t before = allocations.load();
@@ -142,8 +144,13 @@ void BM_ShiftFrame(benchmark::State& state) {
     state.counters["level"] = shift.Restaurant().StageLevel;
 }
 
-// Ten minutes of a level-10 shift at 60 frames a second.
-BENCHMARK(BM_ShiftFrame)->Arg(10)->Iterations(36000)->Unit(benchmark::kMicrosecond);
+// Ten minutes of a level-10 shift at 60 frames a second, with the HUD laid out and without.
+BENCHMARK(BM_ShiftFrame)
+    ->ArgNames({"level", "interface"})
+    ->Args({10, 1})
+    ->Args({10, 0})
+    ->Iterations(36000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
