@@ -1,4 +1,4 @@
-#include "run/DesignReader.h"
+#include "data/DesignReader.h"
 
 #include <cmath>
 #include <limits>

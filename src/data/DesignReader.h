@@ -3,8 +3,8 @@
 // record ("StaticStage row 3: ...") so a broken asset says where it breaks.
 // Enumerations may be written as their number or as their name; the authored
 // files use names so that a designer can read them.
+#include "data/DesignDataError.h"
 #include "data/EnumNames.h"
-#include "run/DesignDataError.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
-#include "run/StaticGroup.h"
+#include "data/StaticGroup.h"
 
-#include "run/DesignReader.h"
+#include "data/DesignReader.h"
 
 StaticGroup StaticGroup::FromJson(std::string_view text) {
     using Tamri::DesignReader;

@@ -1,14 +1,12 @@
 #pragma once
-// The run's part of the design catalogue: the stage table, the group table and
-// the restaurant base record, and the rows of the current stage level. The
-// catalogue's other tables, pictures and meshes join it when the rest of the
-// catalogue is built; until then it lives here, with the run that reads it.
+// The design catalogue: every table the designers authored, read-only once
+// start-up has loaded it, and the rows of the current stage level.
+#include "data/RestaurantBaseData.h"
+#include "data/StaticGroup.h"
+#include "data/StaticStage.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
-#include "run/RestaurantBaseData.h"
-#include "run/StaticGroup.h"
-#include "run/StaticStage.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
-#include "run/DataStatic.h"
+#include "data/DataStatic.h"
 
+#include "data/DesignDataError.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/Format.h"
-#include "run/DesignDataError.h"
 
 #include <algorithm>
 #include <set>

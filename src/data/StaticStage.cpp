@@ -1,6 +1,6 @@
-#include "run/StaticStage.h"
+#include "data/StaticStage.h"
 
-#include "run/DesignReader.h"
+#include "data/DesignReader.h"
 
 #include <map>
 

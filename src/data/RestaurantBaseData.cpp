@@ -1,8 +1,8 @@
-#include "run/RestaurantBaseData.h"
+#include "data/RestaurantBaseData.h"
 
+#include "data/DesignReader.h"
 #include "platform/core/Format.h"
 #include "platform/core/Random.h"
-#include "run/DesignReader.h"
 
 namespace {
 
