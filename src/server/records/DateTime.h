@@ -15,7 +15,7 @@ namespace Tamri {
 using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
 
 // Year 1, January 1, 00:00: the value of a date that was never set.
-inline constexpr DateTime ZERO_DATE_TIME{
+inline constexpr DateTime kZeroDateTime{
     std::chrono::sys_days{std::chrono::year{1} / std::chrono::January / 1}.time_since_epoch()};
 
 inline DateTime DateTimeFromUnixMilliseconds(std::int64_t milliseconds) {

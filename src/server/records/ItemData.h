@@ -10,7 +10,7 @@ namespace Tamri {
 
 class ItemData {
 public:
-    static constexpr std::string_view TYPE_NAME = "ItemData";
+    static constexpr std::string_view kTypeName = "ItemData";
 
     std::string ItemId;
     bool IsPurchased = false;

@@ -2,7 +2,7 @@
 // The JSON form of the plain records (profiles, request and answer records).
 // A record lists its fields once, in declaration order, and names itself:
 //
-//     static constexpr std::string_view TYPE_NAME = "ItemData";
+//     static constexpr std::string_view kTypeName = "ItemData";
 //     template <class Self, class Visit>
 //     static void Fields(Self& self, Visit&& visit) { visit("ItemId", self.ItemId); ... }
 //
@@ -53,11 +53,11 @@ public:
 
 template <class R>
 concept Record = requires {
-    R::TYPE_NAME;
+    R::kTypeName;
 };
 
 template <class T>
-struct JsonValue;  // Write, Read (normal), Convert (lenient) and SCALAR, per field type
+struct JsonValue;  // Write, Read (normal), Convert (lenient) and kScalar, per field type
 
 namespace detail {
 
@@ -95,7 +95,7 @@ T IntegerFrom(const Json& value) {
 
 template <>
 struct JsonValue<bool> {
-    static constexpr bool SCALAR = true;
+    static constexpr bool kScalar = true;
     static Json Write(bool value) { return value; }
     static void Read(const Json& json, bool& field) {
         if (!json.is_boolean()) throw RecordJsonError("expected true or false, not " + json.dump());
@@ -116,7 +116,7 @@ struct JsonValue<bool> {
 
 template <class T>
 requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct JsonValue<T> {
-    static constexpr bool SCALAR = true;
+    static constexpr bool kScalar = true;
     static Json Write(T value) { return value; }
     static void Read(const Json& json, T& field) { field = detail::IntegerFrom<T>(json); }
     static void Convert(const Json& json, T& field) {
@@ -137,7 +137,7 @@ requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct JsonValue<T> 
 
 template <std::floating_point T>
 struct JsonValue<T> {
-    static constexpr bool SCALAR = true;
+    static constexpr bool kScalar = true;
     static Json Write(T value) { return value; }
     static void Read(const Json& json, T& field) {
         if (!json.is_number()) throw RecordJsonError("expected a number, not " + json.dump());
@@ -158,7 +158,7 @@ struct JsonValue<T> {
 
 template <>
 struct JsonValue<std::string> {
-    static constexpr bool SCALAR = true;
+    static constexpr bool kScalar = true;
     static Json Write(const std::string& value) { return value; }
     static void Read(const Json& json, std::string& field) {
         if (json.is_null()) {
@@ -182,7 +182,7 @@ struct JsonValue<std::string> {
 
 template <>
 struct JsonValue<DateTime> {
-    static constexpr bool SCALAR = true;
+    static constexpr bool kScalar = true;
     static Json Write(DateTime value) { return FormatIso8601(value); }
     static void Read(const Json& json, DateTime& field) {
         auto parsed = json.is_string() ? ParseIso8601(json.get<std::string>()) : std::nullopt;
@@ -194,7 +194,7 @@ struct JsonValue<DateTime> {
 
 template <NamedEnum E>
 struct JsonValue<E> {
-    static constexpr bool SCALAR = false;
+    static constexpr bool kScalar = false;
     static Json Write(E value) { return static_cast<std::int64_t>(value); }
     static void Read(const Json& json, E& field) {
         std::optional<E> value;
@@ -212,7 +212,7 @@ struct JsonValue<E> {
 
 template <class T>
 struct JsonValue<std::optional<T>> {
-    static constexpr bool SCALAR = JsonValue<T>::SCALAR;
+    static constexpr bool kScalar = JsonValue<T>::kScalar;
     static Json Write(const std::optional<T>& value) { return value ? JsonValue<T>::Write(*value) : Json(nullptr); }
     static void Read(const Json& json, std::optional<T>& field) {
         if (json.is_null()) {
@@ -236,7 +236,7 @@ struct JsonValue<std::optional<T>> {
 
 template <class T>
 struct JsonValue<std::vector<T>> {
-    static constexpr bool SCALAR = false;
+    static constexpr bool kScalar = false;
     static Json Write(const std::vector<T>& values) {
         Json array = Json::array();
         for (const auto& value : values) array.push_back(JsonValue<T>::Write(value));
@@ -249,7 +249,7 @@ struct JsonValue<std::vector<T>> {
         field = std::move(values);
     }
     static void Convert(const Json& json, std::vector<T>& field) {
-        if (!JsonValue<T>::SCALAR) detail::NotLenient("a list");
+        if (!JsonValue<T>::kScalar) detail::NotLenient("a list");
         if (!json.is_array()) throw RecordJsonError("expected an array, not " + json.dump());
         std::vector<T> values(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) JsonValue<T>::Convert(json[i], values[i]);
@@ -284,7 +284,7 @@ template <class Map>
 struct JsonMapValue {
     using Key = typename Map::key_type;
     using Value = typename Map::mapped_type;
-    static constexpr bool SCALAR = false;
+    static constexpr bool kScalar = false;
     static Json Write(const Map& map) {
         Json object = Json::object();
         for (const auto& [key, value] : map) object[JsonKey<Key>::Write(key)] = JsonValue<Value>::Write(value);
@@ -316,7 +316,7 @@ void ReadJson(const Json& json, R& record);
 
 template <Record R>
 struct JsonValue<R> {
-    static constexpr bool SCALAR = false;
+    static constexpr bool kScalar = false;
     static Json Write(const R& record) { return ToJson(record); }
     static void Read(const Json& json, R& field) {
         R record{};
@@ -333,7 +333,7 @@ void AtMember(std::string_view name, Step&& step) {
     try {
         step();
     } catch (const RecordJsonError& e) {
-        throw RecordJsonError(std::string(R::TYPE_NAME) + "." + std::string(name) + ": " + e.what());
+        throw RecordJsonError(std::string(R::kTypeName) + "." + std::string(name) + ": " + e.what());
     }
 }
 
@@ -354,7 +354,7 @@ Json ToJson(const R& record, bool omitNulls) {
 template <Record R>
 void ReadJson(const Json& json, R& record) {
     if (!json.is_object())
-        throw RecordJsonError(std::string(R::TYPE_NAME) + ": expected an object, not " + json.dump());
+        throw RecordJsonError(std::string(R::kTypeName) + ": expected an object, not " + json.dump());
     R::Fields(record, [&](std::string_view name, auto& field) {
         auto member = json.find(std::string(name));
         if (member == json.end()) return;
@@ -372,7 +372,7 @@ R FromJson(const Json& json) {
 template <Record R>
 R FromJsonLenient(const Json& json) {
     if (!json.is_object())
-        throw RecordJsonError(std::string(R::TYPE_NAME) + ": expected an object, not " + json.dump());
+        throw RecordJsonError(std::string(R::kTypeName) + ": expected an object, not " + json.dump());
     R record{};
     for (const auto& [name, value] : json.items()) {
         bool found = false;
@@ -381,7 +381,7 @@ R FromJsonLenient(const Json& json) {
             found = true;
             detail::AtMember<R>(field, [&] { JsonValue<std::decay_t<decltype(target)>>::Convert(value, target); });
         });
-        if (!found) throw RecordJsonError(std::string(R::TYPE_NAME) + " has no field '" + name + "'");
+        if (!found) throw RecordJsonError(std::string(R::kTypeName) + " has no field '" + name + "'");
     }
     return record;
 }

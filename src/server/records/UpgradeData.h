@@ -12,7 +12,7 @@ namespace Tamri {
 
 class UpgradeData {
 public:
-    static constexpr std::string_view TYPE_NAME = "UpgradeData";
+    static constexpr std::string_view kTypeName = "UpgradeData";
 
     BlueprintType Type = BlueprintType::LuckyDay;
     std::int32_t Level = 1;

@@ -13,14 +13,14 @@ namespace {
 
 // Every kind of field a record can hold.
 struct Sample {
-    static constexpr std::string_view TYPE_NAME = "Sample";
+    static constexpr std::string_view kTypeName = "Sample";
     std::int32_t Count = 7;
     std::int64_t Big = 0;
     float Volume = 1;
     bool On = false;
     std::string Name = "x";
     std::optional<bool> Answer;
-    DateTime When = ZERO_DATE_TIME;
+    DateTime When = kZeroDateTime;
     std::vector<std::int32_t> Numbers{1, 2};
 
     template <class Self, class Visit>
@@ -37,7 +37,7 @@ struct Sample {
 };
 
 struct Holder {
-    static constexpr std::string_view TYPE_NAME = "Holder";
+    static constexpr std::string_view kTypeName = "Holder";
     BlueprintType Kind = BlueprintType::Freeze;
     std::map<BlueprintType, UpgradeData> Upgrade;
     nlohmann::ordered_map<std::string, ItemData> Storage;
@@ -149,7 +149,7 @@ TEST(RecordJson, LenientReadingRefusesUnknownNamesAndStructuredMembers) {
 }
 
 TEST(DateTime, ParsesIso8601FormsAndRefusesOthers) {
-    EXPECT_EQ(ParseIso8601("0001-01-01T00:00:00"), ZERO_DATE_TIME);
+    EXPECT_EQ(ParseIso8601("0001-01-01T00:00:00"), kZeroDateTime);
     EXPECT_EQ(ParseIso8601("1970-01-01T00:00:01.5Z"), DateTimeFromUnixMilliseconds(1500));
     EXPECT_EQ(ParseIso8601("1970-01-01T07:00:00+07:00"), DateTimeFromUnixMilliseconds(0));
     EXPECT_EQ(ParseIso8601("1970-01-01 00:00:00.1234567"), DateTimeFromUnixMilliseconds(123));
