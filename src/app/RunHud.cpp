@@ -2,6 +2,7 @@
 
 #include "app/GameScreen.h"
 #include "app/WorldMarkers.h"
+#include "data/DataStatic.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/AssetSource.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "run/DataStatic.h"
 #include "run/PlayerCombo.h"
 #include "run/PlayerSinglePowerUp.h"
 #include "run/PowerUpBar.h"

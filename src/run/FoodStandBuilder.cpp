@@ -1,8 +1,8 @@
 #include "run/FoodStandBuilder.h"
 
 #include "app/GameScreen.h"
+#include "data/DesignDataError.h"
 #include "run/BaseNode.h"
-#include "run/DesignDataError.h"
 #include "run/FoodStandController.h"
 #include "run/NodeFoodStand.h"
 #include "run/PlayerController.h"

@@ -2,6 +2,8 @@
 
 #include "app/GameScreen.h"
 #include "data/Const.h"
+#include "data/DataStatic.h"
+#include "data/DesignDataError.h"
 #include "data/Extension.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -11,8 +13,6 @@
 #include "run/BaseNode.h"
 #include "run/Blueprint.h"
 #include "run/Customer.h"
-#include "run/DataStatic.h"
-#include "run/DesignDataError.h"
 #include "run/Door.h"
 #include "run/FoodStandController.h"
 #include "run/Group.h"

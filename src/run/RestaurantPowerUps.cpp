@@ -2,12 +2,12 @@
 // customers, each for its level's duration, and the one routine they share.
 #include "app/GameScreen.h"
 #include "data/Const.h"
+#include "data/DataStatic.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
-#include "run/DataStatic.h"
 #include "run/Group.h"
 #include "run/GroupPooler.h"
 #include "run/MoveObstacle.h"

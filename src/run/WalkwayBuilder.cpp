@@ -1,11 +1,11 @@
 #include "run/WalkwayBuilder.h"
 
+#include "data/DesignDataError.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "run/DesignDataError.h"
 #include "run/NodeCrash.h"
 #include "run/NodeCustomer.h"
 #include "run/NodeFoodStand.h"
