@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
 #include "app/Report.h"
+#include "app/StartGame.h"
 #include "app/StartRun.h"
 #include "data/DesignDataError.h"
 #include "platform/app/App.h"
@@ -73,8 +74,10 @@ int main(int argc, char** argv) {
                 Tamri::GameScene view;
                 const Tamri::RunScene run = Tamri::StartRun(world, view);
                 if (options.autoplay) Tamri::AutoplayBot::Attach(run, options.tv);
-            } else {
+            } else if (options.start == "room" || options.demo) {
                 Tamri::GameScene::Build(world, options.demo ? Tamri::Staging::Sample : Tamri::Staging::None);
+            } else {
+                Tamri::StartGame(world, options.start == "menu" ? Tamri::FirstScene::Game : Tamri::FirstScene::Splash);
             }
         } catch (const Tamri::DesignDataError& e) {
             std::fprintf(stderr, "plate-sprint: %s\n", e.what());
@@ -89,5 +92,5 @@ int main(int argc, char** argv) {
         std::string error;
         if (!Tamri::Report::Current().Write(options.reportFile, &error)) return Fail(error);
     }
-    return ran ? 0 : 1;
+    return ran && !Tamri::GameSceneFailed() ? 0 : 1;
 }

@@ -45,7 +45,9 @@ std::string CommandLine::Usage() {
            "  --at S              game time in seconds of the screenshot (default 0: the first frame)\n"
            "  --demo              seat sample customers and set dishes out (implied by --screenshot\n"
            "                      unless --start is given)\n"
-           "  --start run         start a shift at once; after a game over the next one starts\n"
+           "  --start WHERE       splash (default): the splash, the loading screen, the main menu;\n"
+           "                      menu: the same without the splash; run: a shift at once, the next\n"
+           "                      after each game over; room: only the restaurant, for pictures\n"
            "  --autoplay          a bot plays shift after shift through the player's own input\n";
 }
 
@@ -62,7 +64,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         {"--screenshot", [&](const std::string& v) { line.screenshotFile = v; }},
         {"--at", [&](const std::string& v) { line.screenshotAt = ParseNumber("--at", v, false); }},
         {"--start", [&](const std::string& v) {
-             if (v != "run") throw CommandLineError{"--start knows only 'run', not '" + v + "'"};
+             if (v != "run" && v != "menu" && v != "splash" && v != "room") {
+                 throw CommandLineError{"--start knows 'splash', 'menu', 'run' and 'room', not '" + v + "'"};
+             }
              line.start = v;
          }},
     };

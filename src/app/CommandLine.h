@@ -21,7 +21,7 @@ struct CommandLine {
     double screenshotAt = 0;
     // Seats sample customers and sets dishes out, for pictures of the restaurant.
     bool demo = false;
-    // "run": a shift starts at once (the only choice until the main menu exists).
+    // "splash" (empty), "menu", "run" (a shift at once) or "room" (the restaurant alone).
     std::string start;
     bool autoplay = false;
 

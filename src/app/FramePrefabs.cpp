@@ -66,7 +66,8 @@ LoadingUI& BuildLoadingScreen(platform::World& world) {
     fill.SetFillOrigin(platform::ui::FillOrigin::Left);
     fill.SetColor({1.0f, 0.62f, 0.22f, 1.0f});
     fill.SetFillAmount(0);
-    auto& text = ShadowedLabel(screen.GetGameObject(), "Progress", "0 %", 26, {0, -190}, {300, 40});
+    auto& text = Label(Centred(screen.GetGameObject(), "Progress", {0, -190}, {300, 40}), "0 %", 28,
+                       TextAnchor::MiddleCenter, kInk);
     loading->Slider = &fill;
     loading->ProgressText = &text;
     loading->Screen = &screen.GetGameObject();

@@ -15,7 +15,7 @@
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
 #include "run/CameraRig.h"
-#include "run/DataStatic.h"
+#include "data/DataStatic.h"
 #include "ui/FocusGroup.h"
 
 #include <stdexcept>

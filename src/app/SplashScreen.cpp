@@ -15,12 +15,12 @@ float Alpha(const platform::ui::Image& image) { return image.Color().a; }
 
 }  // namespace
 
-void SplashScreen::Awake() {
+// Before the first frame is drawn, once the scene has wired the pictures.
+void SplashScreen::Start() {
     if (Background) Extension::SetAlpha(*Background, 0);
     if (Logo) Extension::SetAlpha(*Logo, 0);
+    StartRoutine(Sequence());
 }
-
-void SplashScreen::Start() { StartRoutine(Sequence()); }
 
 platform::Routine SplashScreen::Sequence() {
     while (Background && Alpha(*Background) < 1) {

@@ -23,7 +23,6 @@ public:
     bool IsCheckingFirebase() const { return checking_; }
 
 protected:
-    void Awake() override;
     void Start() override;
 
 private:
