@@ -3,6 +3,9 @@
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
 #include "app/Report.h"
+#include "app/ScreenLog.h"
+#include "app/ScriptPlayer.h"
+#include "app/SessionReport.h"
 #include "app/StartGame.h"
 #include "app/StartRun.h"
 #include "data/DesignDataError.h"
@@ -25,9 +28,22 @@
 
 namespace {
 
+constexpr const char* kNoServer = "http://127.0.0.1:1";
+
 int Fail(const std::string& message) {
     std::fprintf(stderr, "plate-sprint: %s\n%s", message.c_str(), Tamri::CommandLine::Usage().c_str());
     return 2;
+}
+
+// The tester's switches are settings of this run, above the file and the environment.
+void ApplySwitches(const Tamri::CommandLine& options) {
+    platform::Settings& settings = platform::Settings::Default();
+    // "none": a closed port on this machine, so every request meets a real refused connection.
+    if (!options.server.empty()) settings.Set("server_url", options.server == "none" ? kNoServer : options.server);
+    if (!options.playServices.empty()) {
+        settings.Set("play_services_available", options.playServices == "on" ? "true" : "false");
+    }
+    if (!options.language.empty()) settings.Set("language", options.language);
 }
 
 }  // namespace
@@ -49,6 +65,15 @@ int main(int argc, char** argv) {
         std::string error;
         if (!platform::Settings::Default().LoadFile(options.settingsFile, &error)) return Fail(error);
     }
+    ApplySwitches(options);
+    std::vector<Tamri::ScriptStep> script;
+    if (!options.scriptFile.empty()) {
+        try {
+            script = Tamri::ScriptStep::LoadFile(options.scriptFile);
+        } catch (const Tamri::ScriptError& e) {
+            return Fail(e.message);
+        }
+    }
     const std::string assets =
         options.assetsDir.empty() ? platform::Paths::BesideExecutable("assets") : options.assetsDir;
     if (!platform::AssetSource::Default().SetRoot(assets)) return 1;
@@ -59,6 +84,7 @@ int main(int argc, char** argv) {
     config.seconds = options.seconds;
     config.screenshotFile = options.screenshotFile;
     config.screenshotAt = options.screenshotAt;
+    config.offscreenPictures = !script.empty();
     platform::App app(config);
     if (!app.Open()) return 1;
     bool ran = false;
@@ -69,6 +95,8 @@ int main(int argc, char** argv) {
         // Gone before the world and while the GL context still exists.
         platform::ui::UISystem ui(
             world, app.GetWindow() ? platform::ui::UIDrawing::ScreenPass : platform::ui::UIDrawing::None);
+        Tamri::ScreenLog::FollowPopups();
+        if (!options.scriptFile.empty()) Tamri::ScriptPlayer::Attach(world, std::move(script));
         try {
             if (options.start == "run") {
                 Tamri::GameScene view;
@@ -84,6 +112,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         ran = app.Run(world);
+        Tamri::AddSessionToReport(Tamri::Report::Current(), world);
     }
     const auto& stats = app.Stats();
     platform::Log::Info("Ran " + std::to_string(stats.frames) + " frames.");
@@ -91,6 +120,10 @@ int main(int argc, char** argv) {
         Tamri::Report::Current().SetProcess(stats.gameSeconds, stats.wallSeconds, stats.frames);
         std::string error;
         if (!Tamri::Report::Current().Write(options.reportFile, &error)) return Fail(error);
+    }
+    if (!Tamri::ScriptPlayer::LastFailure().empty()) {
+        std::fprintf(stderr, "plate-sprint: %s\n", Tamri::ScriptPlayer::LastFailure().c_str());
+        return Tamri::ScriptPlayer::kFailureExitStatus;
     }
     return ran && !Tamri::GameSceneFailed() ? 0 : 1;
 }

@@ -24,6 +24,13 @@ struct CommandLine {
     // "splash" (empty), "menu", "run" (a shift at once) or "room" (the restaurant alone).
     std::string start;
     bool autoplay = false;
+    // A tester's script of steps (docs/testing-from-outside.md).
+    std::string scriptFile;
+    // What a tester varies beside the settings: the server's address or
+    // "none", whether the device has Play services, the language.
+    std::string server;
+    std::string playServices;
+    std::string language;
 
     // Throws CommandLineError with a message for the user.
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -6,6 +6,7 @@
 #include "app/PopupInfo.h"
 #include "app/PopupManager.h"
 #include "app/PopupSelection.h"
+#include "app/ScreenLog.h"
 #include "data/Const.h"
 #include "data/Helper.h"
 #include "platform/app/App.h"
@@ -78,9 +79,13 @@ platform::Routine GameScreen::AfterSignIn() {
 }
 
 void GameScreen::SetActiveUI(Enum::Interface type) {
+    bool shown = false;
     for (const Interface& panel : Interfaces) {
-        if (panel.Object) panel.Object->SetActive(panel.Type == type);
+        if (!panel.Object) continue;
+        shown = shown || (panel.Type == type && !panel.Object->ActiveSelf());
+        panel.Object->SetActive(panel.Type == type);
     }
+    if (shown) ScreenLog::Record(EnumName(type));
 }
 
 const GameScreen::Interface* GameScreen::GetActiveInterface() const {

@@ -1,5 +1,6 @@
 #include "app/LoadingUI.h"
 
+#include "app/ScreenLog.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -14,6 +15,7 @@ bool LoadingUI::IsShown() const { return Screen && Screen->ActiveInHierarchy(); 
 
 void LoadingUI::Initialize(std::function<void()> callback) {
     if (Screen) Screen->SetActive(true);
+    ScreenLog::Record("Loading");
     progress_ = 0;
     MaxProgress = 0;
     callback_ = std::move(callback);

@@ -1,6 +1,7 @@
 #include "app/SplashScreen.h"
 
 #include "app/SceneManager.h"
+#include "app/ScreenLog.h"
 #include "data/Extension.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
@@ -17,6 +18,7 @@ float Alpha(const platform::ui::Image& image) { return image.Color().a; }
 
 // Before the first frame is drawn, once the scene has wired the pictures.
 void SplashScreen::Start() {
+    ScreenLog::Record("Splash");
     if (Background) Extension::SetAlpha(*Background, 0);
     if (Logo) Extension::SetAlpha(*Logo, 0);
     StartRoutine(Sequence());
