@@ -1,5 +1,5 @@
 // plate-sprint: reads the command line, then runs the frame loop.
-#include "app/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
 #include "app/Report.h"

@@ -2,8 +2,8 @@
 // to game over and on into the next shift; the report's entry for the shift
 // must say what the game itself counted, and what the game told the outside
 // world (the leaderboard and the achievement steps) must agree with it.
-#include "app/AutoplayBot.h"
-#include "app/AutoplayWalkway.h"
+#include "autoplay/AutoplayBot.h"
+#include "autoplay/AutoplayWalkway.h"
 #include "app/GameScene.h"
 #include "app/GameScreen.h"
 #include "app/Report.h"

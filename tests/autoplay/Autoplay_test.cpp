@@ -1,9 +1,9 @@
 // The autoplay bot's reading of the room's own walkway and its ways over it,
 // and its hands on the device: what it sends reaches the swipe detector as the
 // swipe it meant, in the frames it counts on.
-#include "app/AutoplayInput.h"
-#include "app/AutoplayRoute.h"
-#include "app/AutoplayWalkway.h"
+#include "autoplay/AutoplayInput.h"
+#include "autoplay/AutoplayRoute.h"
+#include "autoplay/AutoplayWalkway.h"
 #include "data/Helper.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/BoxCollider.h"

@@ -1,4 +1,4 @@
-#include "app/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 
 #include "app/GameScreen.h"
 #include "data/Helper.h"
