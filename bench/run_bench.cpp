@@ -16,7 +16,7 @@
 #include "platform/services/PlayGames.h"
 #include "platform/ui/UISystem.h"
 #include "run/Restaurant.h"
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 
 #include <benchmark/benchmark.h>
 #include <execinfo.h>

@@ -20,7 +20,7 @@
 #include "platform/input/SdlInputSource.h"
 #include "platform/services/AndroidBridge.h"
 #include "platform/ui/UISystem.h"
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 
 #include <cstdio>
 #include <string>

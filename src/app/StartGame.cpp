@@ -12,7 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/PlayGames.h"
 #include "run/Restaurant.h"
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 
 namespace Tamri {
 namespace {

@@ -13,7 +13,7 @@
 #include "run/PlayerController.h"
 #include "run/PlayerSinglePowerUp.h"
 #include "run/Restaurant.h"
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 #include "run/Table.h"
 
 #include <algorithm>

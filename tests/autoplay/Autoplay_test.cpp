@@ -12,7 +12,7 @@
 #include "run/NodeTrashBin.h"
 #include "run/PlayerController.h"
 #include "run/Restaurant.h"
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 #include "run/SwipeManager.h"
 #include "support/Harness.h"
 

@@ -17,7 +17,7 @@
 #include "player/DataSelf.h"
 #include "run/PlayerController.h"
 #include "run/Restaurant.h"
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 #include "run/RunTutorial.h"
 #include "run/SwipeManager.h"
 #include "support/Harness.h"

@@ -6,7 +6,7 @@
 #include "run/MoveObstacle.h"
 #include "run/ObstaclePooler.h"
 #include "run/Restaurant.h"
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>

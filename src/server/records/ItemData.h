@@ -18,10 +18,10 @@ public:
     ItemData() = default;
     ItemData(std::string itemId, bool isPurchased) : ItemId(std::move(itemId)), IsPurchased(isPurchased) {}
 
-    template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) {
-        visit("ItemId", self.ItemId);
-        visit("IsPurchased", self.IsPurchased);
+    template <class F>
+    void Fields(F&& f) {
+        f("ItemId", ItemId);
+        f("IsPurchased", IsPurchased);
     }
 
     bool operator==(const ItemData&) const = default;

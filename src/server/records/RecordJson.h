@@ -1,10 +1,11 @@
 #pragma once
 // The JSON form of the plain records (profiles, request and answer records).
-// A record lists its fields once, in declaration order, and names itself:
+// A record lists its fields once, in declaration order (a derived record
+// lists its base's first), and may name itself for error messages:
 //
 //     static constexpr std::string_view kTypeName = "ItemData";
-//     template <class Self, class Visit>
-//     static void Fields(Self& self, Visit&& visit) { visit("ItemId", self.ItemId); ... }
+//     template <class F>
+//     void Fields(F&& f) { f("ItemId", ItemId); f("IsPurchased", IsPurchased); }
 //
 // and every reader and writer here walks that list, so a field cannot be
 // written under one name and read under another. The rules are the protocol's:
@@ -14,7 +15,8 @@
 //
 // Reading comes in two strengths:
 // - FromJson is the normal reading: members matched by name, members the
-//   record lacks ignored, missing members left at the record's default, every
+//   record lacks ignored, missing or null members left at the record's
+//   default (an optional one emptied), every
 //   present member of the right JSON type (a whole number for an integer field,
 //   a defined value for an enumeration), and a map or list replaced, never
 //   added to.
@@ -52,9 +54,19 @@ public:
 };
 
 template <class R>
-concept Record = requires {
-    R::kTypeName;
+concept Record = requires(R& record) {
+    record.Fields([](const char*, auto&) {});
 };
+
+// The record's own name for messages, "record" for one that gives none.
+template <class R>
+std::string RecordName() {
+    if constexpr (requires { R::kTypeName; }) {
+        return std::string(R::kTypeName);
+    } else {
+        return "record";
+    }
+}
 
 template <class T>
 struct JsonValue;  // Write, Read (normal), Convert (lenient) and kScalar, per field type
@@ -86,6 +98,11 @@ T IntegerFrom(const Json& value) {
     }
     throw RecordJsonError("expected a whole number in range, not " + value.dump());
 }
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
 [[noreturn]] inline void NotLenient(const char* kind) {
     throw RecordJsonError(std::string("a member of ") + kind + " type cannot be read from an older layout");
@@ -312,7 +329,7 @@ struct JsonValue<nlohmann::ordered_map<K, V>> : JsonMapValue<nlohmann::ordered_m
 template <Record R>
 Json ToJson(const R& record, bool omitNulls = false);
 template <Record R>
-void ReadJson(const Json& json, R& record);
+void FromJson(const Json& json, R& record);
 
 template <Record R>
 struct JsonValue<R> {
@@ -320,7 +337,7 @@ struct JsonValue<R> {
     static Json Write(const R& record) { return ToJson(record); }
     static void Read(const Json& json, R& field) {
         R record{};
-        ReadJson(json, record);
+        FromJson(json, record);
         field = std::move(record);
     }
     static void Convert(const Json&, R&) { detail::NotLenient("a record"); }
@@ -333,7 +350,7 @@ void AtMember(std::string_view name, Step&& step) {
     try {
         step();
     } catch (const RecordJsonError& e) {
-        throw RecordJsonError(std::string(R::kTypeName) + "." + std::string(name) + ": " + e.what());
+        throw RecordJsonError(RecordName<R>() + "." + std::string(name) + ": " + e.what());
     }
 }
 
@@ -343,7 +360,8 @@ void AtMember(std::string_view name, Step&& step) {
 template <Record R>
 Json ToJson(const R& record, bool omitNulls) {
     Json object = Json::object();
-    R::Fields(record, [&](std::string_view name, const auto& field) {
+    // Fields is one list for reading and writing, so it takes the record as changeable.
+    const_cast<R&>(record).Fields([&](std::string_view name, auto& field) {
         Json value = JsonValue<std::decay_t<decltype(field)>>::Write(field);
         if (!(omitNulls && value.is_null())) object[std::string(name)] = std::move(value);
     });
@@ -352,38 +370,44 @@ Json ToJson(const R& record, bool omitNulls) {
 
 // The normal reading into an existing record (fields the JSON lacks stay as they are).
 template <Record R>
-void ReadJson(const Json& json, R& record) {
-    if (!json.is_object())
-        throw RecordJsonError(std::string(R::kTypeName) + ": expected an object, not " + json.dump());
-    R::Fields(record, [&](std::string_view name, auto& field) {
+void FromJson(const Json& json, R& record) {
+    if (!json.is_object()) throw RecordJsonError(RecordName<R>() + ": expected an object, not " + json.dump());
+    record.Fields([&](std::string_view name, auto& field) {
+        using Field = std::decay_t<decltype(field)>;
         auto member = json.find(std::string(name));
         if (member == json.end()) return;
-        detail::AtMember<R>(name, [&] { JsonValue<std::decay_t<decltype(field)>>::Read(*member, field); });
+        if (member->is_null() && !detail::IsOptional<Field>::value) return;
+        detail::AtMember<R>(name, [&] { JsonValue<Field>::Read(*member, field); });
     });
 }
 
 template <Record R>
 R FromJson(const Json& json) {
     R record{};
-    ReadJson(json, record);
+    FromJson(json, record);
     return record;
 }
 
 template <Record R>
 R FromJsonLenient(const Json& json) {
-    if (!json.is_object())
-        throw RecordJsonError(std::string(R::kTypeName) + ": expected an object, not " + json.dump());
+    if (!json.is_object()) throw RecordJsonError(RecordName<R>() + ": expected an object, not " + json.dump());
     R record{};
     for (const auto& [name, value] : json.items()) {
         bool found = false;
-        R::Fields(record, [&](std::string_view field, auto& target) {
+        record.Fields([&](std::string_view field, auto& target) {
             if (found || field != name) return;
             found = true;
             detail::AtMember<R>(field, [&] { JsonValue<std::decay_t<decltype(target)>>::Convert(value, target); });
         });
-        if (!found) throw RecordJsonError(std::string(R::kTypeName) + " has no field '" + name + "'");
+        if (!found) throw RecordJsonError(RecordName<R>() + " has no field '" + name + "'");
     }
     return record;
 }
+
+// Removes null members at every depth: the request channel sends records this way.
+void DropNulls(Json& json);
+
+// Compact JSON text with null members left out.
+std::string CompactWithoutNulls(Json json);
 
 }  // namespace Tamri

@@ -23,12 +23,12 @@ public:
     // A new entry of that kind: level 1, no blueprints, not owned.
     explicit UpgradeData(BlueprintType type) : Type(type) {}
 
-    template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) {
-        visit("Type", self.Type);
-        visit("Level", self.Level);
-        visit("BlueprintAmount", self.BlueprintAmount);
-        visit("AlreadyObtain", self.AlreadyObtain);
+    template <class F>
+    void Fields(F&& f) {
+        f("Type", Type);
+        f("Level", Level);
+        f("BlueprintAmount", BlueprintAmount);
+        f("AlreadyObtain", AlreadyObtain);
     }
 
     bool operator==(const UpgradeData&) const = default;

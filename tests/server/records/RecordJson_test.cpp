@@ -23,16 +23,16 @@ struct Sample {
     DateTime When = kZeroDateTime;
     std::vector<std::int32_t> Numbers{1, 2};
 
-    template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) {
-        visit("Count", self.Count);
-        visit("Big", self.Big);
-        visit("Volume", self.Volume);
-        visit("On", self.On);
-        visit("Name", self.Name);
-        visit("Answer", self.Answer);
-        visit("When", self.When);
-        visit("Numbers", self.Numbers);
+    template <class F>
+    void Fields(F&& f) {
+        f("Count", Count);
+        f("Big", Big);
+        f("Volume", Volume);
+        f("On", On);
+        f("Name", Name);
+        f("Answer", Answer);
+        f("When", When);
+        f("Numbers", Numbers);
     }
 };
 
@@ -43,14 +43,44 @@ struct Holder {
     nlohmann::ordered_map<std::string, ItemData> Storage;
     std::vector<AchievementName> Done;
 
-    template <class Self, class Visit>
-    static void Fields(Self& self, Visit&& visit) {
-        visit("Kind", self.Kind);
-        visit("Upgrade", self.Upgrade);
-        visit("Storage", self.Storage);
-        visit("Done", self.Done);
+    template <class F>
+    void Fields(F&& f) {
+        f("Kind", Kind);
+        f("Upgrade", Upgrade);
+        f("Storage", Storage);
+        f("Done", Done);
     }
 };
+
+// An answer record: the base's fields come first, and it gives no name of its own.
+struct Answer {
+    std::int32_t Error = 0;
+    template <class F>
+    void Fields(F&& f) {
+        f("Error", Error);
+    }
+};
+struct CoinAnswer : Answer {
+    std::int32_t UserTamriCoin = 0;
+    template <class F>
+    void Fields(F&& f) {
+        Answer::Fields(f);
+        f("UserTamriCoin", UserTamriCoin);
+    }
+};
+
+TEST(RecordJson, DerivedRecordsListTheirBaseFirst) {
+    CoinAnswer answer = FromJson<CoinAnswer>(Json::parse(R"({"UserTamriCoin":40,"Error":2502})"));
+    EXPECT_EQ(answer.Error, 2502);
+    EXPECT_EQ(ToJson(answer).dump(), R"({"Error":2502,"UserTamriCoin":40})");
+    EXPECT_EQ(CompactWithoutNulls(Json::parse(R"({"a":null,"b":{"c":null,"d":1}})")), R"({"b":{"d":1}})");
+    try {
+        FromJson<CoinAnswer>(Json::parse(R"({"Error":"x"})"));
+        FAIL();
+    } catch (const RecordJsonError& e) {
+        EXPECT_STREQ(e.what(), "record.Error: expected a whole number in range, not \"x\"");
+    }
+}
 
 TEST(RecordJson, WritesMembersInFieldOrderWithTheProtocolsForms) {
     EXPECT_EQ(ToJson(ItemData("SN01", true)).dump(), R"({"ItemId":"SN01","IsPurchased":true})");
@@ -101,7 +131,7 @@ TEST(RecordJson, NormalReadingKeepsDefaultsIgnoresExtrasAndReplacesCollections) 
     const Sample sample = FromJson<Sample>(Json::parse(R"({"Unknown":1,"Numbers":[],"Count":3,"Name":null})"));
     EXPECT_EQ(sample.Count, 3);
     EXPECT_TRUE(sample.Numbers.empty());  // not the default {1, 2} plus nothing
-    EXPECT_EQ(sample.Name, "");
+    EXPECT_EQ(sample.Name, "x");          // null reads as absent
     EXPECT_EQ(sample.Volume, 1.0f);
     // Enumerations are read by number or by name; map keys by name or number.
     const Holder holder = FromJson<Holder>(Json::parse(R"({"Kind":"LuckyDay","Upgrade":{"3":{"Type":3}},"Done":[1]})"));
