@@ -1,5 +1,5 @@
 // plate-sprint: reads the command line, then runs the frame loop.
-#include "app/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
 #include "app/Report.h"
@@ -16,7 +16,7 @@
 #include "platform/input/SdlInputSource.h"
 #include "platform/services/AndroidBridge.h"
 #include "platform/ui/UISystem.h"
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 
 #include <cstdio>
 #include <string>

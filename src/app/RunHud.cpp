@@ -16,6 +16,7 @@
 #include "run/PlayerCombo.h"
 #include "run/PlayerSinglePowerUp.h"
 #include "run/PowerUpBar.h"
+#include "run/Restaurant.h"
 #include "ui/DynamicContainer.h"
 #include "ui/SlidingNumber.h"
 #include "ui/TransitionAnimation.h"
@@ -159,6 +160,8 @@ void BuildCombo(GameObject& hud, GameScreen& screen) {
     combo->Animator->SetController(
         platform::anim::AnimatorController::Load(platform::AssetSource::Default(), "anim/PlayerCombo"));
     screen.PlayerCombo = combo;
+    // The run counts the chain on the counter the player sees.
+    if (screen.Restaurant) screen.Restaurant->Combo = combo;
 }
 
 void BuildPowerUpBar(GameObject& hud, GameScreen& screen) {
@@ -200,6 +203,7 @@ void BuildPowerUpPanel(GameObject& hud, GameScreen& screen) {
     auto* powerUp = panel.GetGameObject().AddComponent<PlayerSinglePowerUp>();
     powerUp->Image = &icon;
     powerUp->Button = button;
+    powerUp->Restaurant = screen.Restaurant;
     button->OnClick().AddPersistentListener([powerUp] { powerUp->ActivePowerUp(); });
     auto* pulse = panel.GetGameObject().AddComponent<platform::anim::Animator>();
     pulse->SetController(

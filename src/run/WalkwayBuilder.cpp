@@ -120,6 +120,7 @@ PlayerController* BuildPlayer(GameObject* parent, Restaurant& restaurant, const 
     player->Rigidbody = body;
     player->PlayLocation = walkway.PlayLocation;
     player->Restaurant = &restaurant;
+    restaurant.Player = player;
     player->Model = BuildModel(*object, figure);
     auto* triggers = object->AddComponent<TriggerCallback>();
     triggers->OnEnter.AddPersistentListener([player](platform::Collider& other) {

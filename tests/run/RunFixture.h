@@ -48,7 +48,8 @@ protected:
         screen = screenObject->AddComponent<Tamri::GameScreen>();
         screen->PlayerCombo = screenObject->AddComponent<Tamri::PlayerCombo>();
         restaurant = Tamri::BuildRestaurant(nullptr, Tamri::RestaurantLayout::FromJson(AssetText("scenes/Restaurant")));
-        restaurant->GameScreen = screen;
+        restaurant->Screen = screen;
+        restaurant->Combo = screen->PlayerCombo;
         screen->Restaurant = restaurant;
     }
     ~RunFixture() override { platform::PlayGames::SetCurrent(nullptr); }

@@ -10,7 +10,7 @@ namespace platform::crypto {
 
 class AesCbc {
 public:
-    static constexpr std::size_t BLOCK_SIZE = 16;
+    static constexpr std::size_t kBlockSize = 16;
 
     // Both throw CryptoError for a key that is not 16, 24 or 32 bytes, an
     // initialisation vector that is not 16 bytes or, on decryption, a cipher

@@ -6,18 +6,18 @@
 namespace platform::crypto {
 namespace {
 
-constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr int INVALID = -1;
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr int kInvalid = -1;
 
 constexpr std::array<int, 256> MakeValues() {
     std::array<int, 256> values{};
-    for (auto& value : values) value = INVALID;
-    for (std::size_t i = 0; i < ALPHABET.size(); ++i)
-        values[static_cast<unsigned char>(ALPHABET[i])] = static_cast<int>(i);
+    for (auto& value : values) value = kInvalid;
+    for (std::size_t i = 0; i < kAlphabet.size(); ++i)
+        values[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int>(i);
     return values;
 }
 
-constexpr std::array<int, 256> VALUES = MakeValues();
+constexpr std::array<int, 256> kValues = MakeValues();
 
 }  // namespace
 
@@ -29,10 +29,10 @@ std::string Base64::Encode(const Bytes& bytes) {
         std::uint32_t group = static_cast<std::uint32_t>(bytes[i]) << 16;
         if (left > 1) group |= static_cast<std::uint32_t>(bytes[i + 1]) << 8;
         if (left > 2) group |= bytes[i + 2];
-        text += ALPHABET[(group >> 18) & 63];
-        text += ALPHABET[(group >> 12) & 63];
-        text += left > 1 ? ALPHABET[(group >> 6) & 63] : '=';
-        text += left > 2 ? ALPHABET[group & 63] : '=';
+        text += kAlphabet[(group >> 18) & 63];
+        text += kAlphabet[(group >> 12) & 63];
+        text += left > 1 ? kAlphabet[(group >> 6) & 63] : '=';
+        text += left > 2 ? kAlphabet[group & 63] : '=';
     }
     return text;
 }
@@ -47,8 +47,8 @@ std::optional<Bytes> Base64::Decode(std::string_view text) {
         if (padding > 0 && !last) return std::nullopt;
         std::uint32_t group = 0;
         for (int k = 0; k < 4 - padding; ++k) {
-            const int value = VALUES[static_cast<unsigned char>(text[i + k])];
-            if (value == INVALID) return std::nullopt;
+            const int value = kValues[static_cast<unsigned char>(text[i + k])];
+            if (value == kInvalid) return std::nullopt;
             group |= static_cast<std::uint32_t>(value) << (18 - 6 * k);
         }
         // An encoder leaves the bits below the last whole byte at zero.

@@ -3,7 +3,7 @@
 namespace platform::crypto {
 namespace {
 
-constexpr std::string_view DIGITS = "0123456789abcdef";
+constexpr std::string_view kDigits = "0123456789abcdef";
 
 int DigitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -18,8 +18,8 @@ std::string Hex::Encode(const Bytes& bytes) {
     std::string text;
     text.reserve(bytes.size() * 2);
     for (std::uint8_t byte : bytes) {
-        text += DIGITS[byte >> 4];
-        text += DIGITS[byte & 15];
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 15];
     }
     return text;
 }

@@ -9,9 +9,9 @@
 namespace platform::crypto {
 namespace {
 
-constexpr int COLUMNS = 8;
+constexpr int kColumns = 8;
 // How far each of the four state rows rotates left; fixed by the 256-bit block.
-constexpr std::array<int, 4> ROW_SHIFT{0, 1, 3, 4};
+constexpr std::array<int, 4> kRowShift{0, 1, 3, 4};
 
 constexpr std::uint8_t RotateLeft(std::uint8_t value, int bits) {
     return static_cast<std::uint8_t>((value << bits) | (value >> (8 - bits)));
@@ -55,12 +55,12 @@ constexpr std::array<std::uint8_t, 256> MakeInverse(const std::array<std::uint8_
     return inverse;
 }
 
-constexpr std::array<std::uint8_t, 256> S_BOX = MakeSBox();
-constexpr std::array<std::uint8_t, 256> INVERSE_S_BOX = MakeInverse(S_BOX);
-static_assert(S_BOX[0x00] == 0x63 && S_BOX[0x01] == 0x7C && S_BOX[0x53] == 0xED && S_BOX[0xFF] == 0x16);
+constexpr std::array<std::uint8_t, 256> kSBox = MakeSBox();
+constexpr std::array<std::uint8_t, 256> kInverseSBox = MakeInverse(kSBox);
+static_assert(kSBox[0x00] == 0x63 && kSBox[0x01] == 0x7C && kSBox[0x53] == 0xED && kSBox[0xFF] == 0x16);
 
 // The state is 4 rows by 8 columns, stored column after column as the block's bytes.
-using State = std::array<std::uint8_t, Rijndael256::BLOCK_SIZE>;
+using State = std::array<std::uint8_t, Rijndael256::kBlockSize>;
 
 void AddRoundKey(State& state, const std::uint8_t* key) {
     for (std::size_t i = 0; i < state.size(); ++i) state[i] ^= key[i];
@@ -72,18 +72,18 @@ void Substitute(State& state, const std::array<std::uint8_t, 256>& box) {
 
 void ShiftRows(State& state, bool inverse) {
     for (int row = 1; row < 4; ++row) {
-        std::array<std::uint8_t, COLUMNS> line{};
-        for (int column = 0; column < COLUMNS; ++column) {
+        std::array<std::uint8_t, kColumns> line{};
+        for (int column = 0; column < kColumns; ++column) {
             const int from =
-                inverse ? (column - ROW_SHIFT[row] + COLUMNS) % COLUMNS : (column + ROW_SHIFT[row]) % COLUMNS;
+                inverse ? (column - kRowShift[row] + kColumns) % kColumns : (column + kRowShift[row]) % kColumns;
             line[column] = state[4 * from + row];
         }
-        for (int column = 0; column < COLUMNS; ++column) state[4 * column + row] = line[column];
+        for (int column = 0; column < kColumns; ++column) state[4 * column + row] = line[column];
     }
 }
 
 void MixColumns(State& state, const std::array<std::uint8_t, 4>& factors) {
-    for (int column = 0; column < COLUMNS; ++column) {
+    for (int column = 0; column < kColumns; ++column) {
         std::uint8_t* a = &state[4 * column];
         const std::array<std::uint8_t, 4> in{a[0], a[1], a[2], a[3]};
         for (int row = 0; row < 4; ++row) {
@@ -94,8 +94,8 @@ void MixColumns(State& state, const std::array<std::uint8_t, 4>& factors) {
     }
 }
 
-constexpr std::array<std::uint8_t, 4> MIX{2, 3, 1, 1};
-constexpr std::array<std::uint8_t, 4> INVERSE_MIX{14, 11, 13, 9};
+constexpr std::array<std::uint8_t, 4> kMix{2, 3, 1, 1};
+constexpr std::array<std::uint8_t, 4> kInverseMix{14, 11, 13, 9};
 
 }  // namespace
 
@@ -113,11 +113,11 @@ Rijndael256::Rijndael256(const Bytes& key) {
         std::array<std::uint8_t, 4> word{};
         std::memcpy(word.data(), &roundKeys_[4 * (i - 1)], 4);
         if (i % keyWords == 0) {
-            word = {static_cast<std::uint8_t>(S_BOX[word[1]] ^ roundConstant), S_BOX[word[2]], S_BOX[word[3]],
-                    S_BOX[word[0]]};
+            word = {static_cast<std::uint8_t>(kSBox[word[1]] ^ roundConstant), kSBox[word[2]], kSBox[word[3]],
+                    kSBox[word[0]]};
             roundConstant = Times2(roundConstant);
         } else if (keyWords > 6 && i % keyWords == 4) {
-            for (auto& byte : word) byte = S_BOX[byte];
+            for (auto& byte : word) byte = kSBox[byte];
         }
         for (std::size_t b = 0; b < 4; ++b) roundKeys_[4 * i + b] = roundKeys_[4 * (i - keyWords) + b] ^ word[b];
     }
@@ -127,29 +127,29 @@ Rijndael256::~Rijndael256() { OPENSSL_cleanse(roundKeys_.data(), roundKeys_.size
 
 void Rijndael256::EncryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
     State state{};
-    std::memcpy(state.data(), in, BLOCK_SIZE);
+    std::memcpy(state.data(), in, kBlockSize);
     AddRoundKey(state, &roundKeys_[0]);
-    for (int round = 1; round <= ROUNDS; ++round) {
-        Substitute(state, S_BOX);
+    for (int round = 1; round <= kRounds; ++round) {
+        Substitute(state, kSBox);
         ShiftRows(state, false);
-        if (round != ROUNDS) MixColumns(state, MIX);
-        AddRoundKey(state, &roundKeys_[BLOCK_SIZE * round]);
+        if (round != kRounds) MixColumns(state, kMix);
+        AddRoundKey(state, &roundKeys_[kBlockSize * round]);
     }
-    std::memcpy(out, state.data(), BLOCK_SIZE);
+    std::memcpy(out, state.data(), kBlockSize);
     OPENSSL_cleanse(state.data(), state.size());
 }
 
 void Rijndael256::DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
     State state{};
-    std::memcpy(state.data(), in, BLOCK_SIZE);
-    AddRoundKey(state, &roundKeys_[BLOCK_SIZE * ROUNDS]);
-    for (int round = ROUNDS - 1; round >= 0; --round) {
+    std::memcpy(state.data(), in, kBlockSize);
+    AddRoundKey(state, &roundKeys_[kBlockSize * kRounds]);
+    for (int round = kRounds - 1; round >= 0; --round) {
         ShiftRows(state, true);
-        Substitute(state, INVERSE_S_BOX);
-        AddRoundKey(state, &roundKeys_[BLOCK_SIZE * round]);
-        if (round != 0) MixColumns(state, INVERSE_MIX);
+        Substitute(state, kInverseSBox);
+        AddRoundKey(state, &roundKeys_[kBlockSize * round]);
+        if (round != 0) MixColumns(state, kInverseMix);
     }
-    std::memcpy(out, state.data(), BLOCK_SIZE);
+    std::memcpy(out, state.data(), kBlockSize);
     OPENSSL_cleanse(state.data(), state.size());
 }
 

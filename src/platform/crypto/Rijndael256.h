@@ -18,7 +18,7 @@ namespace platform::crypto {
 
 class Rijndael256 {
 public:
-    static constexpr std::size_t BLOCK_SIZE = 32;
+    static constexpr std::size_t kBlockSize = 32;
 
     // Throws CryptoError for a key that is not 16, 24 or 32 bytes.
     explicit Rijndael256(const Bytes& key);
@@ -26,13 +26,13 @@ public:
     Rijndael256(const Rijndael256&) = delete;
     Rijndael256& operator=(const Rijndael256&) = delete;
 
-    // One block of BLOCK_SIZE bytes; in and out may be the same buffer.
+    // One block of kBlockSize bytes; in and out may be the same buffer.
     void EncryptBlock(const std::uint8_t* in, std::uint8_t* out) const;
     void DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const;
 
 private:
-    static constexpr int ROUNDS = 14;  // max(key words, block words) + 6, with eight block words
-    std::array<std::uint8_t, BLOCK_SIZE*(ROUNDS + 1)> roundKeys_{};
+    static constexpr int kRounds = 14;  // max(key words, block words) + 6, with eight block words
+    std::array<std::uint8_t, kBlockSize*(kRounds + 1)> roundKeys_{};
 };
 
 }  // namespace platform::crypto

@@ -9,10 +9,10 @@
 namespace platform::crypto {
 namespace {
 
-constexpr std::size_t BLOCK = Rijndael256::BLOCK_SIZE;
+constexpr std::size_t kBlock = Rijndael256::kBlockSize;
 
 void CheckIv(const Bytes& iv) {
-    if (iv.size() != BLOCK) throw CryptoError("Rijndael-256 CBC needs a 32-byte initialisation vector");
+    if (iv.size() != kBlock) throw CryptoError("Rijndael-256 CBC needs a 32-byte initialisation vector");
 }
 
 }  // namespace
@@ -20,11 +20,11 @@ void CheckIv(const Bytes& iv) {
 Bytes Rijndael256Cbc::Encrypt(const Bytes& key, const Bytes& iv, const Bytes& plain) {
     CheckIv(iv);
     const Rijndael256 cipher(key);
-    Bytes data = Pkcs7::Pad(plain, BLOCK);
+    Bytes data = Pkcs7::Pad(plain, kBlock);
     const std::uint8_t* previous = iv.data();
-    for (std::size_t offset = 0; offset < data.size(); offset += BLOCK) {
+    for (std::size_t offset = 0; offset < data.size(); offset += kBlock) {
         std::uint8_t* block = &data[offset];
-        for (std::size_t i = 0; i < BLOCK; ++i) block[i] ^= previous[i];
+        for (std::size_t i = 0; i < kBlock; ++i) block[i] ^= previous[i];
         cipher.EncryptBlock(block, block);
         previous = block;
     }
@@ -33,18 +33,18 @@ Bytes Rijndael256Cbc::Encrypt(const Bytes& key, const Bytes& iv, const Bytes& pl
 
 Bytes Rijndael256Cbc::Decrypt(const Bytes& key, const Bytes& iv, const Bytes& cipher) {
     CheckIv(iv);
-    if (cipher.empty() || cipher.size() % BLOCK != 0) {
+    if (cipher.empty() || cipher.size() % kBlock != 0) {
         throw CryptoError("Rijndael-256 cipher text is not a whole number of blocks");
     }
     const Rijndael256 rijndael(key);
     Bytes plain(cipher.size());
     const std::uint8_t* previous = iv.data();
-    for (std::size_t offset = 0; offset < cipher.size(); offset += BLOCK) {
+    for (std::size_t offset = 0; offset < cipher.size(); offset += kBlock) {
         rijndael.DecryptBlock(&cipher[offset], &plain[offset]);
-        for (std::size_t i = 0; i < BLOCK; ++i) plain[offset + i] ^= previous[i];
+        for (std::size_t i = 0; i < kBlock; ++i) plain[offset + i] ^= previous[i];
         previous = &cipher[offset];
     }
-    Bytes text = Pkcs7::Unpad(plain, BLOCK);
+    Bytes text = Pkcs7::Unpad(plain, kBlock);
     OPENSSL_cleanse(plain.data(), plain.size());
     return text;
 }

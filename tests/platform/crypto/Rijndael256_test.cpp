@@ -23,7 +23,7 @@ struct KnownAnswer {
 };
 
 // Brian Gladman's vectors for the 256-bit block at three key sizes.
-const KnownAnswer KNOWN_ANSWERS[] = {
+const KnownAnswer kKnownAnswers[] = {
     {"2b7e151628aed2a6abf7158809cf4f3c", "3243f6a8885a308d313198a2e03707344a4093822299f31d0082efa98ec4e6c8",
      "7d15479076b69a46ffb3b3beae97ad8313f622f67fedb487de9f06b9ed9c8f19"},
     {"2b7e151628aed2a6abf7158809cf4f3c762e7160f38b4da5",
@@ -35,7 +35,7 @@ const KnownAnswer KNOWN_ANSWERS[] = {
 };
 
 TEST(Rijndael256, MatchesThePublishedVectorsBothWays) {
-    for (const auto& vector : KNOWN_ANSWERS) {
+    for (const auto& vector : kKnownAnswers) {
         SCOPED_TRACE(vector.key);
         const Rijndael256 cipher(FromHex(vector.key));
         Bytes block = FromHex(vector.plain);

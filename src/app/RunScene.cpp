@@ -1,4 +1,4 @@
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 
 #include "app/GameScreen.h"
 #include "data/DataStatic.h"
@@ -87,7 +87,8 @@ RunScene RunScene::Build(platform::World& world, platform::GameObject* waiterFig
     RunScene scene;
     scene.Screen = FindOrBuildScreen(*root);
     scene.Restaurant = BuildRestaurant(root, room);
-    scene.Restaurant->GameScreen = scene.Screen;
+    scene.Restaurant->Screen = scene.Screen;
+    scene.Restaurant->Combo = scene.Screen->PlayerCombo;
     scene.Screen->Restaurant = scene.Restaurant;
     BuildWalkway(*scene.Restaurant, walkway);
     if (binFigure) WireBin(*scene.Restaurant, *binFigure);

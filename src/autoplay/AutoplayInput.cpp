@@ -1,6 +1,6 @@
-#include "app/AutoplayInput.h"
+#include "autoplay/AutoplayInput.h"
 
-#include "app/AutoplayWalkway.h"
+#include "autoplay/AutoplayWalkway.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
 

@@ -1,4 +1,4 @@
-#include "app/AutoplayRoute.h"
+#include "autoplay/AutoplayRoute.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/AutoplayErrands.h"
+#include "autoplay/AutoplayErrands.h"
 
 #include "run/Customer.h"
 #include "run/FoodStandController.h"

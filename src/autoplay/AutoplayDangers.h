@@ -4,7 +4,7 @@
 // the floor. It tells how soon a way the waiter might skate would bring him
 // too close to one of them, and marks for the route the stretches of lane
 // they make dear, so that he goes round when there is a way round.
-#include "app/AutoplayRoute.h"
+#include "autoplay/AutoplayRoute.h"
 
 #include <glm/glm.hpp>
 

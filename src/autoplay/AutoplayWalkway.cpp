@@ -1,4 +1,4 @@
-#include "app/AutoplayWalkway.h"
+#include "autoplay/AutoplayWalkway.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"

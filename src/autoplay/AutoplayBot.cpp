@@ -1,4 +1,4 @@
-#include "app/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 
 #include "app/GameScreen.h"
 #include "data/Helper.h"
@@ -13,7 +13,7 @@
 #include "run/PlayerController.h"
 #include "run/PlayerSinglePowerUp.h"
 #include "run/Restaurant.h"
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 #include "run/Table.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "app/AutoplayDangers.h"
+#include "autoplay/AutoplayDangers.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/CircleCollider.h"

@@ -4,7 +4,7 @@
 // and never enters a dead end. A turn or a turn back costs a little, so the
 // straight way wins a tie. Hazards (a peel, the walking obstacle) make the
 // stretches of lane they touch dearer.
-#include "app/AutoplayWalkway.h"
+#include "autoplay/AutoplayWalkway.h"
 
 #include <glm/glm.hpp>
 

@@ -1,9 +1,9 @@
 // The autoplay bot's reading of the room's own walkway and its ways over it,
 // and its hands on the device: what it sends reaches the swipe detector as the
 // swipe it meant, in the frames it counts on.
-#include "app/AutoplayInput.h"
-#include "app/AutoplayRoute.h"
-#include "app/AutoplayWalkway.h"
+#include "autoplay/AutoplayInput.h"
+#include "autoplay/AutoplayRoute.h"
+#include "autoplay/AutoplayWalkway.h"
 #include "data/Helper.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/BoxCollider.h"
@@ -12,7 +12,7 @@
 #include "run/NodeTrashBin.h"
 #include "run/PlayerController.h"
 #include "run/Restaurant.h"
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 #include "run/SwipeManager.h"
 #include "support/Harness.h"
 

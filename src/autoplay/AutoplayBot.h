@@ -9,11 +9,11 @@
 // A way that would run into the walking obstacle or a peel within a second is
 // not taken: he turns back instead, or skates on, whichever meets trouble
 // later. Between shifts it waits for the next one.
-#include "app/AutoplayDangers.h"
-#include "app/AutoplayErrands.h"
-#include "app/AutoplayInput.h"
-#include "app/AutoplayRoute.h"
-#include "app/AutoplayWalkway.h"
+#include "autoplay/AutoplayDangers.h"
+#include "autoplay/AutoplayErrands.h"
+#include "autoplay/AutoplayInput.h"
+#include "autoplay/AutoplayRoute.h"
+#include "autoplay/AutoplayWalkway.h"
 #include "platform/core/Component.h"
 
 #include <memory>

@@ -6,8 +6,8 @@
 // errand is weighed in metres to skate; a group about to run out of patience
 // makes its errands cheaper, and the errand under way is kept unless another
 // is clearly better, so that he does not dither between two.
-#include "app/AutoplayRoute.h"
-#include "app/AutoplayWalkway.h"
+#include "autoplay/AutoplayRoute.h"
+#include "autoplay/AutoplayWalkway.h"
 #include "data/Enum.h"
 
 #include <array>
