@@ -9,8 +9,10 @@
 #include "app/ScreenLog.h"
 #include "data/Const.h"
 #include "data/Helper.h"
+#include "data/Localization.h"
 #include "platform/app/App.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/services/PlayGames.h"
@@ -56,15 +58,29 @@ platform::Routine GameScreen::StartSequence(SignIn signIn) {
     Manager& manager = *Manager::Instance();
     co_await manager.LoadAssetsAsync();
     if (LoadingUI) LoadingUI->MaxProgress = 0.1f;
-    // The records load with the sign-in's local step until the container loads them itself.
+    Localization& localization = LoadLocalization();
     if (LoadingUI) LoadingUI->MaxProgress = 0.2f;
     DataStatic& data = *DataStatic::Instance();
-    if (!data.IsRunTablesLoaded()) co_await data.InitializeRunTablesAsync(*manager.Assets);
+    if (!data.IsInitialized()) co_await data.InitializeAsync(*manager.Assets, &localization.Table());
     if (LoadingUI) LoadingUI->MaxProgress = 0.3f;
     bool signedIn = false;
     signIn([&signedIn] { signedIn = true; });
     co_await platform::WaitUntil{[&signedIn] { return signedIn; }};
     co_await AfterSignIn();
+}
+
+// The texts live with the player's records, for the whole application, in
+// the language the settings name (English unless told otherwise).
+Localization& GameScreen::LoadLocalization() {
+    platform::GameObject& records = DataSelf::Instance()->GetGameObject();
+    Localization* localization = records.GetComponent<Localization>();
+    if (!localization) {
+        localization = records.AddComponent<Localization>();
+        localization->Refresh();
+    }
+    const std::string language = platform::Settings::Default().GetOr("language", "en");
+    localization->SetCurrentLanguage(language == "id" ? "Indonesian" : "English");
+    return *localization;
 }
 
 platform::Routine GameScreen::AfterSignIn() {

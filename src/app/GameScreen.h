@@ -39,6 +39,7 @@ class CameraRig;
 class DynamicContainer;
 class FocusGroup;
 class LoadingUI;
+class Localization;
 class PlayerCombo;
 class PlayerController;
 class PlayerSinglePowerUp;
@@ -136,6 +137,7 @@ protected:
 private:
     platform::Routine StartSequence(SignIn signIn);
     platform::Routine AfterSignIn();
+    Localization& LoadLocalization();
     void OnLoadingDone();
     void ShowPowerUpPanel();
     bool ShouldAskExit() const;
