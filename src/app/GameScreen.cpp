@@ -3,8 +3,10 @@
 #include "app/LoadingUI.h"
 #include "app/Manager.h"
 #include "app/PopupBase.h"
+#include "app/PopupGameOver.h"
 #include "app/PopupInfo.h"
 #include "app/PopupManager.h"
+#include "app/PopupPrefabs.h"
 #include "app/PopupSelection.h"
 #include "app/ScreenLog.h"
 #include "data/Const.h"
@@ -57,6 +59,7 @@ void GameScreen::OnLoadingDone() {
 platform::Routine GameScreen::StartSequence(SignIn signIn) {
     Manager& manager = *Manager::Instance();
     co_await manager.LoadAssetsAsync();
+    co_await LoadGameOverPopup();
     if (LoadingUI) LoadingUI->MaxProgress = 0.1f;
     Localization& localization = LoadLocalization();
     if (LoadingUI) LoadingUI->MaxProgress = 0.2f;
@@ -67,6 +70,19 @@ platform::Routine GameScreen::StartSequence(SignIn signIn) {
     signIn([&signedIn] { signedIn = true; });
     co_await platform::WaitUntil{[&signedIn] { return signedIn; }};
     co_await AfterSignIn();
+}
+
+platform::Routine GameScreen::LoadGameOverPopup() {
+    Manager& manager = *Manager::Instance();
+    PopupGameOver = co_await manager.Assets->InstantiateAsync<Tamri::PopupGameOver>(PopupPrefabs::kGameOver,
+                                                                                    manager.Popup->Canvas());
+    PopupGameOver->OnMainMenu = [this] { GoToMainMenu(); };
+    PopupGameOver->OnRetry = [this] { GoToRestaurant(); };
+    GameOverFlow.Popups = manager.Popup;
+    GameOverFlow.GameOverPopup = PopupGameOver;
+    GameOverFlow.Restaurant = Restaurant;
+    GameOverFlow.IsPlatformLogin = [] { return platform::PlayGames::Current().IsAuthenticated(); };
+    GameOverFlow.GoToMainMenu = [this] { GoToMainMenu(); };
 }
 
 // The texts live with the player's records, for the whole application, in
@@ -255,6 +271,7 @@ void GameScreen::LateUpdate() {
 void GameScreen::ShowPopupGameOver(std::int32_t score, std::int32_t coin,
                                    const std::map<BlueprintType, std::int32_t>& blueprints) {
     gameOvers_.push_back({score, coin, blueprints});
+    if (startUpBegun_) GameOverFlow.ShowPopupGameOver(score, coin, blueprints);
 }
 
 }  // namespace Tamri
