@@ -22,6 +22,7 @@
 #include "run/PlayerController.h"
 #include "run/Poolers.h"
 #include "run/RunSounds.h"
+#include "run/ScoreText.h"
 #include "run/SwipeManager.h"
 #include "run/Table.h"
 
@@ -38,6 +39,7 @@ UserData& User() { return DataSelf::Instance()->User; }
 }  // namespace
 
 void Restaurant::PlayGame() {
+    isPlaying = true;
     Queue.clear();
     StageLevel = 0;
     PlayerHealth = User().GetPlayerHealth();
@@ -160,7 +162,9 @@ void Restaurant::EndRun() {
 }
 
 void Restaurant::ExitRestaurant() {
+    isPlaying = false;
     CheckStopRoutine();
+    ClearFloatingMarks();
     if (PlayerController* player = Player()) player->Died();
     StartMainMenuObstacleSpawn();
     SetSwipeDetected(false);
@@ -176,6 +180,16 @@ void Restaurant::ExitRestaurant() {
         GroupPooler->ReturnObject(*group);
     }
     ReturnWalkingObstacle(*ObstaclePooler);
+}
+
+// A score still rising carries the drop decided for its group, which belongs
+// to this run's result; then nothing of the run floats over the room or
+// follows into the next one.
+void Restaurant::ClearFloatingMarks() {
+    const std::vector<ScoreText*> texts = ScoreTextPooler->GetAllUsedObjects();
+    for (ScoreText* text : texts) text->Finish();
+    const std::vector<Blueprint*> drops = BlueprintPooler->GetAllUsedObjects();
+    for (Blueprint* drop : drops) BlueprintPooler->ReturnObject(drop);
 }
 
 PlayerController* Restaurant::Player() const { return GameScreen ? GameScreen->Player : nullptr; }
@@ -261,6 +275,7 @@ void Restaurant::SpawnBlueprint(BlueprintType type, const glm::vec3& position) {
                               ", which a run does not count");
     }
     ++count->second;
+    if (!isPlaying) return;
     BlueprintPooler->GetObject()->Spawn(type, position);
     RunSounds::PlayOneShot(Enum::Sound::ShinyBlueprint);
 }

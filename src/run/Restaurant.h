@@ -91,7 +91,11 @@ public:
     bool CheckSpawnBlueprint(float barProgress) const;
     // The drop chance for that share of patience left, raised while LuckyDay runs.
     float BlueprintSpawnChance(float barProgress) const;
+    // Counts the drop in this run's result; shown over its table only while
+    // the run is played (a drop that settles as the run ends is counted only).
     void SpawnBlueprint(BlueprintType type, const glm::vec3& position);
+    // From PlayGame to ExitRestaurant.
+    bool IsPlaying() const { return isPlaying; }
 
     // The three power-ups. One runs at a time: firing one while another runs
     // ends the earlier one first (its finish action runs), then the new one
@@ -128,6 +132,7 @@ private:
     void StepGroupSpawn();
     void ReturnWalkingObstacle(Tamri::ObstaclePooler& pooler);
     void EndRun();
+    void ClearFloatingMarks();
     platform::Routine PowerUpRoutine(Enum::PowerUp type, std::function<void()> onFinish);
     platform::Routine FreezeShakingRoutine(float delay);
     // Stops the running power-up, if any, and runs its finish action at once.
@@ -142,6 +147,7 @@ private:
     platform::RoutineHandle freezeShakingRoutine;
     std::function<void()> powerUpFinishAction;
     bool isLuckyDay = false;
+    bool isPlaying = false;
     float leftSideFoodChance = 0.5f;
     // The waiter's and the nodes' handlers while swipes are connected.
     std::vector<platform::EventHandle> swipeHandlers;

@@ -7,6 +7,7 @@
 #include "run/ObstacleFreeze.h"
 #include "run/ObstaclePooler.h"
 #include "run/PlayerSinglePowerUp.h"
+#include "run/RunTutorial.h"
 
 namespace {
 
@@ -136,6 +137,19 @@ TEST_F(PowerUps, FreezeHoldsTheWalkingObstacleShakesItsIceBeforeTheEndAndLetsItG
     game.StepSeconds(1.5);
     EXPECT_FALSE(granma.IsFrozen());
     EXPECT_EQ(Played("FreezingField"), 1);
+}
+
+TEST_F(PowerUps, FreezeTellsTheTutorialWithOrWithoutAnObstacle) {
+    std::vector<std::vector<Tamri::Enum::TutorialTrigger>> told;
+    const platform::EventHandle listener = Tamri::RunTutorial::Triggered().Add(
+        [&](Tamri::RunTutorial::Triggers triggers) { told.emplace_back(triggers.begin(), triggers.end()); });
+    restaurant->PowerUpFreeze();
+    Walk(Tamri::Enum::Obstacle::Granpa);
+    restaurant->PowerUpFreeze();
+    restaurant->PowerUpLuckyDay();
+    Tamri::RunTutorial::Triggered().Remove(listener);
+    const std::vector<Tamri::Enum::TutorialTrigger> freeze{Tamri::Enum::TutorialTrigger::FreezeObstacle};
+    EXPECT_EQ(told, (std::vector{freeze, freeze}));
 }
 
 TEST_F(PowerUps, FreezeWithNoObstacleRunsItsTimeAndLeavesALaterOneWalking) {
