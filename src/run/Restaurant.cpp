@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/input/Input.h"
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
 #include "run/BaseNode.h"
@@ -21,6 +22,7 @@
 #include "run/ObstaclePooler.h"
 #include "run/PlayerController.h"
 #include "run/Poolers.h"
+#include "run/RunPauseStandIn.h"
 #include "run/RunSounds.h"
 #include "run/ScoreText.h"
 #include "run/SwipeManager.h"
@@ -278,6 +280,23 @@ void Restaurant::SpawnBlueprint(BlueprintType type, const glm::vec3& position) {
     if (!isPlaying) return;
     BlueprintPooler->GetObject()->Spawn(type, position);
     RunSounds::PlayOneShot(Enum::Sound::ShinyBlueprint);
+}
+
+RunOverlays& Restaurant::GetOverlays() {
+    if (Overlays) return *Overlays;
+    if (!pauseStandIn) {
+        pauseStandIn = GetGameObject().AddComponent<RunPauseStandIn>();
+        pauseStandIn->Restaurant = this;
+    }
+    return *pauseStandIn;
+}
+
+void Restaurant::Update() {
+    if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
+    RunOverlays& overlays = GetOverlays();
+    const BackKeyState state{true, overlays.IsPopupOpen(), overlays.IsPopupClosing(), overlays.IsLoadingShown(),
+                             overlays.ActiveInterface()};
+    if (ShouldOpenPause(state)) overlays.ShowPause();
 }
 
 bool Restaurant::ShouldOpenPause(const BackKeyState& state) const {

@@ -37,6 +37,8 @@ class FoodBalloonPooler;
 class GroupBarPooler;
 class ScoreTextPooler;
 class PlayerController;
+class RunOverlays;
+class RunPauseStandIn;
 
 class Restaurant : public platform::Component {
 public:
@@ -65,6 +67,9 @@ public:
     platform::ParticleSystem* LuckyDayEffect = nullptr;
     std::vector<glm::vec3> ObstaclePoints;  // obstacle way-points by index; 14 is the door
     std::vector<BaseNode*> Nodes;  // fixed order: the tutorial addresses nodes by index
+    // The layers above the run, handed down when they are built; until then
+    // the room's own RunPauseStandIn.
+    RunOverlays* Overlays = nullptr;
 
     // Run state.
     std::vector<GroupQueue> Queue;
@@ -114,6 +119,8 @@ public:
 
     // Whether the back key opens the pause popup now.
     bool ShouldOpenPause(const BackKeyState& state) const;
+    // Overlays, or the stand-in, made on first use.
+    RunOverlays& GetOverlays();
 
     const std::map<BlueprintType, std::int32_t>& BlueprintCount() const { return blueprintCount; }
     float LeftSideFoodChance() const { return leftSideFoodChance; }
@@ -122,6 +129,8 @@ public:
     bool IsMainMenuObstacleSpawning() const;
 
 protected:
+    // Reads the back key.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -151,6 +160,7 @@ private:
     float leftSideFoodChance = 0.5f;
     // The waiter's and the nodes' handlers while swipes are connected.
     std::vector<platform::EventHandle> swipeHandlers;
+    RunPauseStandIn* pauseStandIn = nullptr;
 };
 
 }  // namespace Tamri

@@ -65,7 +65,8 @@ TEST_F(CrashDuringAction, HeGetsUpShowingExactlyWhatHisHandsHold) {
             game.StepSeconds(1.6);
             ASSERT_FALSE(player->IsBusy) << "up again";
             for (Hand hand : {Hand::Left, Hand::Right}) {
-                EXPECT_EQ(player->Model->ShownFood(hand), player->Plates().at(hand)) << "hand " << static_cast<int>(hand);
+                EXPECT_EQ(player->Model->ShownFood(hand), player->Plates().at(hand))
+                    << "hand " << static_cast<int>(hand);
             }
             game.StepSeconds(2.1);  // the blink is over
         }
