@@ -1,6 +1,5 @@
 #include "run/PlayerSinglePowerUp.h"
 
-#include "app/GameScreen.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
@@ -28,9 +27,8 @@ PlayerSinglePowerUp::RemoteState PlayerSinglePowerUp::GatherRemoteState() const 
     state.Pressed = platform::Input::GetKeyDown(platform::KeyCode::JoystickButton0);
     state.Interactable = Button && Button->IsInteractable();
     state.NeverPlayedTutorial = User().HasNeverPlayedTutorial();
-    GameScreen* screen = GameScreen::GetInstance();
-    if (!state.Pressed || !screen || !screen->Restaurant) return state;
-    const RunOverlays& overlays = screen->Restaurant->GetOverlays();
+    if (!state.Pressed || !Restaurant) return state;
+    const RunOverlays& overlays = Restaurant->GetOverlays();
     state.AtFreezeTutorialStep = overlays.TutorialStep() == static_cast<int>(Enum::TutorialTrigger::FreezeObstacle);
     state.PopupOpen = overlays.IsPopupOpen();
     state.PopupClosing = overlays.IsPopupClosing();
@@ -42,18 +40,16 @@ void PlayerSinglePowerUp::Update() {
 }
 
 void PlayerSinglePowerUp::ActivePowerUp() {
-    GameScreen* screen = GameScreen::GetInstance();
-    Restaurant* restaurant = screen ? screen->Restaurant : nullptr;
-    if (!restaurant) return;
+    if (!Restaurant) return;
     switch (User().PowerUp) {
         case BlueprintType::Freeze:
-            restaurant->PowerUpFreeze();
+            Restaurant->PowerUpFreeze();
             return;
         case BlueprintType::LuckyDay:
-            restaurant->PowerUpLuckyDay();
+            Restaurant->PowerUpLuckyDay();
             return;
         case BlueprintType::PatientCustomer:
-            restaurant->PowerUpPatientCustomer();
+            Restaurant->PowerUpPatientCustomer();
             return;
         default:
             platform::Log::Error("PowerUp [" + EnumName(User().PowerUp) + "] is not a power-up.");

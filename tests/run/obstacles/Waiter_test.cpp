@@ -6,7 +6,7 @@
 #include "run/ObstaclePunk.h"
 #include "run/PlayerController.h"
 #include "run/PlayerModel.h"
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 #include "support/Harness.h"
 
 #include <algorithm>
