@@ -1,6 +1,7 @@
 // plate-sprint: reads the command line, then runs the frame loop.
 #include "autoplay/AutoplayBot.h"
 #include "app/CommandLine.h"
+#include "app/DataCommand.h"
 #include "app/GameScene.h"
 #include "app/Report.h"
 #include "app/ScreenLog.h"
@@ -49,6 +50,10 @@ void ApplySwitches(const Tamri::CommandLine& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "data") {
+        return Tamri::RunDataCommand(std::vector<std::string>(argv + 2, argv + argc),
+                                     platform::Paths::BesideExecutable("assets"));
+    }
     Tamri::CommandLine options;
     try {
         options = Tamri::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));

@@ -10,6 +10,7 @@
 #include "app/PopupSelection.h"
 #include "app/ScreenLog.h"
 #include "data/Const.h"
+#include "data/DataStatic.h"
 #include "data/Helper.h"
 #include "data/Localization.h"
 #include "platform/app/App.h"
@@ -20,7 +21,6 @@
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
 #include "run/CameraRig.h"
-#include "data/DataStatic.h"
 #include "ui/FocusGroup.h"
 
 #include <stdexcept>
@@ -64,7 +64,11 @@ platform::Routine GameScreen::StartSequence(SignIn signIn) {
     Localization& localization = LoadLocalization();
     if (LoadingUI) LoadingUI->MaxProgress = 0.2f;
     DataStatic& data = *DataStatic::Instance();
-    if (!data.IsInitialized()) co_await data.InitializeAsync(*manager.Assets, &localization.Table());
+    if (!data.IsInitialized()) {
+        co_await data.InitializeAsync(*manager.Assets, &localization.Table());
+        // The catalogue has logged what it lacks; without it nothing can be shown.
+        if (!data.IsInitialized()) co_return;
+    }
     if (LoadingUI) LoadingUI->MaxProgress = 0.3f;
     bool signedIn = false;
     signIn([&signedIn] { signedIn = true; });
