@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
 #include "app/Report.h"
+#include "app/RequiredAssets.h"
 #include "app/StartRun.h"
 #include "run/RunScene.h"
 #include "platform/app/App.h"
@@ -29,6 +30,12 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+// A failure of the run itself, not of the command line: no usage text.
+int Stop(const std::string& message) {
+    std::fprintf(stderr, "plate-sprint: %s\n", message.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,8 +57,17 @@ int main(int argc, char** argv) {
     }
     const std::string assets = options.assetsDir.empty() ? platform::Paths::BesideExecutable("assets") : options.assetsDir;
     if (!platform::AssetSource::Default().SetRoot(assets)) return 1;
+    if (auto problem = Tamri::RequiredAssets::FindProblem(platform::AssetSource::Default())) return Stop(*problem);
+
+    // Found before the run, not after minutes of it: the report is written once now.
+    if (!options.reportFile.empty()) {
+        std::string error;
+        if (!Tamri::Report::Current().Write(options.reportFile, &error)) return Stop(error);
+    }
 
     platform::AppConfig config;
+    config.width = options.width;
+    config.height = options.height;
     config.headless = options.headless;
     config.frameTime = options.frameTime;
     config.seconds = options.seconds;
@@ -76,17 +92,18 @@ int main(int argc, char** argv) {
                 Tamri::GameScene::Build(world, options.demo ? Tamri::Staging::Sample : Tamri::Staging::None);
             }
         } catch (const Tamri::DesignDataError& e) {
-            std::fprintf(stderr, "plate-sprint: %s\n", e.what());
-            return 1;
+            return Stop(e.what());
         }
         ran = app.Run(world);
     }
     const auto& stats = app.Stats();
     platform::Log::Info("Ran " + std::to_string(stats.frames) + " frames.");
     if (!options.reportFile.empty()) {
-        Tamri::Report::Current().SetProcess(stats.gameSeconds, stats.wallSeconds, stats.frames);
+        Tamri::Report::Current().SetProcess(stats.gameSeconds, stats.wallSeconds, stats.frames, stats.stopSignal);
         std::string error;
-        if (!Tamri::Report::Current().Write(options.reportFile, &error)) return Fail(error);
+        if (!Tamri::Report::Current().Write(options.reportFile, &error)) return Stop(error);
     }
+    // The shell's convention for a process ended by a signal, now that the report is out.
+    if (stats.stopSignal != 0) return 128 + stats.stopSignal;
     return ran ? 0 : 1;
 }
