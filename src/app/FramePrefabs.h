@@ -12,8 +12,9 @@ namespace Tamri::FramePrefabs {
 
 inline constexpr const char* kLoadingFront = "LoadingFront";
 
-// The loading screen draws over the game screen, the overlay over the popups.
-inline constexpr int kLoadingSortingOrder = 150;
+// The loading screen draws over the game screen and under the popups (the
+// sign-in asks its questions over it), the overlay over everything.
+inline constexpr int kLoadingSortingOrder = 50;
 inline constexpr int kFrontSortingOrder = 200;
 
 void Register();

@@ -21,7 +21,9 @@
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
 #include "run/CameraRig.h"
+#include "server/LoginManager.h"
 #include "ui/FocusGroup.h"
+#include "ui/LocalizedText.h"
 
 #include <stdexcept>
 #include "platform/ui/Text.h"
@@ -36,7 +38,7 @@
 
 namespace Tamri {
 
-void GameScreen::BeginStartUp(SignIn signIn) {
+void GameScreen::BeginStartUp() {
     startUpBegun_ = true;
     IsAndroidTv = Helper::IsAndroidTv();
     Manager::Instance();
@@ -46,7 +48,7 @@ void GameScreen::BeginStartUp(SignIn signIn) {
         MainCameraAnimator->OnFinishAnimating.Add([this](Enum::CameraPosition) { OnCameraFinishAnimating(); });
     }
     if (LoadingUI) LoadingUI->Initialize([this] { OnLoadingDone(); });
-    StartRoutine(StartSequence(std::move(signIn)));
+    StartRoutine(StartSequence());
 }
 
 void GameScreen::OnLoadingDone() {
@@ -56,7 +58,7 @@ void GameScreen::OnLoadingDone() {
     }
 }
 
-platform::Routine GameScreen::StartSequence(SignIn signIn) {
+platform::Routine GameScreen::StartSequence() {
     Manager& manager = *Manager::Instance();
     co_await manager.LoadAssetsAsync();
     co_await LoadGameOverPopup();
@@ -70,8 +72,12 @@ platform::Routine GameScreen::StartSequence(SignIn signIn) {
         if (!data.IsInitialized()) co_return;
     }
     if (LoadingUI) LoadingUI->MaxProgress = 0.3f;
+    LoginManager& login = *manager.Login;
+    login.SetLoadingCeiling = [this](float ceiling) {
+        if (LoadingUI) LoadingUI->MaxProgress = ceiling;
+    };
     bool signedIn = false;
-    signIn([&signedIn] { signedIn = true; });
+    login.DoLoginSequence([&signedIn] { signedIn = true; });
     co_await platform::WaitUntil{[&signedIn] { return signedIn; }};
     co_await AfterSignIn();
 }
@@ -85,7 +91,7 @@ platform::Routine GameScreen::LoadGameOverPopup() {
     GameOverFlow.Popups = manager.Popup;
     GameOverFlow.GameOverPopup = PopupGameOver;
     GameOverFlow.Restaurant = Restaurant;
-    GameOverFlow.IsPlatformLogin = [] { return platform::PlayGames::Current().IsAuthenticated(); };
+    GameOverFlow.IsPlatformLogin = [&manager] { return manager.Login->IsPlatformLogin(); };
     GameOverFlow.GoToMainMenu = [this] { GoToMainMenu(); };
 }
 
@@ -100,6 +106,8 @@ Localization& GameScreen::LoadLocalization() {
     }
     const std::string language = platform::Settings::Default().GetOr("language", "en");
     localization->SetCurrentLanguage(language == "id" ? "Indonesian" : "English");
+    // The popups were built before the texts were there.
+    for (LocalizedText* text : GetWorld().FindObjectsOfType<LocalizedText>(true)) text->Render();
     return *localization;
 }
 

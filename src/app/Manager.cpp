@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/WorkerManager.h"
 #include "platform/services/Facebook.h"
+#include "server/LoginManager.h"
 
 namespace Tamri {
 
@@ -15,6 +16,8 @@ void Manager::OnAwake() {
     Assets = self.AddComponent<platform::AssetManager>();
     Scene = self.AddComponent<SceneManager>();
     Popup = self.AddComponent<PopupManager>();
+    Login = self.AddComponent<LoginManager>();
+    Login->Popups = Popup;
     Worker = self.AddComponent<platform::WorkerManager>();
     if (platform::Facebook::IsInitialized()) platform::Facebook::ActivateApp();
     else platform::Facebook::Init([] { platform::Facebook::ActivateApp(); });
@@ -27,6 +30,7 @@ platform::Routine Manager::LoadAssetsAsync() {
     co_await Scene->LoadAssetAsync(*Assets);
     co_await Popup->LoadAssetAsync(*Assets);
     Scene->SetLoadingObject(FrontLoading);
+    Login->FrontLoading = FrontLoading;
     loaded_ = true;
 }
 

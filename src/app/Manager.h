@@ -15,6 +15,7 @@ class WorkerManager;
 
 namespace Tamri {
 
+class LoginManager;
 class PopupManager;
 class SceneManager;
 
@@ -23,6 +24,7 @@ public:
     platform::AssetManager* Assets = nullptr;
     SceneManager* Scene = nullptr;
     PopupManager* Popup = nullptr;
+    LoginManager* Login = nullptr;
     platform::WorkerManager* Worker = nullptr;
     // The blocking overlay shown while a front request or a sign-in runs.
     platform::GameObject* FrontLoading = nullptr;

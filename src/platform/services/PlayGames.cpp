@@ -1,7 +1,10 @@
 #include "platform/services/PlayGames.h"
 
 #include "platform/core/FileLock.h"
+#include "platform/core/JobQueue.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/core/World.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +35,34 @@ void PlayGames::SetCurrent(PlayGames* service) { Installed() = service; }
 DesktopPlayGames::DesktopPlayGames(std::string filePath) : filePath_(std::move(filePath)) {
     if (!filePath_.empty()) Load();
 }
+
+std::string PlayGames::StatusName(SignInStatus status) {
+    switch (status) {
+        case SignInStatus::Success:
+            return "Success";
+        case SignInStatus::Canceled:
+            return "Canceled";
+        case SignInStatus::NotAuthenticated:
+            return "NotAuthenticated";
+    }
+    return "NotAuthenticated";
+}
+
+void DesktopPlayGames::Authenticate(bool, SignInCompletion done) {
+    const bool accepted = Settings::Default().GetOr("play_games_sign_in", "accept") != "refuse";
+    signedIn_ = accepted;
+    const SignInStatus status = accepted ? SignInStatus::Success : SignInStatus::Canceled;
+    if (!done) return;
+    // As the service's own answer, it never comes inside the call.
+    if (World::HasCurrent()) World::Current().MainLoopJobs().Add([done, status] { done(status); });
+    else done(status);
+}
+
+std::string DesktopPlayGames::UserEmail() const {
+    return signedIn_ ? Settings::Default().GetOr("play_games_email", "player@plate-sprint.local") : std::string();
+}
+
+std::string DesktopPlayGames::IdToken() const { return signedIn_ && signer_ ? signer_(UserEmail()) : std::string(); }
 
 void DesktopPlayGames::ShowLeaderboardUI(const std::string& leaderboardId) {
     ++leaderboardShows_;

@@ -52,8 +52,10 @@ protected:
 
 TEST_F(Scripted, FromTheSplashToTheMainMenuIntoAShiftAndThroughTheExitQuestion) {
     const Outcome outcome = Run(Json::parse(R"([
-        {"wait_for": "MainMenu", "timeout": 15},
-        {"expect": {"screen": "MainMenu", "popup": ""}},
+        {"wait_for": "PopupConsent", "timeout": 15},
+        {"tap": "PopupConsent/Content/AgreeButton"},
+        {"wait_for": "MainMenu", "timeout": 5},
+        {"expect": {"screen": "MainMenu", "popup": "", "signed_in": true}},
         {"key": "Escape"},
         {"wait_for": "PopupSelection:Popup/ExitGame", "timeout": 1},
         {"wait": 0.5},
@@ -67,9 +69,9 @@ TEST_F(Scripted, FromTheSplashToTheMainMenuIntoAShiftAndThroughTheExitQuestion) 
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     std::vector<std::string> shown;
     for (const Json& entry : outcome.report.at("screens")) shown.push_back(entry.at("name"));
-    ASSERT_GE(shown.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 4),
-              (std::vector<std::string>{"Splash", "Loading", "MainMenu", "PopupSelection:Popup/ExitGame"}));
+    ASSERT_GE(shown.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 5),
+              (std::vector<std::string>{"Splash", "Loading", "PopupConsent", "MainMenu", "PopupSelection:Popup/ExitGame"}));
     EXPECT_TRUE(outcome.report.at("profile").contains("coins"));
 }
 
@@ -81,7 +83,7 @@ struct FailingCase {
 TEST_F(Scripted, AStepThatCannotBeDoneEndsTheGameWithStatusThreeNamingIt) {
     const FailingCase cases[] = {
         {R"([{"wait_for": "MainMenu", "timeout": 15}, {"tap": "MainMenu/NoSuchButton"}])",
-         "step 2 {\"tap\":\"MainMenu/NoSuchButton\"}: no shown object at that path"},
+         "step 4 {\"tap\":\"MainMenu/NoSuchButton\"}: no shown object at that path"},
         {R"([{"wait_for": "MainMenu", "timeout": 15}, {"tap": "MainMenu/ShopButton"}])", "the button is disabled"},
         {R"([{"wait_for": "PopupGameOver", "timeout": 1}])", "not shown within"},
         {R"([{"wait_for": "MainMenu", "timeout": 15}, {"expect": {"coins": -5}}])", "'coins' is 0, not -5"},
@@ -90,7 +92,11 @@ TEST_F(Scripted, AStepThatCannotBeDoneEndsTheGameWithStatusThreeNamingIt) {
     };
     for (const FailingCase& c : cases) {
         SCOPED_TRACE(c.steps);
-        const Outcome outcome = Run(Json::parse(c.steps), "--start menu");
+        // Without Play services the sign-in asks nothing but one popup, closed by the script.
+        Json steps = Json::parse(R"([{"wait_for": "PopupInfo:NoPlayServices", "timeout": 15},
+                                     {"tap": "PopupInfo/Content/CloseButton"}])");
+        for (const Json& step : Json::parse(c.steps)) steps.push_back(step);
+        const Outcome outcome = Run(steps, "--start menu --play-services off");
         EXPECT_EQ(outcome.status, 3);
         EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
     }
