@@ -85,6 +85,8 @@ void HttpFrontend::Serve() { server_->listen_after_bind(); }
 
 void HttpFrontend::Stop() { server_->stop(); }
 
+bool HttpFrontend::IsRunning() const { return server_->is_running(); }
+
 void HttpFrontend::Routes() {
     server_->Get("/app-status", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(R"({"error":0,"message":"OK","data":{}})", kJson);

@@ -27,7 +27,9 @@ public:
     int Bind(int port);
     // Serves until Stop; call after Bind.
     void Serve();
+    // Stop before Serve has started is lost: wait for IsRunning first.
     void Stop();
+    bool IsRunning() const;
 
 private:
     void Routes();

@@ -54,6 +54,7 @@ LoopbackServer::LoopbackServer(ServerOptions options) {
     port_ = frontend_->Bind(0);
     if (port_ < 0) throw std::runtime_error("no free loopback port");
     thread_ = std::thread([this] { frontend_->Serve(); });
+    while (!frontend_->IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoopbackServer::~LoopbackServer() {
