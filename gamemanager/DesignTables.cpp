@@ -148,6 +148,14 @@ public:
         t.coinMultiplier = doc.value("CoinMultiplier", t.coinMultiplier);
     }
 
+    void LoadStartUp(DesignTables& t) {
+        const json doc = Read("GameInitData");
+        auto it = doc.find("MaxRewardBoxCount");
+        if (it == doc.end() || !it->is_number_integer() || it->get<std::int32_t>() < 0)
+            throw Fail("lacks a whole 'MaxRewardBoxCount' of zero or more");
+        t.maxRewardBoxCount = it->get<std::int32_t>();
+    }
+
 private:
     std::string dir_;
     std::string file_;
@@ -163,6 +171,7 @@ DesignTables DesignTables::Load(const std::string& dataDir) {
     reader.LoadRewardBox(tables);
     reader.LoadStages(tables);
     reader.LoadScores(tables);
+    reader.LoadStartUp(tables);
     return tables;
 }
 

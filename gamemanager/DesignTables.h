@@ -56,6 +56,7 @@ public:
     double bestScoreMultiplier = 1;      // highest patience multiplier
     double bestComboMultiplier = 1;      // highest combo multiplier
     double coinMultiplier = 0.1;         // coins per point of score
+    std::int32_t maxRewardBoxCount = 3;  // reward boxes per day, as the game counts them
 
     // Reads every table from the folder; throws std::runtime_error naming the
     // file, the row and the field that is missing or wrong.

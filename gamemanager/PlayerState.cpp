@@ -18,7 +18,9 @@ PlayerState PlayerState::Create(const DesignTables& tables, const std::string& u
     }
     for (const auto& row : tables.upgrades) {
         if (p.Upgrade.count(row.type)) continue;
-        p.Upgrade[row.type] = {row.type, 1, 0, row.price == 0};
+        Tamri::UpgradeData upgrade(row.type);
+        upgrade.AlreadyObtain = row.price == 0;
+        p.Upgrade[row.type] = upgrade;
     }
     return state;
 }
@@ -60,7 +62,7 @@ void PlayerState::RollDay(const DesignTables& tables, std::int32_t today, std::m
 
 Tamri::UpgradeData& PlayerState::Upgrade(BlueprintType type) {
     auto [it, added] = profile.Upgrade.try_emplace(type);
-    if (added) it->second = {type, 1, 0, false};
+    if (added) it->second = Tamri::UpgradeData(type);
     return it->second;
 }
 

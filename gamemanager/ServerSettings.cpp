@@ -63,7 +63,7 @@ ServerSettings ServerSettings::Load(const std::string& path) {
     s.assetsDir = assets.empty() ? std::string() : (folder / assets).string();
     s.serverTokenSeconds = Number(json, "server_token_seconds", path, s.serverTokenSeconds);
     s.refreshTokenDays = Number(json, "refresh_token_days", path, s.refreshTokenDays);
-    s.rewardBoxDailyLimit = static_cast<int>(Number(json, "reward_box_limit", path, s.rewardBoxDailyLimit));
+    if (json.contains("reward_box_limit")) s.rewardBoxDailyLimit = static_cast<int>(Number(json, "reward_box_limit", path, 0));
     s.maxBodyBytes = static_cast<std::size_t>(Number(json, "max_body_bytes", path, static_cast<double>(s.maxBodyBytes)));
     s.workerThreads = std::max(1, static_cast<int>(Number(json, "worker_threads", path, s.workerThreads)));
     return s;

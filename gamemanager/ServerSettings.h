@@ -3,6 +3,7 @@
 // the game reads, so that both sides share the credentials and keys. Secrets
 // are kept here and never written to a log.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace gamemanager {
@@ -22,7 +23,9 @@ struct ServerSettings {
     std::string assetsDir;     // the design tables' folder (…/data is read from it)
     double serverTokenSeconds = 3600;
     double refreshTokenDays = 30;
-    int rewardBoxDailyLimit = 3;
+    // Reward boxes a player may open per UTC day; without the setting, the
+    // game's own MaxRewardBoxCount (GameInitData) holds.
+    std::optional<int> rewardBoxDailyLimit;
     std::size_t maxBodyBytes = 64 * 1024;
     int workerThreads = 8;
     int readTimeoutSeconds = 5;

@@ -227,7 +227,8 @@ Json GameManager::BuyUpgrade(StorageTransaction&, Player& player, const Json& da
 
 Json GameManager::OpenRewardBox(StorageTransaction&, Player& player, const Json&) {
     auto& state = Existing(player);
-    if (state.profile.RewardBoxCount >= settings_.rewardBoxDailyLimit) Refuse(Error::Type::TransactionRequirementInsufficient);
+    const int limit = settings_.rewardBoxDailyLimit.value_or(tables_.maxRewardBoxCount);
+    if (state.profile.RewardBoxCount >= limit) Refuse(Error::Type::TransactionRequirementInsufficient);
     const double draw = DrawUnit();
     const auto& rows = tables_.rewardBox;
     auto it = std::find_if(rows.begin(), rows.end(), [&](const RewardBoxRow& r) { return draw < r.chance; });

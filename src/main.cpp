@@ -1,10 +1,10 @@
 // plate-sprint: reads the command line, then runs the frame loop.
-#include "app/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 #include "app/CommandLine.h"
 #include "app/GameScene.h"
 #include "app/Report.h"
 #include "app/StartRun.h"
-#include "run/RunScene.h"
+#include "data/DesignDataError.h"
 #include "platform/app/App.h"
 #include "platform/app/Paths.h"
 #include "platform/assets/AssetSource.h"
@@ -14,9 +14,9 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInputSource.h"
-#include "platform/ui/UISystem.h"
 #include "platform/services/AndroidBridge.h"
-#include "run/DesignDataError.h"
+#include "platform/ui/UISystem.h"
+#include "app/RunScene.h"
 
 #include <cstdio>
 #include <string>
@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
         std::string error;
         if (!platform::Settings::Default().LoadFile(options.settingsFile, &error)) return Fail(error);
     }
-    const std::string assets = options.assetsDir.empty() ? platform::Paths::BesideExecutable("assets") : options.assetsDir;
+    const std::string assets =
+        options.assetsDir.empty() ? platform::Paths::BesideExecutable("assets") : options.assetsDir;
     if (!platform::AssetSource::Default().SetRoot(assets)) return 1;
 
     platform::AppConfig config;
@@ -65,8 +66,8 @@ int main(int argc, char** argv) {
         platform::SdlInputSource::Attach(app);
         platform::Input::Attach(world);
         // Gone before the world and while the GL context still exists.
-        platform::ui::UISystem ui(world, app.GetWindow() ? platform::ui::UIDrawing::ScreenPass
-                                                         : platform::ui::UIDrawing::None);
+        platform::ui::UISystem ui(
+            world, app.GetWindow() ? platform::ui::UIDrawing::ScreenPass : platform::ui::UIDrawing::None);
         try {
             if (options.start == "run") {
                 Tamri::GameScene view;

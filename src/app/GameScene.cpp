@@ -1,13 +1,13 @@
 #include "app/GameScene.h"
 
 #include "data/Const.h"
+#include "data/DesignDataError.h"
+#include "data/DesignReader.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "run/CameraRig.h"
-#include "run/DesignDataError.h"
-#include "run/DesignReader.h"
 #include "run/RestaurantLayout.h"
 #include "run/models/BinModel.h"
 #include "run/models/CustomerModels.h"
@@ -94,7 +94,8 @@ StagingPlan ReadSample(const RestaurantLayout& room) {
         if (waiter.Has("dishes")) {
             const DesignReader dishes(waiter.Context() + " dishes", w.at("dishes"));
             for (const auto& [side, name] : EnumValues<Enum::FoodDirection>()) {
-                if (dishes.Has(name)) plan.WaiterDishes[static_cast<size_t>(side)] = Dish(dishes, w.at("dishes").at(name));
+                if (dishes.Has(name))
+                    plan.WaiterDishes[static_cast<size_t>(side)] = Dish(dishes, w.at("dishes").at(name));
             }
         }
     }
@@ -134,8 +135,8 @@ StagingPlan FullHouse(const RestaurantLayout& room) {
     int dish = 0, smallCount = 0, bigCount = 0;
     for (size_t t = 0; t < room.Tables.size(); ++t) {
         const bool big = room.Tables[t].Type == Enum::Table::Big;
-        const GroupType type = big ? (bigCount++ % 2 == 0 ? GroupType::Family : GroupType::SmallFamily)
-                                   : small[smallCount++ % 3];
+        const GroupType type =
+            big ? (bigCount++ % 2 == 0 ? GroupType::Family : GroupType::SmallFamily) : small[smallCount++ % 3];
         StagedGroup group{static_cast<int>(t), type, {}, {}};
         for (size_t m = 0; m < CustomerModels::Members(type).size(); ++m) {
             group.Chairs.push_back(static_cast<int>(m));

@@ -1,5 +1,5 @@
 #pragma once
-// The game scene's one screen, as far as the run uses it: the run's HUD
+// The game scene's one screen, as far as the run uses it (it is the run's RunScreen): the run's HUD
 // (lives, the sliding score, the level label, the power-up bar and its fire
 // panel, the combo counter) and the hand-over of a finished run. Panels, the
 // start sequence, the server's confirmation of a run and the game-over popup
@@ -9,8 +9,8 @@
 // without them keeps the same figures and shows nothing.
 #include "app/ScreenBase.h"
 #include "data/DesignEnums.h"
+#include "run/RunScreen.h"
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -24,7 +24,6 @@ class Toggle;
 namespace Tamri {
 
 class DynamicContainer;
-class FoodStandController;
 class PlayerCombo;
 class PlayerController;
 class PlayerSinglePowerUp;
@@ -32,7 +31,7 @@ class PowerUpBar;
 class Restaurant;
 class SlidingNumber;
 
-class GameScreen : public ScreenBase {
+class GameScreen : public ScreenBase, public RunScreen {
 public:
     struct GameOver {
         std::int32_t Score = 0;
@@ -45,8 +44,6 @@ public:
     Tamri::Restaurant* Restaurant = nullptr;
     Tamri::PlayerCombo* PlayerCombo = nullptr;
     Tamri::PlayerController* Player = nullptr;
-    // By side (FoodDirection): the national stand, then the international one.
-    std::array<FoodStandController*, 2> FoodStands{};
     // Written by the run ("LEVEL 3"); the level label follows it.
     std::string RestaurantLevelText;
     platform::ui::Text* RestaurantLevelLabel = nullptr;
@@ -61,21 +58,22 @@ public:
     void SetRestaurant();
 
     // Shows number lives; with isSetWidth the row is sized to number slots.
-    void SetLife(std::int32_t number, bool isSetWidth);
+    void SetLife(std::int32_t number, bool isSetWidth) override;
     std::int32_t LivesShown() const { return livesShown_; }
     std::int32_t LifeSlots() const { return lifeSlots_; }
 
     void SetScore(std::int32_t score);
     // Adds to the score and charges the power-up bar.
-    void AddScore(std::int32_t score);
+    void AddScore(std::int32_t score) override;
     // The whole score, even while the display is still counting up to it.
-    std::int32_t GetScore() const { return score_; }
+    std::int32_t GetScore() const override { return score_; }
     // Sets the bar's charge for a score; the fire panel is shown exactly while the bar is full.
-    void SetPowerUpBar(std::int32_t score);
+    void SetPowerUpBar(std::int32_t score) override;
+    void SetLevelText(const std::string& text) override { RestaurantLevelText = text; }
 
     // Hands a finished run to the game-over flow.
     void ShowPopupGameOver(std::int32_t score, std::int32_t coin,
-                           const std::map<BlueprintType, std::int32_t>& blueprints);
+                           const std::map<BlueprintType, std::int32_t>& blueprints) override;
     const std::vector<GameOver>& GameOvers() const { return gameOvers_; }
 
 protected:

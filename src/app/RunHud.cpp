@@ -2,6 +2,7 @@
 
 #include "app/GameScreen.h"
 #include "app/WorldMarkers.h"
+#include "data/DataStatic.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/AssetSource.h"
@@ -12,10 +13,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "run/DataStatic.h"
 #include "run/PlayerCombo.h"
 #include "run/PlayerSinglePowerUp.h"
 #include "run/PowerUpBar.h"
+#include "run/Restaurant.h"
 #include "ui/DynamicContainer.h"
 #include "ui/SlidingNumber.h"
 #include "ui/TransitionAnimation.h"
@@ -159,6 +160,8 @@ void BuildCombo(GameObject& hud, GameScreen& screen) {
     combo->Animator->SetController(
         platform::anim::AnimatorController::Load(platform::AssetSource::Default(), "anim/PlayerCombo"));
     screen.PlayerCombo = combo;
+    // The run counts the chain on the counter the player sees.
+    if (screen.Restaurant) screen.Restaurant->Combo = combo;
 }
 
 void BuildPowerUpBar(GameObject& hud, GameScreen& screen) {
@@ -200,6 +203,7 @@ void BuildPowerUpPanel(GameObject& hud, GameScreen& screen) {
     auto* powerUp = panel.GetGameObject().AddComponent<PlayerSinglePowerUp>();
     powerUp->Image = &icon;
     powerUp->Button = button;
+    powerUp->Restaurant = screen.Restaurant;
     button->OnClick().AddPersistentListener([powerUp] { powerUp->ActivePowerUp(); });
     auto* pulse = panel.GetGameObject().AddComponent<platform::anim::Animator>();
     pulse->SetController(

@@ -7,7 +7,7 @@
 #include "platform/app/Paths.h"
 #include "platform/services/PlayGames.h"
 #include "run/Restaurant.h"
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 
 namespace Tamri {
 namespace {

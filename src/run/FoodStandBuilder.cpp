@@ -1,8 +1,7 @@
 #include "run/FoodStandBuilder.h"
 
-#include "app/GameScreen.h"
+#include "data/DesignDataError.h"
 #include "run/BaseNode.h"
-#include "run/DesignDataError.h"
 #include "run/FoodStandController.h"
 #include "run/NodeFoodStand.h"
 #include "run/PlayerController.h"
@@ -40,7 +39,7 @@ FoodStandController* BuildStand(GameObject* parent, const SceneLayout::StandLayo
 }  // namespace
 
 void BuildFoodStands(GameObject* parent, Restaurant& restaurant, const SceneLayout& look, const StandFigures& figures) {
-    std::array<FoodStandController*, 2>& bySide = restaurant.GameScreen->FoodStands;
+    std::array<FoodStandController*, 2>& bySide = restaurant.FoodStands;
     bySide = {};
     std::vector<FoodStandController*> inLayoutOrder;
     for (const SceneLayout::StandLayout& layout : look.Stands) {

@@ -1,6 +1,5 @@
 #include "run/PlayerSinglePowerUp.h"
 
-#include "app/GameScreen.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
@@ -36,18 +35,16 @@ void PlayerSinglePowerUp::Update() {
 }
 
 void PlayerSinglePowerUp::ActivePowerUp() {
-    GameScreen* screen = GameScreen::GetInstance();
-    Restaurant* restaurant = screen ? screen->Restaurant : nullptr;
-    if (!restaurant) return;
+    if (!Restaurant) return;
     switch (User().PowerUp) {
         case BlueprintType::Freeze:
-            restaurant->PowerUpFreeze();
+            Restaurant->PowerUpFreeze();
             return;
         case BlueprintType::LuckyDay:
-            restaurant->PowerUpLuckyDay();
+            Restaurant->PowerUpLuckyDay();
             return;
         case BlueprintType::PatientCustomer:
-            restaurant->PowerUpPatientCustomer();
+            Restaurant->PowerUpPatientCustomer();
             return;
         default:
             platform::Log::Error("PowerUp [" + EnumName(User().PowerUp) + "] is not a power-up.");

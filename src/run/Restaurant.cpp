@@ -1,7 +1,8 @@
 #include "run/Restaurant.h"
 
-#include "app/GameScreen.h"
 #include "data/Const.h"
+#include "data/DataStatic.h"
+#include "data/DesignDataError.h"
 #include "data/Extension.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -11,8 +12,6 @@
 #include "run/BaseNode.h"
 #include "run/Blueprint.h"
 #include "run/Customer.h"
-#include "run/DataStatic.h"
-#include "run/DesignDataError.h"
 #include "run/Door.h"
 #include "run/FoodStandController.h"
 #include "run/Group.h"
@@ -21,6 +20,7 @@
 #include "run/ObstaclePooler.h"
 #include "run/PlayerController.h"
 #include "run/Poolers.h"
+#include "run/RunScreen.h"
 #include "run/RunSounds.h"
 #include "run/SwipeManager.h"
 #include "run/Table.h"
@@ -54,7 +54,7 @@ void Restaurant::PlayGame() {
     Door->CloseDoor();
     CheckStopRoutine();
     Escalate();
-    GameScreen->SetLife(PlayerHealth, true);
+    Screen->SetLife(PlayerHealth, true);
     groupSpawnRoutine = StartRoutine(GroupSpawnRoutine());
 }
 
@@ -77,9 +77,9 @@ void Restaurant::Escalate() {
     for (const auto& [type, row] : data.GroupMeta) {
         for (std::int32_t i = 0; i < row->spawncount; ++i) Queue.push_back({type, false});
     }
-    GameScreen->RestaurantLevelText = "LEVEL " + std::to_string(StageLevel);
-    if (PlayerController* player = Player()) player->SynchronizeSpeed();
-    for (FoodStandController* stand : GameScreen->FoodStands) {
+    Screen->SetLevelText("LEVEL " + std::to_string(StageLevel));
+    if (Player) Player->SynchronizeSpeed();
+    for (FoodStandController* stand : FoodStands) {
         if (stand) stand->SynchronizeCookingSpeed();
     }
     Extension::Shuffle(Queue);
@@ -144,11 +144,11 @@ Enum::Food Restaurant::RequestFood() {
 void Restaurant::DecreaseHealth() {
     // Only the step from one life to none ends a run; lives lost afterwards change nothing else.
     if (PlayerHealth-- == 1) EndRun();
-    GameScreen->SetLife(PlayerHealth, false);
+    Screen->SetLife(PlayerHealth, false);
 }
 
 void Restaurant::EndRun() {
-    const std::int32_t score = GameScreen->GetScore();
+    const std::int32_t score = Screen->GetScore();
     const auto coins = static_cast<std::int32_t>(std::floor(Base().CoinMultiplier * static_cast<float>(score)));
     ExitRestaurant();
     platform::PlayGames::Current().ReportScore(score, Const::LEADERBOARD_HIGHSCORE(), [](bool success) {
@@ -156,12 +156,12 @@ void Restaurant::EndRun() {
     });
     DataSelf::Instance()->Achievement.Add(
         AchievementName::SpecialScore, [score](std::int32_t compare) { return score >= compare; }, true);
-    GameScreen->ShowPopupGameOver(score, coins, blueprintCount);
+    Screen->ShowPopupGameOver(score, coins, blueprintCount);
 }
 
 void Restaurant::ExitRestaurant() {
     CheckStopRoutine();
-    if (PlayerController* player = Player()) player->Died();
+    if (Player) Player->Died();
     StartMainMenuObstacleSpawn();
     SetSwipeDetected(false);
     ResetPlayerInNodes();
@@ -178,8 +178,6 @@ void Restaurant::ExitRestaurant() {
     ReturnWalkingObstacle(*ObstaclePooler);
 }
 
-PlayerController* Restaurant::Player() const { return GameScreen ? GameScreen->Player : nullptr; }
-
 // For each swipe the waiter's handler runs first, then the nodes' in their
 // order: a turn he saves inside an intersection is taken up by it at once.
 void Restaurant::SetSwipeDetected(bool isDetected) {
@@ -188,7 +186,7 @@ void Restaurant::SetSwipeDetected(bool isDetected) {
     for (platform::EventHandle handler : swipeHandlers) swipes.Remove(handler);
     swipeHandlers.clear();
     if (!isDetected) return;
-    if (platform::Ref<PlayerController> player = Player()) {
+    if (platform::Ref<PlayerController> player = Player) {
         swipeHandlers.push_back(swipes.Add([player](Swipe swipe, glm::vec2 velocity) {
             if (player) player->OnSwipeDetected(swipe, velocity);
         }));

@@ -14,6 +14,7 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -27,7 +28,7 @@ namespace Tamri {
 
 class BaseNode;
 class Door;
-class GameScreen;
+class FoodStandController;
 class GroupPooler;
 class ObstaclePooler;
 class Table;
@@ -36,7 +37,9 @@ class CustomerEmoticonPooler;
 class FoodBalloonPooler;
 class GroupBarPooler;
 class ScoreTextPooler;
+class PlayerCombo;
 class PlayerController;
+class RunScreen;
 
 class Restaurant : public platform::Component {
 public:
@@ -60,7 +63,13 @@ public:
     Tamri::CustomerEmoticonPooler* CustomerEmoticonPooler = nullptr;
     Tamri::ScoreTextPooler* ScoreTextPooler = nullptr;
     Tamri::Door* Door = nullptr;
-    Tamri::GameScreen* GameScreen = nullptr;
+    // Handed in when the shift is built: the screen that shows the run's
+    // figures, the waiter, the combo counter and the two stands by side
+    // (FoodDirection: the national stand, then the international one).
+    RunScreen* Screen = nullptr;
+    PlayerController* Player = nullptr;
+    Tamri::PlayerCombo* Combo = nullptr;
+    std::array<FoodStandController*, 2> FoodStands{};
     std::vector<Table*> Tables;  // fixed order: the tutorial addresses tables by index
     platform::ParticleSystem* LuckyDayEffect = nullptr;
     std::vector<glm::vec3> ObstaclePoints;  // obstacle way-points by index; 14 is the door
@@ -121,7 +130,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    PlayerController* Player() const;
     platform::Routine GroupSpawnRoutine();
     platform::Routine ObstacleSpawnRoutine();
     platform::Routine MainMenuObstacleSpawnRoutine();

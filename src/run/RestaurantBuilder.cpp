@@ -1,9 +1,9 @@
 #include "run/RestaurantBuilder.h"
 
+#include "data/DesignDataError.h"
 #include "platform/core/Format.h"
 #include "run/Blueprint.h"
 #include "run/CustomerEmoticon.h"
-#include "run/DesignDataError.h"
 #include "run/Door.h"
 #include "run/FoodBalloon.h"
 #include "run/Group.h"

@@ -1,6 +1,6 @@
 #include "run/RestaurantLayout.h"
 
-#include "run/DesignReader.h"
+#include "data/DesignReader.h"
 
 #include <algorithm>
 

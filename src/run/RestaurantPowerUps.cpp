@@ -1,18 +1,18 @@
 // The run's power-ups: freezing the walking obstacle, lucky day and patient
 // customers, each for its level's duration, and the one routine they share.
-#include "app/GameScreen.h"
 #include "data/Const.h"
+#include "data/DataStatic.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
-#include "run/DataStatic.h"
 #include "run/Group.h"
 #include "run/GroupPooler.h"
 #include "run/MoveObstacle.h"
 #include "run/ObstaclePooler.h"
 #include "run/Restaurant.h"
+#include "run/RunScreen.h"
 #include "run/RunSounds.h"
 
 #include <string>
@@ -82,7 +82,7 @@ float Restaurant::PowerUpDuration(Enum::PowerUp type) const {
 platform::Routine Restaurant::PowerUpRoutine(Enum::PowerUp type, std::function<void()> onFinish) {
     powerUpFinishAction = std::move(onFinish);
     ++Statistics.PowerUps;
-    GameScreen->SetPowerUpBar(0);
+    Screen->SetPowerUpBar(0);
     platform::PlayGames::Current().IncrementAchievement(Const::ACHIEVEMENT_POWERUP(), 1, [](bool success) {
         platform::Log::Info(std::string("[ACHIEVEMENT] Increment Achievement:") + (success ? "True" : "False"));
     });

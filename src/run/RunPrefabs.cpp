@@ -1,5 +1,6 @@
 #include "run/RunPrefabs.h"
 
+#include "data/DesignDataError.h"
 #include "platform/ai/BehaviorTree.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetSource.h"
@@ -12,7 +13,6 @@
 #include "run/Blueprint.h"
 #include "run/Customer.h"
 #include "run/CustomerEmoticon.h"
-#include "run/DesignDataError.h"
 #include "run/FoodBalloon.h"
 #include "run/Group.h"
 #include "run/GroupBar.h"

@@ -1,11 +1,11 @@
 #include "run/WalkwayBuilder.h"
 
+#include "data/DesignDataError.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "run/DesignDataError.h"
 #include "run/NodeCrash.h"
 #include "run/NodeCustomer.h"
 #include "run/NodeFoodStand.h"
@@ -120,6 +120,7 @@ PlayerController* BuildPlayer(GameObject* parent, Restaurant& restaurant, const 
     player->Rigidbody = body;
     player->PlayLocation = walkway.PlayLocation;
     player->Restaurant = &restaurant;
+    restaurant.Player = player;
     player->Model = BuildModel(*object, figure);
     auto* triggers = object->AddComponent<TriggerCallback>();
     triggers->OnEnter.AddPersistentListener([player](platform::Collider& other) {

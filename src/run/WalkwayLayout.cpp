@@ -1,7 +1,7 @@
 #include "run/WalkwayLayout.h"
 
+#include "data/DesignReader.h"
 #include "platform/core/Format.h"
-#include "run/DesignReader.h"
 #include "run/PlayerController.h"
 #include "run/RestaurantLayout.h"
 

@@ -77,10 +77,10 @@ void RequestManager::LogUnexpected(std::string_view message) {
     platform::Log::Warning("[UNEXPECTED ERROR] Message:" + std::string(message) + ".");
 }
 
-void RequestManager::Post(std::string_view type, std::optional<Json> data, JsonCallback callback) {
+void RequestManager::Post(std::string_view type, Json data, AnswerCallback callback) {
     if (GAME_ID.empty() || (RequestType::NeedsPlayerId(type) && userId_.empty())) {
         platform::Log::Warning("Attempt to Request but UserId is Null. Type:" + std::string(type) +
-                               " Data:" + (data ? WithoutTokens(*data).dump() : std::string("null")));
+                               " Data:" + WithoutTokens(data).dump());
         if (callback) callback(ResponseData(Code(Error::Type::RequestNotValid)).data);
         return;
     }
@@ -95,7 +95,8 @@ void RequestManager::Post(std::string_view type, std::optional<Json> data, JsonC
 
 void RequestManager::Send(PendingPtr pending) {
     try {
-        ConnectionData envelope{pending->type, userId_, token_, std::string(GAME_ID), pending->data};
+        ConnectionData envelope{pending->type, userId_, token_, std::string(GAME_ID),
+                                pending->data.is_null() ? std::nullopt : std::optional<Json>(pending->data)};
         Json envelopeJson = ToJson(envelope);
         DropNulls(envelopeJson);
         const auto cipher = RequestCipher::EncryptAES(envelopeJson.dump(), settings_.serverKey);
@@ -171,7 +172,7 @@ void RequestManager::RefreshToken(const PendingPtr& expired) {
     refreshInFlight_ = true;
     TokenRequestData request;
     request.token = tokenStore_.load ? tokenStore_.load() : token_;
-    Post(RequestType::REFRESH_TOKEN, std::optional<Json>(ToJson(request)), [this](const Json& answer) {
+    Post(RequestType::REFRESH_TOKEN, ToJson(request), [this](const Json& answer) {
         refreshInFlight_ = false;
         auto waiting = std::move(awaitingRefresh_);
         awaitingRefresh_.clear();

@@ -13,6 +13,7 @@
 #include "server/RequestPopups.h"
 #include "server/RequestSettings.h"
 #include "server/records/RecordJson.h"
+#include "server/records/RequestChannel.h"
 #include "server/records/ResponseData.h"
 
 #include <cstdint>
@@ -30,7 +31,7 @@ class GameObject;
 
 namespace Tamri {
 
-class RequestManager {
+class RequestManager : public RequestChannel {
 public:
     static constexpr std::string_view GAME_ID = "plate_sprint";
     static constexpr double TIMEOUT_DURATION = 10;
@@ -62,18 +63,18 @@ public:
     // Whether the sign-in sequence runs: it limits popups to one per error scope.
     void SetLoginSequenceQuery(std::function<bool()> query) { isLoginSequence_ = std::move(query); }
 
-    // A game-manager request: data is the request record's JSON or nothing;
-    // the callback (or nothing, for fire and forget) gets the answer object,
-    // which always holds "Error".
-    void Post(std::string_view type, std::optional<Json> data, JsonCallback callback);
+    // A game-manager request: data is the request record's JSON or null for
+    // none; the callback (or nothing, for fire and forget) gets the answer
+    // object, which always holds "Error".
+    void Post(std::string_view type, Json data, AnswerCallback callback) override;
 
     template <class T, class R>
     void Post(std::string_view type, const R& record, std::function<void(const T&)> callback) {
-        Post(type, std::optional<Json>(ToJson(record)), Typed<T>(std::move(callback)));
+        Post(type, ToJson(record), Typed<T>(std::move(callback)));
     }
     template <class T>
     void Post(std::string_view type, std::function<void(const T&)> callback) {
-        Post(type, std::nullopt, Typed<T>(std::move(callback)));
+        Post(type, Json(), Typed<T>(std::move(callback)));
     }
 
     // A content-server form; only a successful answer reaches the callback.
@@ -96,7 +97,7 @@ private:
     // One request in flight: a game-manager envelope or a form.
     struct Pending {
         std::string type;
-        std::optional<Json> data;
+        Json data;  // null for none
         JsonCallback callback;
         Loading loading = Loading::Back;
         bool isForm = false;

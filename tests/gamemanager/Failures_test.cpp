@@ -139,7 +139,7 @@ TEST(RequestFailures, EachFaultReachesTheCallerWithItsCodeAfterItsPopup) {
 
 TEST(RequestFailures, AFailedRequestWithoutActionShowsNoPopup) {
     Client client(PointedAt(LoopbackServer().ClientSettings(), ClosedPort()));
-    client.channel.Post("utility.get_time", std::nullopt, {});
+    client.channel.Post("utility.get_time", Json(), {});
     EXPECT_EQ(client.channel.LoadingCount(Loading::Back), 1);
     client.Until([&] { return client.http.Pending() == 0; });
     EXPECT_EQ(client.channel.LoadingCount(Loading::Back), 0);
@@ -216,7 +216,7 @@ TEST(TokenRefresh, RequestsExpiredTogetherShareOneRefresh) {
     SendCounter refreshes("auth.refresh_token");
     int answers = 0;
     for (int i = 0; i < 3; ++i)
-        client.channel.Post("user.get_user_profile", std::nullopt, [&](const Json& a) { answers += a["Error"] == 3002; });
+        client.channel.Post("user.get_user_profile", Json(), [&](const Json& a) { answers += a["Error"] == 3002; });
     client.Until([&] { return answers == 3 && client.http.Pending() == 0; });
     EXPECT_EQ(refreshes.count, 1);
     EXPECT_TRUE(client.popups.shown.empty());

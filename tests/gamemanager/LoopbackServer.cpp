@@ -44,7 +44,7 @@ LoopbackServer::LoopbackServer(ServerOptions options) {
     std::filesystem::create_directories(data);
     for (const auto& entry : std::filesystem::directory_iterator(GAMEMANAGER_FIXTURES))
         std::filesystem::copy_file(entry.path(), data / entry.path().filename());
-    for (const char* table : {"StaticStage.json", "StaticGroup.json", "RestaurantBaseData.json"})
+    for (const char* table : {"StaticStage.json", "StaticGroup.json", "RestaurantBaseData.json", "GameInitData.json"})
         std::filesystem::copy_file(std::filesystem::path(PLATE_TEST_ASSETS) / "data" / table, data / table);
     settings_.assetsDir = (dir_.Path() / "assets").string();
     tables_ = std::make_unique<gamemanager::DesignTables>(gamemanager::DesignTables::Load(data.string()));
@@ -100,7 +100,7 @@ void Client::Until(const std::function<bool()>& done) {
 
 Tamri::Json Client::Ask(std::string_view type, std::optional<Tamri::Json> data) {
     std::optional<Tamri::Json> answer;
-    channel.Post(type, std::move(data), [&](const Tamri::Json& a) { answer = a; });
+    channel.Post(type, data.value_or(Tamri::Json()), [&](const Tamri::Json& a) { answer = a; });
     Until([&] { return answer.has_value(); });
     return answer.value_or(Tamri::Json());
 }

@@ -1,5 +1,5 @@
 #include "RunFixture.h"
-#include "run/DesignDataError.h"
+#include "data/DesignDataError.h"
 #include "run/GroupBar.h"
 #include "run/Poolers.h"
 

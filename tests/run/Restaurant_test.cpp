@@ -1,6 +1,6 @@
 #include "RunFixture.h"
+#include "data/DesignDataError.h"
 #include "run/Blueprint.h"
-#include "run/DesignDataError.h"
 #include "run/Door.h"
 #include "run/GroupBar.h"
 #include "run/ObstaclePooler.h"

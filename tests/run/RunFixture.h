@@ -3,13 +3,13 @@
 // controller, its pools, the game screen with its combo counter, the player's
 // records and a signed-in desktop Play Games account.
 #include "app/GameScreen.h"
+#include "data/DataStatic.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
 #include "run/Customer.h"
-#include "run/DataStatic.h"
 #include "run/Group.h"
 #include "run/GroupPooler.h"
 #include "run/PlayerCombo.h"
@@ -48,7 +48,8 @@ protected:
         screen = screenObject->AddComponent<Tamri::GameScreen>();
         screen->PlayerCombo = screenObject->AddComponent<Tamri::PlayerCombo>();
         restaurant = Tamri::BuildRestaurant(nullptr, Tamri::RestaurantLayout::FromJson(AssetText("scenes/Restaurant")));
-        restaurant->GameScreen = screen;
+        restaurant->Screen = screen;
+        restaurant->Combo = screen->PlayerCombo;
         screen->Restaurant = restaurant;
     }
     ~RunFixture() override { platform::PlayGames::SetCurrent(nullptr); }

@@ -1,7 +1,7 @@
 #include "RunFixture.h"
+#include "data/DesignDataError.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/Random.h"
-#include "run/DesignDataError.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #include "run/models/DecorModels.h"
 
+#include "data/DesignDataError.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
-#include "run/DesignDataError.h"
 #include "run/models/ModelMaterials.h"
 #include "run/models/Palette.h"
 

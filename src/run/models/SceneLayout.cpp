@@ -1,6 +1,6 @@
 #include "run/models/SceneLayout.h"
 
-#include "run/DesignReader.h"
+#include "data/DesignReader.h"
 
 #include <algorithm>
 
@@ -89,11 +89,13 @@ SceneLayout SceneLayout::FromJson(std::string_view text) {
     if (min.size() != 2 || max.size() != 2) bounds.Fail("min and max must be points [x, z]");
     layout.RoomMin = {min[0], min[1]};
     layout.RoomMax = {max[0], max[1]};
-    if (layout.RoomMin.x >= layout.RoomMax.x || layout.RoomMin.y >= layout.RoomMax.y) bounds.Fail("min must lie below max");
+    if (layout.RoomMin.x >= layout.RoomMax.x || layout.RoomMin.y >= layout.RoomMax.y)
+        bounds.Fail("min must lie below max");
     layout.WallHeight = bounds.Float("wallHeight", 3.0f);
     const auto& stands = room.Array("stands");
     for (size_t i = 0; i < stands.size(); ++i) {
-        layout.Stands.push_back(ReadStand(DesignReader(std::string(kAsset) + " stand " + std::to_string(i), stands[i])));
+        layout.Stands.push_back(
+            ReadStand(DesignReader(std::string(kAsset) + " stand " + std::to_string(i), stands[i])));
     }
     layout.Bin = Point(Member(room, json, "bin"), "position");
     layout.Nodes = Points(room, "nodes");
@@ -108,7 +110,8 @@ SceneLayout SceneLayout::FromJson(std::string_view text) {
     if (room.Has("lighting")) layout.Light = ReadLighting(Member(room, json, "lighting"));
     const DesignReader cameras = Member(room, json, "cameras");
     for (const auto& [position, name] : EnumValues<Enum::CameraPosition>()) {
-        layout.Cameras[static_cast<size_t>(position)] = ReadCamera(Member(cameras, json.at("cameras"), std::string(name)));
+        layout.Cameras[static_cast<size_t>(position)] =
+            ReadCamera(Member(cameras, json.at("cameras"), std::string(name)));
     }
     return layout;
 }

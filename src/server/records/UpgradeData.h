@@ -1,16 +1,27 @@
 #pragma once
-// One upgrade kind of the profile: its level, the blueprints of that kind the player owns and,
-// for a power-up, whether it is owned.
+// The player's state of one upgrade kind: its level (levelled kinds), the
+// blueprints of that kind the player holds, and whether an unlock kind (a
+// power-up) is owned. The server sends these inside the profile and after a
+// purchase.
 #include "data/DesignEnums.h"
+
 #include <cstdint>
+#include <string_view>
 
 namespace Tamri {
 
-struct UpgradeData {
+class UpgradeData {
+public:
+    static constexpr std::string_view kTypeName = "UpgradeData";
+
     BlueprintType Type = BlueprintType::LuckyDay;
     std::int32_t Level = 1;
     std::int32_t BlueprintAmount = 0;
     bool AlreadyObtain = false;
+
+    UpgradeData() = default;
+    // A new entry of that kind: level 1, no blueprints, not owned.
+    explicit UpgradeData(BlueprintType type) : Type(type) {}
 
     template <class F>
     void Fields(F&& f) {
@@ -19,6 +30,8 @@ struct UpgradeData {
         f("BlueprintAmount", BlueprintAmount);
         f("AlreadyObtain", AlreadyObtain);
     }
+
+    bool operator==(const UpgradeData&) const = default;
 };
 
 }  // namespace Tamri

@@ -1,7 +1,7 @@
+#include "run/models/SceneLayout.h"
+#include "data/DesignDataError.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/assets/TextAsset.h"
-#include "run/DesignDataError.h"
-#include "run/models/SceneLayout.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +14,17 @@ using Tamri::SceneLayout;
 nlohmann::json Minimal() {
     nlohmann::json camera = {{"position", {0, 10, -10}}, {"lookAt", {0, 0, 0}}, {"fieldOfView", 40}};
     return {{"room", {{"min", {-8, -6}}, {"max", {8, 6}}, {"wallHeight", 3}}},
-            {"stands", nlohmann::json::array({{{"side", "Left"}, {"position", {-3, 0, 5}}, {"yaw", 180},
+            {"stands", nlohmann::json::array({{{"side", "Left"},
+                                               {"position", {-3, 0, 5}},
+                                               {"yaw", 180},
                                                {"places", {{-3.5, 1, 4.5}, {-2.5, 1, 4.5}}}}})},
             {"bin", {{"position", {6, 0, 4}}}},
-            {"cameras", {{"MainMenu", camera}, {"Restaurant", camera}, {"ShopFirstPerson", camera},
-                         {"ShopIsometric", camera}, {"Upgrade", camera}}}};
+            {"cameras",
+             {{"MainMenu", camera},
+              {"Restaurant", camera},
+              {"ShopFirstPerson", camera},
+              {"ShopIsometric", camera},
+              {"Upgrade", camera}}}};
 }
 
 TEST(SceneLayout, ReadsTheRestaurantFile) {
@@ -50,12 +56,24 @@ TEST(SceneLayout, NamesWhatIsWrong) {
     const std::vector<std::pair<std::function<void(nlohmann::json&)>, std::string>> cases = {
         {[](nlohmann::json& j) { j["cameras"].erase("Upgrade"); }, "Upgrade"},
         {[](nlohmann::json& j) { j["cameras"]["Restaurant"]["fieldOfView"] = 0; }, "fieldOfView"},
-        {[](nlohmann::json& j) { j["stands"][0]["places"] = {{0, 0, 0}}; }, "two plate places"},
+        {[](nlohmann::json& j) {
+             j["stands"][0]["places"] = {{0, 0, 0}};
+         },
+         "two plate places"},
         {[](nlohmann::json& j) { j["stands"][0]["side"] = "Middle"; }, "Middle"},
-        {[](nlohmann::json& j) { j["room"]["min"] = {9, 9}; }, "below"},
-        {[](nlohmann::json& j) { j["nodes"] = {{1, 2}}; }, "nodes 0"},
+        {[](nlohmann::json& j) {
+             j["room"]["min"] = {9, 9};
+         },
+         "below"},
+        {[](nlohmann::json& j) {
+             j["nodes"] = {{1, 2}};
+         },
+         "nodes 0"},
         {[](nlohmann::json& j) { j.erase("bin"); }, "bin"},
-        {[](nlohmann::json& j) { j["decor"] = {{{"position", {0, 0, 0}}}}; }, "kind"},
+        {[](nlohmann::json& j) {
+             j["decor"] = {{{"position", {0, 0, 0}}}};
+         },
+         "kind"},
     };
     for (const auto& [breakIt, expected] : cases) {
         nlohmann::json json = Minimal();

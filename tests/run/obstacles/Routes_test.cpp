@@ -1,5 +1,5 @@
 #include "ObstacleFixture.h"
-#include "run/DesignDataError.h"
+#include "data/DesignDataError.h"
 #include "run/Door.h"
 #include "run/PlayerController.h"
 #include "run/RestaurantLayout.h"

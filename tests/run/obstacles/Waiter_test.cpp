@@ -5,7 +5,7 @@
 #include "run/ObstacleChild.h"
 #include "run/ObstaclePunk.h"
 #include "run/PlayerController.h"
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 #include "support/Harness.h"
 
 #include <algorithm>

@@ -30,8 +30,8 @@ protected:
         platform::audio::AudioBackend::Install(std::move(backend));
         Tamri::BuildFoodStands(nullptr, *restaurant,
                                Tamri::SceneLayout::FromJson(runtest::AssetText("scenes/Restaurant")));
-        national = screen->FoodStands[static_cast<size_t>(Side::Left)];
-        international = screen->FoodStands[static_cast<size_t>(Side::Right)];
+        national = restaurant->FoodStands[static_cast<size_t>(Side::Left)];
+        international = restaurant->FoodStands[static_cast<size_t>(Side::Right)];
         game.StepFrames(1);
     }
     ~FoodStand() override { platform::audio::AudioBackend::Install(nullptr); }

@@ -29,7 +29,7 @@ protected:
         SoundsPlayed();
     }
 
-    Tamri::FoodStandController& Stand(Hand side) const { return *screen->FoodStands[static_cast<size_t>(side)]; }
+    Tamri::FoodStandController& Stand(Hand side) const { return *restaurant->FoodStands[static_cast<size_t>(side)]; }
     bool PlateShown(Hand side, int place) const {
         return Stand(side).Model->Foods[static_cast<size_t>(place)]->ActiveSelf();
     }

@@ -3,8 +3,8 @@
 // broken walkway with the entry that is wrong.
 #include "WalkwayFixture.h"
 
+#include "data/DesignDataError.h"
 #include "platform/physics/BoxCollider.h"
-#include "run/DesignDataError.h"
 #include "run/NodeIntersection.h"
 #include "run/RestaurantLayout.h"
 
