@@ -69,8 +69,9 @@ HttpFrontend::HttpFrontend(const ServerSettings& settings, GameManager& manager,
     server_->set_payload_max_length(settings.maxBodyBytes);
     server_->set_read_timeout(settings.readTimeoutSeconds, 0);
     server_->set_write_timeout(settings.readTimeoutSeconds, 0);
-    server_->set_keep_alive_max_count(100);
-    server_->set_keep_alive_timeout(settings.readTimeoutSeconds);
+    // One request per connection: an idle kept-alive connection would hold a
+    // worker of the bounded pool for nothing.
+    server_->set_keep_alive_max_count(1);
     Routes();
 }
 

@@ -69,8 +69,10 @@ std::string Sessions::Issue(StorageTransaction& tx, const std::string& userId, s
 SessionCheck Sessions::Check(StorageTransaction& tx, const std::string& token, std::int64_t nowMs) const {
     if (token.empty()) return {Code(Error::Type::AuthError), {}};
     const auto row = tx.FindToken(Digest(token));
-    if (!row || row->revoked) return {Code(Error::Type::AuthError), {}};
-    if (nowMs >= row->accessExpiresMs) return {Code(Error::Type::TokenExpired), row->userId};
+    if (!row) return {Code(Error::Type::AuthError), {}};
+    // A token a refresh has replaced is as good as expired: a request that was
+    // on its way with it gets 3002, and the game goes again with the new one.
+    if (row->revoked || nowMs >= row->accessExpiresMs) return {Code(Error::Type::TokenExpired), row->userId};
     return {0, row->userId};
 }
 
