@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "server/records/BasicAuthorization.h"
 #include "server/records/ConnectionData.h"
 #include "server/records/FormData.h"
@@ -43,6 +44,9 @@ void RequestManager::Pending::ExecuteCallback(const Json& answer) {
     callback = nullptr;
     once(answer);
 }
+
+RequestManager::RequestManager()
+    : RequestManager(RequestSettings::From(platform::Settings::Default()), platform::net::HttpClient::Default()) {}
 
 RequestManager::RequestManager(RequestSettings settings, platform::net::HttpClient& http)
     : settings_(std::move(settings)), http_(http) {

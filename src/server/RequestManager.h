@@ -7,8 +7,10 @@
 // answer, shows the popup its error class asks for, refreshes an expired
 // token once and sends the request again, keeps the two loading indicators
 // counted, and hands the answer to the action. All of it on the main loop:
-// answers arrive through the HTTP client's Poll.
+// the manager polls its HTTP client in every frame's Update, and answers run
+// there.
 #include "data/Error.h"
+#include "platform/core/Component.h"
 #include "platform/net/HttpClient.h"
 #include "server/RequestPopups.h"
 #include "server/RequestSettings.h"
@@ -31,7 +33,7 @@ class GameObject;
 
 namespace Tamri {
 
-class RequestManager : public RequestChannel {
+class RequestManager : public platform::Component, public RequestChannel {
 public:
     static constexpr std::string_view GAME_ID = "plate_sprint";
     static constexpr double TIMEOUT_DURATION = 10;
@@ -48,7 +50,9 @@ public:
         std::function<void(const std::string&)> save;
     };
 
-    RequestManager(RequestSettings settings, platform::net::HttpClient& http = platform::net::HttpClient::Default());
+    // The settings of the build (platform::Settings) and the game's HTTP client.
+    RequestManager();
+    RequestManager(RequestSettings settings, platform::net::HttpClient& http);
 
     // Sign-in sets the player and forgets the token.
     void Initialize(std::string userId);
@@ -92,6 +96,9 @@ public:
 
     int LoadingCount(Loading type) const { return loadingCount_.at(type); }
     void SetActiveLoading(Loading type, bool isActive);
+
+protected:
+    void Update() override { http_.Poll(); }
 
 private:
     // One request in flight: a game-manager envelope or a form.

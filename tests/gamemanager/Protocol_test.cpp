@@ -1,6 +1,7 @@
 // Every request type of the game-manager protocol, sent by the game's request
 // channel to the real server on loopback, with the codes each one refuses with.
 #include "LoopbackServer.h"
+#include "server/PrivacyPolicy.h"
 
 #include <gtest/gtest.h>
 
@@ -211,12 +212,22 @@ TEST_F(ProtocolTest, RewardBoxesAreLimitedPerUtcDay) {
 }
 
 TEST_F(ProtocolTest, ThePrivacyPolicyComesFromTheContentServer) {
-    std::optional<Json> policy;
-    client.channel.PostForm("get_privacy", [&](const Json& answer) { policy = answer; });
+    std::optional<std::optional<Tamri::PolicyReturnData>> policy;
+    Tamri::FetchPrivacyPolicy(client.channel, [&](std::optional<Tamri::PolicyReturnData> p) { policy = p; });
     client.Until([&] { return policy.has_value(); });
-    EXPECT_EQ((*policy)["Error"], 0);
-    EXPECT_EQ((*policy)["content"], "We keep your scores.");
+    ASSERT_TRUE(policy->has_value());
+    EXPECT_EQ((*policy)->content, "We keep your scores.");
+    EXPECT_EQ((*policy)->name, "Privacy Policy");
     EXPECT_EQ(client.channel.LoadingCount(Tamri::RequestManager::Loading::Front), 0);
+    // Without the content server the page hears nothing to show.
+    auto settings = server.ClientSettings();
+    settings.contentPassword += "x";
+    Client refused(settings);
+    policy.reset();
+    Tamri::FetchPrivacyPolicy(refused.channel, [&](std::optional<Tamri::PolicyReturnData> p) { policy = p; });
+    refused.Until([&] { return policy.has_value(); });
+    EXPECT_FALSE(policy->has_value());
+    EXPECT_EQ(refused.popups.shown, std::vector<std::string>{"RequestError 1005"});
 }
 
 TEST_F(ProtocolTest, AFormTheContentServerDoesNotKnowShowsItsCodeThenReachesTheAction) {
