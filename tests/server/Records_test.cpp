@@ -73,7 +73,7 @@ TEST(Records, EveryDecodedAnswerHoldsItsCode) {
 
 TEST(RequestCipher, WritesLowercaseHexOfAFreshIvAndWholeBlocks) {
     const std::string key = "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f";
-    for (const std::string plain : {std::string(), std::string("{}"), std::string(16, 'x'), std::string("Größe ☕")}) {
+    for (const std::string& plain : {std::string(), std::string("{}"), std::string(16, 'x'), std::string("Größe ☕")}) {
         const auto cipher = RequestCipher::EncryptAES(plain, key);
         ASSERT_TRUE(cipher);
         EXPECT_TRUE(std::regex_match(*cipher, std::regex("[0-9a-f]{32}:([0-9a-f]{32})+"))) << *cipher;
@@ -83,7 +83,7 @@ TEST(RequestCipher, WritesLowercaseHexOfAFreshIvAndWholeBlocks) {
     const auto cipher = *RequestCipher::EncryptAES("secret", key);
     std::string otherKey = key;
     otherKey.back() = '0';
-    for (const std::string bad : {std::string("no colon"), std::string("zz:zz"), cipher.substr(0, cipher.size() - 2)})
+    for (const std::string& bad : {std::string("no colon"), std::string("zz:zz"), cipher.substr(0, cipher.size() - 2)})
         EXPECT_FALSE(RequestCipher::DecryptAES(bad, key)) << bad;
     const auto wrong = RequestCipher::DecryptAES(cipher, otherKey);
     EXPECT_TRUE(!wrong || *wrong != "secret");
