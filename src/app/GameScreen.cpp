@@ -8,7 +8,9 @@
 #include "app/PopupSelection.h"
 #include "app/ScreenLog.h"
 #include "data/Const.h"
+#include "data/DataStatic.h"
 #include "data/Helper.h"
+#include "data/Localization.h"
 #include "platform/app/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -16,7 +18,6 @@
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
 #include "run/CameraRig.h"
-#include "data/DataStatic.h"
 #include "ui/FocusGroup.h"
 
 #include <stdexcept>
@@ -59,7 +60,12 @@ platform::Routine GameScreen::StartSequence(SignIn signIn) {
     // The records load with the sign-in's local step until the container loads them itself.
     if (LoadingUI) LoadingUI->MaxProgress = 0.2f;
     DataStatic& data = *DataStatic::Instance();
-    if (!data.IsRunTablesLoaded()) co_await data.InitializeRunTablesAsync(*manager.Assets);
+    if (!data.IsInitialized()) {
+        co_await data.InitializeAsync(*manager.Assets,
+                                      Localization::Current() ? &Localization::Current()->Table() : nullptr);
+        // The catalogue has logged what it lacks; without it nothing can be shown.
+        if (!data.IsInitialized()) co_return;
+    }
     if (LoadingUI) LoadingUI->MaxProgress = 0.3f;
     bool signedIn = false;
     signIn([&signedIn] { signedIn = true; });
