@@ -44,7 +44,8 @@ public:
     };
 
     // With a file path, the achievements and leaderboards are read from it now
-    // and written back after every change.
+    // and written back after every change. Several processes may share the
+    // file: each change is made to the file's latest figures under a lock.
     explicit DesktopPlayGames(std::string filePath = {});
 
     // Calls fail while no local account is signed in, as the SDK's do.
@@ -73,6 +74,8 @@ private:
     };
 
     bool Answer(CallKind kind, const std::string& id, double value);
+    // Applies a change to the figures, as a locked read-modify-write of the file when there is one.
+    void Change(const std::function<void()>& change);
     void Load();
     void Save() const;
 
