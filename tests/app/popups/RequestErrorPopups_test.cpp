@@ -1,3 +1,4 @@
+// The request channel's error popups drawn by the game's own information popup.
 #include "app/PopupBase.h"
 #include "app/PopupInfo.h"
 #include "app/PopupManager.h"
