@@ -1,5 +1,6 @@
 // plate-sprint: reads the command line, then runs the frame loop.
 #include "autoplay/AutoplayBot.h"
+#include "app/AccountCommand.h"
 #include "app/CommandLine.h"
 #include "app/DataCommand.h"
 #include "app/GameScene.h"
@@ -60,6 +61,9 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == "data") {
         return Tamri::RunDataCommand(std::vector<std::string>(argv + 2, argv + argc),
                                      platform::Paths::BesideExecutable("assets"));
+    }
+    if (argc >= 2 && std::string(argv[1]) == "account") {
+        return Tamri::RunAccountCommand(std::vector<std::string>(argv + 2, argv + argc));
     }
     Tamri::CommandLine options;
     try {
