@@ -20,7 +20,6 @@
 #include "platform/core/Settings.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
-#include "platform/input/SdlInputSource.h"
 #include "platform/services/AndroidBridge.h"
 #include "platform/ui/UISystem.h"
 #include "app/RunScene.h"
@@ -115,7 +114,7 @@ int main(int argc, char** argv) {
     bool ran = false;
     {
         platform::World world;
-        platform::SdlInputSource::Attach(app);
+        app.AttachInput();
         platform::Input::Attach(world);
         // Gone before the world and while the GL context still exists.
         platform::ui::UISystem ui(
