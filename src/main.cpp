@@ -1,5 +1,6 @@
 // plate-sprint: reads the command line, then runs the frame loop.
 #include "autoplay/AutoplayBot.h"
+#include "app/AccountCommand.h"
 #include "app/CommandLine.h"
 #include "app/DataCommand.h"
 #include "app/GameScene.h"
@@ -19,7 +20,6 @@
 #include "platform/core/Settings.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
-#include "platform/input/SdlInputSource.h"
 #include "platform/services/AndroidBridge.h"
 #include "platform/ui/UISystem.h"
 #include "app/RunScene.h"
@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == "data") {
         return Tamri::RunDataCommand(std::vector<std::string>(argv + 2, argv + argc),
                                      platform::Paths::BesideExecutable("assets"));
+    }
+    if (argc >= 2 && std::string(argv[1]) == "account") {
+        return Tamri::RunAccountCommand(std::vector<std::string>(argv + 2, argv + argc));
     }
     Tamri::CommandLine options;
     try {
@@ -111,7 +114,7 @@ int main(int argc, char** argv) {
     bool ran = false;
     {
         platform::World world;
-        platform::SdlInputSource::Attach(app);
+        app.AttachInput();
         platform::Input::Attach(world);
         // Gone before the world and while the GL context still exists.
         platform::ui::UISystem ui(

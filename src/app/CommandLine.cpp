@@ -67,6 +67,8 @@ std::string CheckPictureName(const std::string& file) {
 
 std::string CommandLine::Usage() {
     return "Usage: plate-sprint [options]\n"
+           "       plate-sprint data check [--assets DIR]\n"
+           "       plate-sprint account token [--settings FILE]   print the desktop account's ID token\n"
            "  --help              show this text\n"
            "  --headless          run without a window, with a fixed frame time\n"
            "  --frame-time S      headless frame time in seconds (default 0.016667)\n"

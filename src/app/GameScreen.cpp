@@ -2,6 +2,7 @@
 
 #include "app/LoadingUI.h"
 #include "app/Manager.h"
+#include "server/RequestManager.h"
 #include "app/PopupBase.h"
 #include "app/PopupGameOver.h"
 #include "app/PopupInfo.h"
@@ -22,6 +23,7 @@
 #include "player/DataSelf.h"
 #include "run/CameraRig.h"
 #include "server/LoginManager.h"
+#include "server/RequestManager.h"
 #include "ui/FocusGroup.h"
 #include "ui/LocalizedText.h"
 
@@ -89,9 +91,14 @@ platform::Routine GameScreen::LoadGameOverPopup() {
     PopupGameOver->OnMainMenu = [this] { GoToMainMenu(); };
     PopupGameOver->OnRetry = [this] { GoToRestaurant(); };
     GameOverFlow.Popups = manager.Popup;
+    GameOverFlow.Channel = manager.Request;
     GameOverFlow.GameOverPopup = PopupGameOver;
     GameOverFlow.Restaurant = Restaurant;
     GameOverFlow.IsPlatformLogin = [&manager] { return manager.Login->IsPlatformLogin(); };
+    GameOverFlow.Channel = manager.Request;
+    GameOverFlow.CanConnectToServer = [&manager](std::function<void(bool)> answer) {
+        manager.Request->CanConnectToServer(std::move(answer));
+    };
     GameOverFlow.GoToMainMenu = [this] { GoToMainMenu(); };
 }
 

@@ -2,33 +2,51 @@
 
 #include "app/FramePrefabs.h"
 #include "app/PopupManager.h"
+#include "app/RequestErrorPopups.h"
 #include "app/SceneManager.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/WorkerManager.h"
 #include "platform/services/Facebook.h"
 #include "server/LoginManager.h"
+#include "server/RequestManager.h"
 
 namespace Tamri {
+
+Manager::Manager() = default;
+Manager::~Manager() = default;
 
 void Manager::OnAwake() {
     platform::GameObject& self = GetGameObject();
     Assets = self.AddComponent<platform::AssetManager>();
     Scene = self.AddComponent<SceneManager>();
     Popup = self.AddComponent<PopupManager>();
+    Request = self.AddComponent<RequestManager>();
     Login = self.AddComponent<LoginManager>();
-    Login->Popups = Popup;
     Worker = self.AddComponent<platform::WorkerManager>();
+    WireLogin();
     if (platform::Facebook::IsInitialized()) platform::Facebook::ActivateApp();
     else platform::Facebook::Init([] { platform::Facebook::ActivateApp(); });
+}
+
+// The sign-in reaches the popups and the channel through these.
+void Manager::WireLogin() {
+    Login->Popups = Popup;
+    Login->Channel = Request;
+    Login->InitializeChannel = [this](const std::string& userId) { Request->Initialize(userId); };
+    Login->SetChannelToken = [this](const std::string& token) { Request->SetServerToken(token); };
+    Request->SetLoginSequenceQuery([this] { return Login->IsLoginSequence(); });
 }
 
 platform::Routine Manager::LoadAssetsAsync() {
     FramePrefabs::Register();
     FrontLoading = co_await Assets->InstantiateAsync(FramePrefabs::kLoadingFront, &GetGameObject());
     if (FrontLoading) FrontLoading->SetActive(false);
+    Request->SetFrontLoading(FrontLoading);
     co_await Scene->LoadAssetAsync(*Assets);
     co_await Popup->LoadAssetAsync(*Assets);
+    requestPopups_ = std::make_unique<RequestErrorPopups>(*Popup);
+    Request->SetPopups(requestPopups_.get());
     Scene->SetLoadingObject(FrontLoading);
     Login->FrontLoading = FrontLoading;
     loaded_ = true;

@@ -7,6 +7,8 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
 
+#include <memory>
+
 namespace platform {
 class AssetManager;
 class GameObject;
@@ -17,6 +19,8 @@ namespace Tamri {
 
 class LoginManager;
 class PopupManager;
+class RequestErrorPopups;
+class RequestManager;
 class SceneManager;
 
 class Manager : public platform::Singleton<Manager> {
@@ -24,6 +28,7 @@ public:
     platform::AssetManager* Assets = nullptr;
     SceneManager* Scene = nullptr;
     PopupManager* Popup = nullptr;
+    RequestManager* Request = nullptr;
     LoginManager* Login = nullptr;
     platform::WorkerManager* Worker = nullptr;
     // The blocking overlay shown while a front request or a sign-in runs.
@@ -33,11 +38,17 @@ public:
     platform::Routine LoadAssetsAsync();
     bool IsLoaded() const { return loaded_; }
 
+    Manager();
+    ~Manager() override;
+
 protected:
     void OnAwake() override;
 
 private:
+    void WireLogin();
+
     bool loaded_ = false;
+    std::unique_ptr<RequestErrorPopups> requestPopups_;
 };
 
 }  // namespace Tamri

@@ -10,6 +10,7 @@
 #include "player/DataSelf.h"
 #include "server/LoginPopups.h"
 #include "server/records/NoConnectionChannel.h"
+#include "server/records/UserRequestData.h"
 
 #include <algorithm>
 #include <chrono>
@@ -159,10 +160,14 @@ void LoginManager::FetchServerProfile() {
 // Made from the device's profile, then read back whatever the making answered.
 void LoginManager::CreateServerProfile() {
     const UserData& user = DataSelf::Instance()->User;
-    const Json profile{{"UserId", user.UserId},
-                       {"TutorialStatus", user.TutorialStatus},
-                       {"PowerUp", static_cast<std::int32_t>(user.PowerUp)}};
-    Post("user.set_user_profile", profile, [this](const Json&) {
+    UserRequestData profile;
+    profile.UserId = user.UserId;
+    profile.TutorialStatus = user.TutorialStatus;
+    profile.LastPlaySeconds = 0;
+    profile.IsAlreadyRate = false;
+    // The protocol sends the power-up as the text of its number.
+    profile.PowerUp = std::to_string(static_cast<std::int32_t>(user.PowerUp));
+    Post("user.set_user_profile", ToJson(profile, true), [this](const Json&) {
         Post("user.get_user_profile", nullptr, [this](const Json& answer) {
             const std::int32_t code = Code(answer);
             if (code == kSuccess) {
@@ -183,7 +188,9 @@ void LoginManager::SynchronizeDynamicData() {
     const bool choosable = std::ranges::find(Const::UnlockTypes, user.PowerUp) != Const::UnlockTypes.end();
     if (!choosable) {
         user.PowerUp = BlueprintType::Freeze;
-        Post("user.set_user_profile", Json{{"PowerUp", static_cast<std::int32_t>(user.PowerUp)}}, nullptr);
+        UserRequestData change;
+        change.PowerUp = std::to_string(static_cast<std::int32_t>(user.PowerUp));
+        Post("user.set_user_profile", ToJson(change, true), nullptr);
     }
     if (IsPlatformLogin()) {
         Post("user.get_achievement", nullptr, [this](const Json&) { sequence_.NextSequence(); });

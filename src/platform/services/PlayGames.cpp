@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -58,11 +59,13 @@ void DesktopPlayGames::Authenticate(bool, SignInCompletion done) {
     else done(status);
 }
 
-std::string DesktopPlayGames::UserEmail() const {
-    return signedIn_ ? Settings::Default().GetOr("play_games_email", "player@plate-sprint.local") : std::string();
-}
+std::string DesktopPlayGames::UserEmail() const { return signedIn_ ? LocalAccountEmail() : std::string(); }
 
-std::string DesktopPlayGames::IdToken() const { return signedIn_ && signer_ ? signer_(UserEmail()) : std::string(); }
+std::string DesktopPlayGames::IdToken() const {
+    using namespace std::chrono;
+    return signedIn_ ? SignIdToken(duration_cast<seconds>(system_clock::now().time_since_epoch()).count())
+                     : std::string();
+}
 
 void DesktopPlayGames::ShowLeaderboardUI(const std::string& leaderboardId) {
     ++leaderboardShows_;

@@ -61,11 +61,6 @@ public:
 
     // Calls fail while no local account is signed in, as the SDK's do.
     void SetSignedIn(bool signedIn) { signedIn_ = signedIn; }
-    // The account's ID token, signed by whoever holds the key (the
-    // settings' signing key); none gives an empty token.
-    using TokenSigner = std::function<std::string(const std::string& email)>;
-    void SetTokenSigner(TokenSigner signer) { signer_ = std::move(signer); }
-
     // The local account: the settings' "play_games_email"; a sign-in is
     // refused when "play_games_sign_in" is "refuse" (the player cancels).
     void Authenticate(bool canPrompt, SignInCompletion done) override;
@@ -80,6 +75,12 @@ public:
     // The desktop has no screen of its own for it: the request is recorded.
     void ShowLeaderboardUI(const std::string& leaderboardId) override;
     int LeaderboardShows() const { return leaderboardShows_; }
+
+    // The local account ("play_games_email") and its ID token: a compact JWT
+    // signed with HS256 under "play_games_key", for the game "plate_sprint",
+    // issued at nowSeconds and valid an hour. Empty without a key.
+    static std::string LocalAccountEmail();
+    static std::string SignIdToken(std::int64_t nowSeconds);
 
     const std::vector<Call>& Calls() const { return calls_; }
     int CountCalls(CallKind kind, const std::string& id) const;
@@ -106,7 +107,6 @@ private:
     std::map<std::string, Achievement> achievements_;
     std::map<std::string, std::int64_t> bestScores_;
     int leaderboardShows_ = 0;
-    TokenSigner signer_;
 };
 
 }  // namespace platform
