@@ -129,6 +129,10 @@ TEST(GamemanagerExecutable, ServesOnTheFreePortItPrintsAndLogsWithoutSecrets) {
     ASSERT_EQ(login["Error"], 0) << login.dump();
     client.channel.SetServerToken(login["token"]);
     EXPECT_EQ(client.Ask("user.get_user_profile")["Error"], 2001);
+    // What a client writes cannot forge a line of the log.
+    Client forger(settings);
+    forger.channel.Initialize("x\n[REQUEST] type=forged player=admin code=0 ms=0");
+    forger.Ask("utility.get_time");
 
     server.Signal(SIGTERM);
     const std::string log = server.Rest();
@@ -136,6 +140,7 @@ TEST(GamemanagerExecutable, ServesOnTheFreePortItPrintsAndLogsWithoutSecrets) {
     EXPECT_TRUE(std::regex_search(log, std::regex(R"(\[REQUEST\] type=auth\.login player=operator@example\.com code=[0-9]+ ms=[0-9.]+)")))
         << log;
     EXPECT_NE(log.find("type=user.get_user_profile"), std::string::npos) << log;
+    EXPECT_EQ(log.find("\n[REQUEST] type=forged"), std::string::npos) << log;
     for (const std::string& secret : {reference.Settings().authPassword, reference.Settings().serverKey,
                                       reference.Settings().playGamesKey, idToken, login.value("token", "no token")})
         EXPECT_EQ(log.find(secret), std::string::npos);
