@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -108,6 +109,25 @@ TEST(GamemanagerExecutable, WritesFreshSecretsOnceAndForItsOwnerOnly) {
     Process again({"--write-settings", file});
     EXPECT_EQ(again.Wait(), 1);
     EXPECT_EQ(Json::parse(std::ifstream(file)), settings);
+}
+
+TEST(GamemanagerExecutable, ABrokenDesignTableStopsItNamingTheTable) {
+    LoopbackServer reference;
+    const auto shop = std::filesystem::path(reference.Settings().assetsDir) / "data" / "StaticShop.json";
+    std::ofstream(shop) << R"({"dataArray":[{"itemid":"HT01","itemtype":"Hat","name":"Cap","price":-5}]})";
+    int err[2];
+    ASSERT_EQ(pipe(err), 0);
+    const int saved = dup(STDERR_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    Process server({"--settings", reference.SettingsFile().string(), "--port", "0", "--assets", reference.Settings().assetsDir});
+    const int status = server.Wait();
+    dup2(saved, STDERR_FILENO);
+    close(err[1]);
+    char buffer[2048] = {};
+    const auto length = read(err[0], buffer, sizeof buffer - 1);
+    close(err[0]);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(std::string(buffer, length > 0 ? length : 0).find("StaticShop.json"), std::string::npos) << buffer;
 }
 
 TEST(GamemanagerExecutable, ServesOnTheFreePortItPrintsAndLogsWithoutSecrets) {
