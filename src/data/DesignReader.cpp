@@ -58,6 +58,12 @@ std::int32_t DesignReader::Int(std::string_view field, std::int32_t fallback) co
     return Has(field) ? Int(field) : fallback;
 }
 
+bool DesignReader::Bool(std::string_view field) const {
+    const auto& value = Required(field);
+    if (!value.is_boolean()) Fail("field '" + std::string(field) + "' must be true or false, not " + value.dump());
+    return value.get<bool>();
+}
+
 float DesignReader::Float(std::string_view field) const { return FloatOf(Required(field), field); }
 
 float DesignReader::Float(std::string_view field, float fallback) const { return Has(field) ? Float(field) : fallback; }

@@ -25,6 +25,7 @@ public:
 
     std::int32_t Int(std::string_view field) const;
     std::int32_t Int(std::string_view field, std::int32_t fallback) const;
+    bool Bool(std::string_view field) const;
     float Float(std::string_view field) const;
     float Float(std::string_view field, float fallback) const;
     std::string Text(std::string_view field, std::string fallback) const;
@@ -37,6 +38,13 @@ public:
     template <NamedEnum E>
     E Enumeration(std::string_view field) const {
         return EnumerationOf<E>(Required(field), field);
+    }
+
+    template <NamedEnum E>
+    std::vector<E> Enumerations(std::string_view field) const {
+        std::vector<E> values;
+        for (const auto& entry : Array(field)) values.push_back(EnumerationOf<E>(entry, field));
+        return values;
     }
 
     [[noreturn]] void Fail(const std::string& message) const;
