@@ -10,7 +10,7 @@
 namespace Tamri {
 namespace {
 
-UserData& User() { return DataSelf::Instance()->User; }
+UserData& User() { return *DataSelf::Instance()->User; }
 
 }  // namespace
 
