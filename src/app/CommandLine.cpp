@@ -45,8 +45,15 @@ std::string CommandLine::Usage() {
            "  --at S              game time in seconds of the screenshot (default 0: the first frame)\n"
            "  --demo              seat sample customers and set dishes out (implied by --screenshot\n"
            "                      unless --start is given)\n"
-           "  --start run         start a shift at once; after a game over the next one starts\n"
-           "  --autoplay          a bot plays shift after shift through the player's own input\n";
+           "  --start WHERE       splash (default): the splash, the loading screen, the main menu;\n"
+           "                      menu: the same without the splash; run: a shift at once, the next\n"
+           "                      after each game over; room: only the restaurant, for pictures\n"
+           "  --autoplay          a bot plays shift after shift through the player's own input\n"
+           "  --script FILE       perform the steps of a JSON script, then stop (exit 3 when a step\n"
+           "                      cannot be done); see docs/testing-from-outside.md\n"
+           "  --server URL|none   the game-manager server to use, or none (no connection)\n"
+           "  --play-services on|off  whether the device has Play services\n"
+           "  --language en|id    the language of the texts\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -61,8 +68,20 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         {"--report", [&](const std::string& v) { line.reportFile = v; }},
         {"--screenshot", [&](const std::string& v) { line.screenshotFile = v; }},
         {"--at", [&](const std::string& v) { line.screenshotAt = ParseNumber("--at", v, false); }},
+        {"--script", [&](const std::string& v) { line.scriptFile = v; }},
+        {"--server", [&](const std::string& v) { line.server = v; }},
+        {"--play-services", [&](const std::string& v) {
+             if (v != "on" && v != "off") throw CommandLineError{"--play-services is on or off, not '" + v + "'"};
+             line.playServices = v;
+         }},
+        {"--language", [&](const std::string& v) {
+             if (v != "en" && v != "id") throw CommandLineError{"--language is en or id, not '" + v + "'"};
+             line.language = v;
+         }},
         {"--start", [&](const std::string& v) {
-             if (v != "run") throw CommandLineError{"--start knows only 'run', not '" + v + "'"};
+             if (v != "run" && v != "menu" && v != "splash" && v != "room") {
+                 throw CommandLineError{"--start knows 'splash', 'menu', 'run' and 'room', not '" + v + "'"};
+             }
              line.start = v;
          }},
     };

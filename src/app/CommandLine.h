@@ -21,9 +21,16 @@ struct CommandLine {
     double screenshotAt = 0;
     // Seats sample customers and sets dishes out, for pictures of the restaurant.
     bool demo = false;
-    // "run": a shift starts at once (the only choice until the main menu exists).
+    // "splash" (empty), "menu", "run" (a shift at once) or "room" (the restaurant alone).
     std::string start;
     bool autoplay = false;
+    // A tester's script of steps (docs/testing-from-outside.md).
+    std::string scriptFile;
+    // What a tester varies beside the settings: the server's address or
+    // "none", whether the device has Play services, the language.
+    std::string server;
+    std::string playServices;
+    std::string language;
 
     // Throws CommandLineError with a message for the user.
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -1,6 +1,25 @@
 #include "app/GameScreen.h"
 
+#include "app/LoadingUI.h"
+#include "app/Manager.h"
+#include "app/PopupBase.h"
+#include "app/PopupInfo.h"
+#include "app/PopupManager.h"
+#include "app/PopupSelection.h"
+#include "app/ScreenLog.h"
+#include "data/Const.h"
+#include "data/Helper.h"
+#include "platform/app/App.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/services/PlayGames.h"
+#include "player/DataSelf.h"
+#include "run/CameraRig.h"
+#include "data/DataStatic.h"
+#include "ui/FocusGroup.h"
+
+#include <stdexcept>
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "run/PlayerController.h"
@@ -13,11 +32,166 @@
 
 namespace Tamri {
 
+void GameScreen::BeginStartUp(SignIn signIn) {
+    startUpBegun_ = true;
+    IsAndroidTv = Helper::IsAndroidTv();
+    Manager::Instance();
+    DataSelf::Instance();
+    DataStatic::Instance();
+    if (MainCameraAnimator) {
+        MainCameraAnimator->OnFinishAnimating.Add([this](Enum::CameraPosition) { OnCameraFinishAnimating(); });
+    }
+    if (LoadingUI) LoadingUI->Initialize([this] { OnLoadingDone(); });
+    StartRoutine(StartSequence(std::move(signIn)));
+}
+
+void GameScreen::OnLoadingDone() {
+    if (DefaultSelector) {
+        DefaultSelector->SetEnabled(true);
+        DefaultSelector->Focus(PlaySelector);
+    }
+}
+
+platform::Routine GameScreen::StartSequence(SignIn signIn) {
+    Manager& manager = *Manager::Instance();
+    co_await manager.LoadAssetsAsync();
+    if (LoadingUI) LoadingUI->MaxProgress = 0.1f;
+    // The records load with the sign-in's local step until the container loads them itself.
+    if (LoadingUI) LoadingUI->MaxProgress = 0.2f;
+    DataStatic& data = *DataStatic::Instance();
+    if (!data.IsRunTablesLoaded()) co_await data.InitializeRunTablesAsync(*manager.Assets);
+    if (LoadingUI) LoadingUI->MaxProgress = 0.3f;
+    bool signedIn = false;
+    signIn([&signedIn] { signedIn = true; });
+    co_await platform::WaitUntil{[&signedIn] { return signedIn; }};
+    co_await AfterSignIn();
+}
+
+platform::Routine GameScreen::AfterSignIn() {
+    if (Restaurant) Restaurant->StartMainMenuObstacleSpawn();
+    SetMainMenu();
+    if (PauseButton) PauseButton->SetActive(!IsAndroidTv);
+    if (LoadingUI) LoadingUI->MaxProgress = 1.0f;
+    IsInitialize = true;
+    platform::Time::SetVSyncCount(0);
+    platform::Time::SetTargetFrameRate(60);
+    co_return;
+}
+
+void GameScreen::SetActiveUI(Enum::Interface type) {
+    bool shown = false;
+    for (const Interface& panel : Interfaces) {
+        if (!panel.Object) continue;
+        shown = shown || (panel.Type == type && !panel.Object->ActiveSelf());
+        panel.Object->SetActive(panel.Type == type);
+    }
+    if (shown) ScreenLog::Record(EnumName(type));
+}
+
+const GameScreen::Interface* GameScreen::GetActiveInterface() const {
+    for (const Interface& panel : Interfaces) {
+        if (panel.Object && panel.Object->ActiveInHierarchy()) return &panel;
+    }
+    return nullptr;
+}
+
+bool GameScreen::IsActiveInterface(Enum::Interface type) const {
+    for (const Interface& panel : Interfaces) {
+        if (panel.Type == type) return panel.Object && panel.Object->ActiveInHierarchy();
+    }
+    throw std::invalid_argument("the game screen has no panel " + EnumName(type));
+}
+
+// One stored action: a second move before the first has ended replaces the
+// first move's action, so only the panel of the last request is shown.
+void GameScreen::SetCameraPosition(Enum::CameraPosition position, Enum::Interface type,
+                                   std::function<void()> callback) {
+    auto arrive = [this, type, callback = std::move(callback)] {
+        SetActiveUI(type);
+        if (callback) callback();
+    };
+    if (!MainCameraAnimator || MainCameraAnimator->Position() == position) {
+        arrive();
+        return;
+    }
+    SetActiveUI(Enum::Interface::Empty);
+    onCameraFinishAnimating_ = std::move(arrive);
+    MainCameraAnimator->MoveTo(position);
+}
+
+void GameScreen::OnCameraFinishAnimating() {
+    // A copy: the action may itself start the next move.
+    if (auto action = onCameraFinishAnimating_) action();
+}
+
+void GameScreen::SetMainMenu() {
+    SetActiveUI(Enum::Interface::MainMenu);
+    const UserData& user = *DataSelf::Instance()->User;
+    if (MainMenuCoin) MainMenuCoin->SetNumber(static_cast<float>(user.TamriCoin));
+    if (MainMenuScore) MainMenuScore->SetNumber(static_cast<float>(user.HighScore));
+    if (Player) Player->PrepareForMainMenu();
+    SetActiveObjectInMainMenu(false);
+}
+
+void GameScreen::GoToMainMenu() {
+    SetMainMenu();
+    SetCameraPosition(Enum::CameraPosition::MainMenu, Enum::Interface::MainMenu, nullptr);
+}
+
+void GameScreen::GoToRestaurant() {
+    SetRestaurant();
+    SetCameraPosition(Enum::CameraPosition::Restaurant, Enum::Interface::Restaurant,
+                      [this] { Restaurant->OnFinishPrepareRestaurant(); });
+}
+
+void GameScreen::SetActiveObjectInMainMenu(bool isActive) {
+    for (platform::GameObject* object : DisabledObjectInMainMenu) {
+        if (object) object->SetActive(isActive);
+    }
+}
+
+void GameScreen::ShowGoogleLeaderboard() {
+    Manager& manager = *Manager::Instance();
+    if (!Helper::IsPlayServicesAvailable()) {
+        manager.Popup->Info().SetKeyText("NoPlayServices").Show();
+    } else if (platform::PlayGames::Current().IsAuthenticated()) {
+        platform::PlayGames::Current().ShowLeaderboardUI(Const::LEADERBOARD_HIGHSCORE());
+    } else {
+        manager.Popup->Info().SetKeyText("SomeFeatureDisable").Show();
+    }
+}
+
+bool GameScreen::ShouldAskExit() const {
+    if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return false;
+    if (!PopupBase::PopupStack().empty() || PopupBase::AlredyTriggerClose) return false;
+    if (LoadingUI && LoadingUI->IsShown()) return false;
+    const Interface* active = GetActiveInterface();
+    return active && active->Type == Enum::Interface::MainMenu;
+}
+
+void GameScreen::AskExit() {
+    Manager::Instance()
+        ->Popup->Selection()
+        .SetQuestionText("Popup/ExitGame")
+        .SetConfirmListener([] {
+            if (platform::App* app = platform::App::Current()) app->RequestQuit();
+        })
+        .SetQuestionSize(30)
+        .SetReverse(true)
+        .Show();
+}
+
+void GameScreen::Update() {
+    if (startUpBegun_ && ShouldAskExit()) AskExit();
+}
+
 void GameScreen::SetRestaurant() {
+    SetActiveUI(Enum::Interface::Restaurant);
     SetScore(0);
     if (Player) Player->PrepareForRestaurant();
     Restaurant->PlayGame();
     if (PlayerPowerUp) PlayerPowerUp->Synchronize();
+    SetActiveObjectInMainMenu(true);
 }
 
 void GameScreen::SetLife(std::int32_t number, bool isSetWidth) {

@@ -16,7 +16,7 @@
 #include "run/RestaurantBuilder.h"
 #include "run/SwipeManager.h"
 #include "run/WalkwayBuilder.h"
-#include "run/WalkwayLayout.h"
+#include "run/RoomLayout.h"
 #include "run/models/ModelParts.h"
 
 #include <string>
@@ -105,12 +105,14 @@ void WireBin(Restaurant& restaurant, platform::GameObject& binFigure) {
 
 RunScene RunScene::Build(platform::World& world, platform::GameObject* waiterFigure, platform::GameObject* binFigure,
                          const StandFigures& standFigures) {
+    return Build(world, RoomLayout::Load(), waiterFigure, binFigure, standFigures);
+}
+
+RunScene RunScene::Build(platform::World& world, const RoomLayout& room, platform::GameObject* waiterFigure,
+                         platform::GameObject* binFigure, const StandFigures& standFigures) {
     LoadRunTables();
     LoadPlayerTables();
     StartPlayer();
-    const std::string text = ReadAsset("scenes/Restaurant");
-    const RestaurantLayout room = RestaurantLayout::FromJson(text);
-    const WalkwayLayout walkway = WalkwayLayout::FromJson(text, room);
 
     platform::GameObject* root = world.CreateObject("Run");
     RunScene scene;
@@ -119,10 +121,10 @@ RunScene RunScene::Build(platform::World& world, platform::GameObject* waiterFig
     scene.Restaurant->Screen = scene.Screen;
     scene.Restaurant->Combo = scene.Screen->PlayerCombo;
     scene.Screen->Restaurant = scene.Restaurant;
-    BuildWalkway(*scene.Restaurant, walkway);
+    BuildWalkway(*scene.Restaurant, room);
     if (binFigure) WireBin(*scene.Restaurant, *binFigure);
-    BuildFoodStands(root, *scene.Restaurant, SceneLayout::FromJson(text), standFigures);
-    scene.Player = BuildPlayer(root, *scene.Restaurant, walkway, waiterFigure);
+    BuildFoodStands(root, *scene.Restaurant, room, standFigures);
+    scene.Player = BuildPlayer(root, *scene.Restaurant, room, waiterFigure);
     scene.Screen->Player = scene.Player;
     scene.Swipes = platform::GameObject::Create("SwipeManager", root)->AddComponent<SwipeManager>();
     return scene;

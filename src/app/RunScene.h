@@ -13,6 +13,7 @@ namespace Tamri {
 class GameScreen;
 class PlayerController;
 class Restaurant;
+struct RoomLayout;
 class SwipeManager;
 
 struct RunScene {
@@ -21,13 +22,16 @@ struct RunScene {
     SwipeManager* Swipes = nullptr;
     GameScreen* Screen = nullptr;
 
-    // Reads the run's design tables (unless they are loaded) and the layout
-    // from the default assets and builds the run in world: the waiter moves
+    // Reads the run's design tables (unless they are loaded) from the
+    // default assets and builds the run of room in world: the waiter moves
     // waiterFigure (a new figure when null), the trash-bin node opens the
     // lid of binFigure (when given), and the stands take up the looks of
     // standFigures (building their own for a side without). Without a loaded
     // profile the player is a stand-in who has played the tutorial and has
     // the first dish of each stand. Throws DesignDataError when an asset is missing or broken.
+    static RunScene Build(platform::World& world, const RoomLayout& room, platform::GameObject* waiterFigure,
+                          platform::GameObject* binFigure, const StandFigures& standFigures);
+    // The same, reading the room from the default assets first.
     static RunScene Build(platform::World& world, platform::GameObject* waiterFigure = nullptr,
                           platform::GameObject* binFigure = nullptr, const StandFigures& standFigures = {});
 

@@ -1,5 +1,6 @@
 #include "data/DesignReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -80,6 +81,36 @@ const nlohmann::json& DesignReader::Array(std::string_view field) const {
     const auto& value = object_.at(field);
     if (!value.is_array()) Fail("field '" + std::string(field) + "' must be an array, not " + value.dump());
     return value;
+}
+
+bool DesignReader::Flag(std::string_view field, bool fallback) const {
+    if (!Has(field)) return fallback;
+    const auto& value = object_.at(field);
+    if (!value.is_boolean()) Fail("field '" + std::string(field) + "' must be true or false");
+    return value.get<bool>();
+}
+
+glm::vec3 DesignReader::Point(std::string_view field) const {
+    const std::vector<float> values = Floats(field);
+    if (values.size() != 3) Fail("field '" + std::string(field) + "' must be a point [x, y, z]");
+    return {values[0], values[1], values[2]};
+}
+
+glm::vec2 DesignReader::FloorPair(std::string_view field) const {
+    const std::vector<float> values = Floats(field);
+    if (values.size() != 2) Fail("field '" + std::string(field) + "' must be a pair [x, z]");
+    return {values[0], values[1]};
+}
+
+glm::vec3 DesignReader::PointOf(const nlohmann::json& value, const std::string& what) const {
+    const bool point = value.is_array() && value.size() == 3 &&
+                       std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_number(); });
+    if (!point) Fail(what + " must be a point [x, y, z], not " + value.dump());
+    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+}
+
+DesignReader DesignReader::Member(std::string_view field) const {
+    return DesignReader(context_ + " " + std::string(field), Required(field));
 }
 
 std::vector<float> DesignReader::Floats(std::string_view field) const {

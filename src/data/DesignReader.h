@@ -6,6 +6,7 @@
 #include "data/DesignDataError.h"
 #include "data/EnumNames.h"
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -21,6 +22,7 @@ public:
     DesignReader(std::string context, const nlohmann::json& object);
 
     const std::string& Context() const { return context_; }
+    const nlohmann::json& Object() const { return object_; }
     bool Has(std::string_view field) const { return object_.contains(field); }
 
     std::int32_t Int(std::string_view field) const;
@@ -34,6 +36,17 @@ public:
     std::vector<std::int32_t> Ints(std::string_view field) const;
     // The array at field; absent reads as empty.
     const nlohmann::json& Array(std::string_view field) const;
+    // true or false at field; fallback when absent.
+    bool Flag(std::string_view field, bool fallback) const;
+
+    // Positions in metres: a point [x, y, z] at field, a floor pair [x, z] at
+    // field, or a point held in an array entry (what names it: "place 1").
+    glm::vec3 Point(std::string_view field) const;
+    glm::vec2 FloorPair(std::string_view field) const;
+    glm::vec3 PointOf(const nlohmann::json& value, const std::string& what) const;
+
+    // The record at field, named after this one ("Restaurant layout bin").
+    DesignReader Member(std::string_view field) const;
 
     template <NamedEnum E>
     E Enumeration(std::string_view field) const {

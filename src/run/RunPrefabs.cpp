@@ -27,6 +27,7 @@
 #include "run/models/CustomerModels.h"
 #include "run/models/DishModels.h"
 #include "run/models/ObstacleModels.h"
+#include "run/models/ShopLooks.h"
 #include "run/models/TableModels.h"
 
 namespace Tamri::RunPrefabs {
@@ -194,6 +195,7 @@ void Register() {
         RegisterMissing(ObstacleAddress(kind), [kind](GameObject& root) { BuildObstacle(root, kind); });
     }
     RegisterMissing(kObstacleBanana, BuildObstacleBanana);
+    ShopLooks::Register();
 }
 
 }  // namespace Tamri::RunPrefabs

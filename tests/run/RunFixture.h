@@ -48,7 +48,7 @@ protected:
         platform::GameObject* screenObject = platform::GameObject::Create("GameScreen");
         screen = screenObject->AddComponent<Tamri::GameScreen>();
         screen->PlayerCombo = screenObject->AddComponent<Tamri::PlayerCombo>();
-        restaurant = Tamri::BuildRestaurant(nullptr, Tamri::RestaurantLayout::FromJson(AssetText("scenes/Restaurant")));
+        restaurant = Tamri::BuildRestaurant(nullptr, Tamri::RoomLayout::FromJson(AssetText("scenes/Restaurant")));
         restaurant->Screen = screen;
         restaurant->Combo = screen->PlayerCombo;
         screen->Restaurant = restaurant;

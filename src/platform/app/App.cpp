@@ -37,7 +37,7 @@ App::~App() {
 App* App::Current() { return current; }
 
 bool App::Open() {
-    if (config_.headless && !WantsScreenshot()) return true;
+    if (config_.headless && !WantsScreenshot() && !config_.offscreenPictures) return true;
     // Headless pictures need no display; a driver the user chose still wins.
     if (config_.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     window_ = std::make_unique<Window>();
@@ -76,6 +76,23 @@ void App::WriteScreenshot() {
     Log::Info("Screenshot written to " + config_.screenshotFile);
 }
 
+void App::RequestScreenshot(std::string path, ScreenshotDone done) {
+    if (!renderer_) {
+        if (done) done(false, "nothing is drawn in this run (headless without offscreen pictures)");
+        return;
+    }
+    requestedShot_ = std::move(path);
+    requestedShotDone_ = std::move(done);
+}
+
+void App::WriteRequestedScreenshot() {
+    std::string error;
+    const bool written = renderer_->ReadPixels().WritePng(requestedShot_, &error);
+    if (written) Log::Info("Screenshot written to " + requestedShot_);
+    requestedShot_.clear();
+    if (auto done = std::move(requestedShotDone_)) done(written, error);
+}
+
 void App::RunHeadless(World& world) {
     const auto start = std::chrono::steady_clock::now();
     std::int64_t frameLimit = config_.seconds > 0 ? std::llround(config_.seconds / config_.frameTime) : -1;
@@ -85,10 +102,12 @@ void App::RunHeadless(World& world) {
     if (pictureFrame > 0) frameLimit = pictureFrame;
     while (!quitRequested_ && (frameLimit < 0 || stats_.frames < frameLimit)) {
         const double clock = static_cast<double>(stats_.frames + 1) * config_.frameTime;
-        if (renderer_) renderer_->SetEnabled(stats_.frames + 1 == pictureFrame);
+        const bool requested = !requestedShot_.empty();
+        if (renderer_) renderer_->SetEnabled(stats_.frames + 1 == pictureFrame || requested);
         world.Step(static_cast<float>(config_.frameTime), clock);
         ++stats_.frames;
         stats_.gameSeconds = clock;
+        if (requested) WriteRequestedScreenshot();
     }
     if (pictureFrame > 0 && stats_.frames == pictureFrame) WriteScreenshot();
     stats_.wallSeconds = Seconds(start);
@@ -104,9 +123,11 @@ void App::RunWindowed(World& world) {
         const float delta = static_cast<float>(std::chrono::duration<double>(now - last).count());
         last = now;
         renderer_->SetWindowOutput(window_->Width(), window_->Height());
+        const bool requested = !requestedShot_.empty();
         world.Step(delta, Seconds(start));
         ++stats_.frames;
         stats_.gameSeconds += std::min(delta, Time::kMaximumDeltaTime);
+        if (requested) WriteRequestedScreenshot();
         if (WantsScreenshot() && stats_.gameSeconds >= config_.screenshotAt) {
             WriteScreenshot();
             break;

@@ -23,6 +23,9 @@ struct AppConfig {
     // Headless, the frame is drawn offscreen through SDL's offscreen driver.
     std::string screenshotFile;
     double screenshotAt = 0;
+    // Headless, still make the offscreen drawing ready, for pictures asked
+    // for while the game runs (RequestScreenshot).
+    bool offscreenPictures = false;
 };
 
 struct AppStats {
@@ -50,6 +53,10 @@ public:
     // or the screenshot is taken; false (logged) when the screenshot could not be written.
     bool Run(World& world);
     void RequestQuit() { quitRequested_ = true; }
+    // Draws the next frame into path (PNG) and then tells done whether it
+    // could; headless this needs offscreenPictures.
+    using ScreenshotDone = std::function<void(bool written, const std::string& error)>;
+    void RequestScreenshot(std::string path, ScreenshotDone done);
     bool QuitRequested() const { return quitRequested_; }
 
     const AppConfig& Config() const { return config_; }
@@ -68,6 +75,7 @@ private:
     bool PollEvents();
     bool WantsScreenshot() const { return !config_.screenshotFile.empty(); }
     void WriteScreenshot();
+    void WriteRequestedScreenshot();
 
     AppConfig config_;
     AppStats stats_;
@@ -76,6 +84,8 @@ private:
     bool screenshotTaken_ = false;
     std::vector<EventListener> listeners_;
     bool quitRequested_ = false;
+    std::string requestedShot_;
+    ScreenshotDone requestedShotDone_;
 };
 
 }  // namespace platform

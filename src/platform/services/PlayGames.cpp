@@ -30,6 +30,11 @@ DesktopPlayGames::DesktopPlayGames(std::string filePath) : filePath_(std::move(f
     if (!filePath_.empty()) Load();
 }
 
+void DesktopPlayGames::ShowLeaderboardUI(const std::string& leaderboardId) {
+    ++leaderboardShows_;
+    Log::Info("[LEADERBOARD] Show:" + leaderboardId);
+}
+
 bool DesktopPlayGames::Answer(CallKind kind, const std::string& id, double value) {
     const bool succeeded = signedIn_ && !id.empty();
     calls_.push_back({kind, id, value, succeeded});

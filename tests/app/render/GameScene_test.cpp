@@ -6,8 +6,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/GlTestContext.h"
 #include "run/CameraRig.h"
-#include "run/RestaurantLayout.h"
-#include "run/models/SceneLayout.h"
+#include "run/RoomLayout.h"
 #include "run/models/TableModels.h"
 #include "support/Harness.h"
 
@@ -29,8 +28,8 @@ protected:
         renderer = std::make_unique<platform::Renderer>(game.World());
         renderer->SetOffscreenOutput(kWidth, kHeight);
         const auto text = platform::TextAsset::Load(platform::AssetSource::Default(), "scenes/Restaurant")->Text();
-        room = Tamri::RestaurantLayout::FromJson(text);
-        look = Tamri::SceneLayout::FromJson(text);
+        room = Tamri::RoomLayout::FromJson(text);
+        look = Tamri::RoomLayout::FromJson(text);
     }
 
     void Build(Tamri::Staging staging) {
@@ -54,8 +53,8 @@ protected:
 
     testsupport::Harness game;
     std::unique_ptr<platform::Renderer> renderer;
-    Tamri::RestaurantLayout room;
-    Tamri::SceneLayout look;
+    Tamri::RoomLayout room;
+    Tamri::RoomLayout look;
     Tamri::GameScene scene;
     platform::ObjectIdImage ids;
 };

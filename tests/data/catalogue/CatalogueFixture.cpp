@@ -14,14 +14,18 @@ std::string ShippedText(const std::string& file) {
     return text.str();
 }
 
-CatalogueCopy::CatalogueCopy()
+CatalogueCopy::CatalogueCopy(bool everything)
     : root_(fs::temp_directory_path() / ("catalogue-" + std::to_string(::getpid()) + "-" +
                                          std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
-    for (const char* folder : {"data", "localization"}) {
-        fs::create_directories(root_ / folder);
-        for (const auto& entry : fs::directory_iterator(fs::path(PLATE_TEST_ASSETS) / folder)) {
-            fs::copy_file(entry.path(), root_ / folder / entry.path().filename());
-        }
+    const fs::path shipped(PLATE_TEST_ASSETS);
+    for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+        const fs::path relative = fs::relative(entry.path(), shipped);
+        const std::string top = relative.begin()->string();
+        if (!everything && top != "data" && top != "localization") continue;
+        if (entry.is_directory())
+            fs::create_directories(root_ / relative);
+        else if (relative != "index.txt")
+            fs::copy_file(entry.path(), root_ / relative);
     }
 }
 

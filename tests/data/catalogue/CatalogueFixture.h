@@ -13,7 +13,8 @@ namespace cataloguetest {
 
 class CatalogueCopy {
 public:
-    CatalogueCopy();
+    // The tables and texts alone, or with `everything` every asset (pictures, fonts, sounds).
+    explicit CatalogueCopy(bool everything = false);
     ~CatalogueCopy();
 
     // Rewrites one file (a path below the assets folder, "data/StaticShop.json").

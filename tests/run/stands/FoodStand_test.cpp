@@ -8,7 +8,7 @@
 #include "run/FoodStandController.h"
 #include "run/FoodStandModel.h"
 #include "run/RunFixture.h"
-#include "run/models/SceneLayout.h"
+#include "run/RoomLayout.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -29,7 +29,7 @@ protected:
         sounds = backend.get();
         platform::audio::AudioBackend::Install(std::move(backend));
         Tamri::BuildFoodStands(nullptr, *restaurant,
-                               Tamri::SceneLayout::FromJson(runtest::AssetText("scenes/Restaurant")));
+                               Tamri::RoomLayout::FromJson(runtest::AssetText("scenes/Restaurant")));
         national = restaurant->FoodStands[static_cast<size_t>(Side::Left)];
         international = restaurant->FoodStands[static_cast<size_t>(Side::Right)];
         game.StepFrames(1);

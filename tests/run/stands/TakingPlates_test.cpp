@@ -6,7 +6,7 @@
 #include "run/FoodStandModel.h"
 #include "run/NodeCustomer.h"
 #include "run/NodeFoodStand.h"
-#include "run/models/SceneLayout.h"
+#include "run/RoomLayout.h"
 #include "run/walkway/WalkwayFixture.h"
 
 #include <optional>
@@ -24,7 +24,7 @@ class TakingPlates : public walkwaytest::WalkwayFixture {
 protected:
     TakingPlates() {
         Tamri::BuildFoodStands(nullptr, *restaurant,
-                               Tamri::SceneLayout::FromJson(runtest::AssetText("scenes/Restaurant")));
+                               Tamri::RoomLayout::FromJson(runtest::AssetText("scenes/Restaurant")));
         StartShift();
         SoundsPlayed();
     }

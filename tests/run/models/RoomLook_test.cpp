@@ -1,4 +1,4 @@
-#include "run/models/SceneLayout.h"
+#include "run/RoomLayout.h"
 #include "data/DesignDataError.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/assets/TextAsset.h"
@@ -9,29 +9,20 @@
 
 namespace {
 
-using Tamri::SceneLayout;
+using Tamri::RoomLayout;
 
-nlohmann::json Minimal() {
-    nlohmann::json camera = {{"position", {0, 10, -10}}, {"lookAt", {0, 0, 0}}, {"fieldOfView", 40}};
-    return {{"room", {{"min", {-8, -6}}, {"max", {8, 6}}, {"wallHeight", 3}}},
-            {"stands", nlohmann::json::array({{{"side", "Left"},
-                                               {"position", {-3, 0, 5}},
-                                               {"yaw", 180},
-                                               {"places", {{-3.5, 1, 4.5}, {-2.5, 1, 4.5}}}}})},
-            {"bin", {{"position", {6, 0, 4}}}},
-            {"cameras",
-             {{"MainMenu", camera},
-              {"Restaurant", camera},
-              {"ShopFirstPerson", camera},
-              {"ShopIsometric", camera},
-              {"Upgrade", camera}}}};
+// The room file as the build ships it, to be broken one entry at a time.
+nlohmann::json Shipped() {
+    testsupport::Harness game;
+    const auto text = platform::TextAsset::Load(platform::AssetSource::Default(), "scenes/Restaurant");
+    return nlohmann::json::parse(text->Text());
 }
 
-TEST(SceneLayout, ReadsTheRestaurantFile) {
+TEST(RoomLook, ReadsTheRestaurantFile) {
     testsupport::Harness game;
     const auto text = platform::TextAsset::Load(platform::AssetSource::Default(), "scenes/Restaurant");
     ASSERT_TRUE(text);
-    const SceneLayout layout = SceneLayout::FromJson(text->Text());
+    const RoomLayout layout = RoomLayout::FromJson(text->Text());
     ASSERT_EQ(layout.Stands.size(), 2u);
     EXPECT_EQ(layout.Stands[0].Side, Tamri::Enum::FoodDirection::Left);
     EXPECT_EQ(layout.Stands[1].Side, Tamri::Enum::FoodDirection::Right);
@@ -41,18 +32,20 @@ TEST(SceneLayout, ReadsTheRestaurantFile) {
     EXPECT_GT(restaurant.Position.y, 5.0f) << "the restaurant is seen from above";
 }
 
-TEST(SceneLayout, ReadsNodesAndWayPointsAsPointsOrRecordsWhenPresent) {
-    nlohmann::json json = Minimal();
-    EXPECT_TRUE(SceneLayout::FromJson(json.dump()).Nodes.empty());
-    json["nodes"] = {{1, 0, 2}, {{"position", {3, 0, 2}}, {"directions", {"Left"}}}};
-    json["waypoints"] = {{0, 0, 0}};
-    const SceneLayout layout = SceneLayout::FromJson(json.dump());
-    ASSERT_EQ(layout.Nodes.size(), 2u);
-    EXPECT_EQ(layout.Nodes[1], glm::vec3(3, 0, 2));
-    EXPECT_EQ(layout.WayPoints.size(), 1u);
+// The view marks the walkway and the way-points the run plays on: both come
+// from the one reading of the file, in the file's order.
+TEST(RoomLook, MarksTheSameNodesAndWaypointsTheRunUses) {
+    const nlohmann::json file = Shipped();
+    const RoomLayout layout = RoomLayout::FromJson(file.dump());
+    ASSERT_EQ(layout.Nodes.size(), file["nodes"].size());
+    for (size_t i = 0; i < layout.Nodes.size(); ++i) {
+        const auto& at = file["nodes"][i]["position"];
+        EXPECT_EQ(layout.Nodes[i].Area.Position, glm::vec3(at[0], at[1], at[2])) << "node " << i;
+    }
+    EXPECT_EQ(layout.Waypoints.size(), file["waypoints"].size());
 }
 
-TEST(SceneLayout, NamesWhatIsWrong) {
+TEST(RoomLook, NamesWhatIsWrong) {
     const std::vector<std::pair<std::function<void(nlohmann::json&)>, std::string>> cases = {
         {[](nlohmann::json& j) { j["cameras"].erase("Upgrade"); }, "Upgrade"},
         {[](nlohmann::json& j) { j["cameras"]["Restaurant"]["fieldOfView"] = 0; }, "fieldOfView"},
@@ -68,7 +61,7 @@ TEST(SceneLayout, NamesWhatIsWrong) {
         {[](nlohmann::json& j) {
              j["nodes"] = {{1, 2}};
          },
-         "nodes 0"},
+         "node 0"},
         {[](nlohmann::json& j) { j.erase("bin"); }, "bin"},
         {[](nlohmann::json& j) {
              j["decor"] = {{{"position", {0, 0, 0}}}};
@@ -76,10 +69,10 @@ TEST(SceneLayout, NamesWhatIsWrong) {
          "kind"},
     };
     for (const auto& [breakIt, expected] : cases) {
-        nlohmann::json json = Minimal();
+        nlohmann::json json = Shipped();
         breakIt(json);
         try {
-            SceneLayout::FromJson(json.dump());
+            RoomLayout::FromJson(json.dump());
             ADD_FAILURE() << "accepted a layout without " << expected;
         } catch (const Tamri::DesignDataError& e) {
             EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
