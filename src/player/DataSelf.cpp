@@ -35,6 +35,8 @@ void LogUnexpected(const std::exception& e) {
 
 }  // namespace
 
+PlayerPrefManager* DataSelf::Storage() const { return PlayerPref ? PlayerPref : PlayerPrefManager::Current(); }
+
 RequestChannel& DataSelf::Channel() {
     static NoConnectionChannel offline;
     return Request ? *Request : offline;
@@ -47,7 +49,7 @@ PlayerHost& DataSelf::GetHost() {
 
 template <class T>
 void DataSelf::Save(bool flush) {
-    if (PlayerPref) PlayerPref->SaveTable<T>(flush);
+    if (PlayerPrefManager* storage = Storage()) storage->SaveTable<T>(flush);
 }
 
 template void DataSelf::Save<UserData>(bool);
@@ -55,10 +57,11 @@ template void DataSelf::Save<DeviceData>(bool);
 template void DataSelf::Save<AchievementData>(bool);
 
 void DataSelf::LoadDataFromDevice() {
-    if (!PlayerPref) return;
-    User = PlayerPref->LoadTable<UserData>();
-    Device = PlayerPref->LoadTable<DeviceData>();
-    Achievement = PlayerPref->LoadTable<AchievementData>();
+    PlayerPrefManager* storage = Storage();
+    if (!storage) return;
+    User = storage->LoadTable<UserData>();
+    Device = storage->LoadTable<DeviceData>();
+    Achievement = storage->LoadTable<AchievementData>();
     if (Device) GetHost().SetLanguage(platform::SystemLanguageName(Device->Language));
 }
 

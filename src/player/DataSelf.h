@@ -38,7 +38,10 @@ public:
     RequestChannel* Request = nullptr;
     PlayerHost* Host = nullptr;
 
-    // The channel and host in use: the ones handed in, else the stand-ins.
+    // The storage, channel and host in use: the ones handed in, else the
+    // storage installed for the game (none in a test), the "no connection"
+    // channel and the offline host.
+    PlayerPrefManager* Storage() const;
     RequestChannel& Channel();
     PlayerHost& GetHost();
 

@@ -5,6 +5,16 @@
 
 namespace Tamri {
 
+namespace {
+
+PlayerPrefManager* current = nullptr;
+
+}  // namespace
+
+PlayerPrefManager* PlayerPrefManager::Current() { return current; }
+
+void PlayerPrefManager::SetCurrent(PlayerPrefManager* manager) { current = manager; }
+
 std::optional<std::string> PlayerPrefManager::LoadText(const std::string& key) {
     const std::optional<std::string> stored = prefs_.GetString(key);
     if (!stored) return std::nullopt;

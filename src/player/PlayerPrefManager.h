@@ -63,6 +63,11 @@ public:
 
     platform::PlayerPrefs& Prefs() { return prefs_; }
 
+    // The storage the game saves to, installed at start (not owned); none
+    // while nothing is installed, as in a test that stores nothing.
+    static PlayerPrefManager* Current();
+    static void SetCurrent(PlayerPrefManager* manager);
+
 private:
     std::optional<Json> LoadJson(const std::string& key);
     void KeepAside(const std::string& key, const std::string& reason);

@@ -122,8 +122,10 @@ TEST_F(DataSelfTest, TheServersProfileReplacesTheDevicesButATutorialItDoesNotKno
         EXPECT_EQ(manager->LoadTable<Tamri::UserData>()->UserId, "server-id");
     }
     // A profile that does not read leaves the device's as it was.
+    testsupport::LogCapture log;
     self->SetUserDataFromServer(Json{{"TamriCoin", "lots"}});
     EXPECT_EQ(self->User->TamriCoin, 750);
+    EXPECT_TRUE(log.Contains("[UNEXPECTED ERROR] Message: UserData.TamriCoin"));
 }
 
 TEST_F(DataSelfTest, TheServersAchievementListWithASixthItemRevealsTheSpecialReward) {
@@ -152,8 +154,10 @@ TEST_F(DataSelfTest, TheServersAchievementListWithASixthItemRevealsTheSpecialRew
     }
     // An item the device cannot read leaves the record as it was.
     items[0]["Name"] = 99;
+    testsupport::LogCapture log;
     self->SetAchievementData(Json(items));
     EXPECT_EQ(self->Achievement->Progress.size(), 7u);
+    EXPECT_TRUE(log.Contains("[UNEXPECTED ERROR]"));
 }
 
 TEST_F(DataSelfTest, TheClockRunsOnWholeRealSecondsFromTheServersTime) {
