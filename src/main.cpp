@@ -1,9 +1,11 @@
 // plate-sprint: reads the command line, then runs the frame loop.
 #include "autoplay/AutoplayBot.h"
+#include "app/AccountCommand.h"
 #include "app/CommandLine.h"
 #include "app/DataCommand.h"
 #include "app/GameScene.h"
 #include "app/Report.h"
+#include "app/RequiredAssets.h"
 #include "app/ScreenLog.h"
 #include "app/PlayerStorage.h"
 #include "app/SaveCommand.h"
@@ -38,6 +40,12 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+// A failure of the run itself, not of the command line: no usage text.
+int Stop(const std::string& message) {
+    std::fprintf(stderr, "plate-sprint: %s\n", message.c_str());
+    return 1;
+}
+
 // The tester's switches are settings of this run, above the file and the environment.
 void ApplySwitches(const Tamri::CommandLine& options) {
     platform::Settings& settings = platform::Settings::Default();
@@ -58,6 +66,9 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == "data") {
         return Tamri::RunDataCommand(std::vector<std::string>(argv + 2, argv + argc),
                                      platform::Paths::BesideExecutable("assets"));
+    }
+    if (argc >= 2 && std::string(argv[1]) == "account") {
+        return Tamri::RunAccountCommand(std::vector<std::string>(argv + 2, argv + argc));
     }
     Tamri::CommandLine options;
     try {
@@ -89,8 +100,17 @@ int main(int argc, char** argv) {
     const std::string assets =
         options.assetsDir.empty() ? platform::Paths::BesideExecutable("assets") : options.assetsDir;
     if (!platform::AssetSource::Default().SetRoot(assets)) return 1;
+    if (auto problem = Tamri::RequiredAssets::FindProblem(platform::AssetSource::Default())) return Stop(*problem);
+
+    // Found before the run, not after minutes of it: the report is written once now.
+    if (!options.reportFile.empty()) {
+        std::string error;
+        if (!Tamri::Report::Current().Write(options.reportFile, &error)) return Stop(error);
+    }
 
     platform::AppConfig config;
+    config.width = options.width;
+    config.height = options.height;
     config.headless = options.headless;
     config.frameTime = options.frameTime;
     config.seconds = options.seconds;
@@ -120,8 +140,7 @@ int main(int argc, char** argv) {
                 Tamri::StartGame(world, options.start == "menu" ? Tamri::FirstScene::Game : Tamri::FirstScene::Splash);
             }
         } catch (const Tamri::DesignDataError& e) {
-            std::fprintf(stderr, "plate-sprint: %s\n", e.what());
-            return 1;
+            return Stop(e.what());
         }
         ran = app.Run(world);
         Tamri::AddSessionToReport(Tamri::Report::Current(), world);
@@ -129,13 +148,15 @@ int main(int argc, char** argv) {
     const auto& stats = app.Stats();
     platform::Log::Info("Ran " + std::to_string(stats.frames) + " frames.");
     if (!options.reportFile.empty()) {
-        Tamri::Report::Current().SetProcess(stats.gameSeconds, stats.wallSeconds, stats.frames);
+        Tamri::Report::Current().SetProcess(stats.gameSeconds, stats.wallSeconds, stats.frames, stats.stopSignal);
         std::string error;
-        if (!Tamri::Report::Current().Write(options.reportFile, &error)) return Fail(error);
+        if (!Tamri::Report::Current().Write(options.reportFile, &error)) return Stop(error);
     }
     if (!Tamri::ScriptPlayer::LastFailure().empty()) {
         std::fprintf(stderr, "plate-sprint: %s\n", Tamri::ScriptPlayer::LastFailure().c_str());
         return Tamri::ScriptPlayer::kFailureExitStatus;
     }
+    // The shell's convention for a process ended by a signal, now that the report is out.
+    if (stats.stopSignal != 0) return 128 + stats.stopSignal;
     return ran && !Tamri::GameSceneFailed() ? 0 : 1;
 }

@@ -29,7 +29,7 @@ using platform::GameObject;
 using platform::InputEvent;
 using platform::InputEventType;
 using platform::KeyCode;
-using Json = nlohmann::json;
+
 
 // A finger number no real finger uses, and far from the bot's.
 constexpr int kFinger = 2000;

@@ -15,6 +15,18 @@ Localization*& CurrentSlot() {
 
 Localization* Localization::Current() { return CurrentSlot(); }
 
+std::string Localization::LanguageName(std::int32_t systemLanguage) {
+    return systemLanguage == SYSTEM_LANGUAGE_INDONESIAN ? "Indonesian" : DEFAULT_LANGUAGE;
+}
+
+std::int32_t Localization::SystemLanguage(std::string_view languageName) {
+    return languageName == "Indonesian" ? SYSTEM_LANGUAGE_INDONESIAN : SYSTEM_LANGUAGE_ENGLISH;
+}
+
+std::string Localization::LanguageOfCode(std::string_view code) {
+    return code == "id" ? "Indonesian" : DEFAULT_LANGUAGE;
+}
+
 void Localization::Awake() { CurrentSlot() = this; }
 
 void Localization::OnDestroy() {

@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,6 +19,16 @@ namespace Tamri {
 class Localization : public platform::Component {
 public:
     static constexpr const char* DEFAULT_LANGUAGE = "English";
+
+    // The device record keeps the language as a value of the platform's
+    // system-language numbering (10 English, 20 Indonesian); the component
+    // takes names. A value the game has no texts for reads as English.
+    static constexpr std::int32_t SYSTEM_LANGUAGE_ENGLISH = 10;
+    static constexpr std::int32_t SYSTEM_LANGUAGE_INDONESIAN = 20;
+    static std::string LanguageName(std::int32_t systemLanguage);
+    static std::int32_t SystemLanguage(std::string_view languageName);
+    // "en" or "id" (the command line's codes) to a language name; other codes read as English.
+    static std::string LanguageOfCode(std::string_view code);
 
     // The component in use: the one woken last and not yet destroyed.
     static Localization* Current();

@@ -14,6 +14,7 @@
 #include "run/Poolers.h"
 #include "run/Restaurant.h"
 #include "run/RunScreen.h"
+#include "run/RunSounds.h"
 #include "run/ScoreText.h"
 #include "run/Table.h"
 
@@ -53,6 +54,10 @@ void Group::StartWaiting(Tamri::Table& table, GroupBar& bar) {
     finishEatCount_ = 0;
     score_ = 0;
     for (Customer* customer : Customers) customer->StartOrder();
+    // The sound marks the group's first order.
+    if (!Customers.empty()) {
+        Customers.front()->OnFinishOrderFood = [] { RunSounds::PlayOneShot(Enum::Sound::BalloonFoodSpawn); };
+    }
     if (restaurant_->IsGroupFreeze) SetFreeze(true);
     StartWaitRoutine();
 }
@@ -86,6 +91,7 @@ platform::Routine Group::WaitRoutine() {
         WaitingInterval();
     }
     Standing();
+    RunSounds::PlayOneShot(Enum::Sound::CustomerAngry);
     isHealthDecrease_ = true;
 }
 
@@ -128,7 +134,9 @@ void Group::ScoreServedGroup() {
 }
 
 void Group::CustomerFinishEating() {
-    if (++finishEatCount_ == static_cast<std::int32_t>(Customers.size())) Standing();
+    if (++finishEatCount_ != static_cast<std::int32_t>(Customers.size())) return;
+    Standing();
+    RunSounds::PlayOneShot(Enum::Sound::CustomerFinishEating);
 }
 
 void Group::Standing() {

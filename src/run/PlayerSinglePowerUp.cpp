@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "player/DataSelf.h"
 #include "run/Restaurant.h"
+#include "run/RunOverlays.h"
 
 namespace Tamri {
 namespace {
@@ -20,13 +21,17 @@ bool PlayerSinglePowerUp::ShouldFireByRemote(const RemoteState& state) {
     return !state.PopupOpen && !state.PopupClosing;
 }
 
-// The tutorial's driver and the popup layer are not part of the game yet:
-// until they are, no freeze step is reached and no popup is open.
+// The tutorial's step and the popups come from the layers above the run.
 PlayerSinglePowerUp::RemoteState PlayerSinglePowerUp::GatherRemoteState() const {
     RemoteState state;
     state.Pressed = platform::Input::GetKeyDown(platform::KeyCode::JoystickButton0);
     state.Interactable = Button && Button->IsInteractable();
     state.NeverPlayedTutorial = User().HasNeverPlayedTutorial();
+    if (!state.Pressed || !Restaurant) return state;
+    const RunOverlays& overlays = Restaurant->GetOverlays();
+    state.AtFreezeTutorialStep = overlays.TutorialStep() == static_cast<int>(Enum::TutorialTrigger::FreezeObstacle);
+    state.PopupOpen = overlays.IsPopupOpen();
+    state.PopupClosing = overlays.IsPopupClosing();
     return state;
 }
 

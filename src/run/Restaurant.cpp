@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/input/Input.h"
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
 #include "run/BaseNode.h"
@@ -20,8 +21,10 @@
 #include "run/ObstaclePooler.h"
 #include "run/PlayerController.h"
 #include "run/Poolers.h"
+#include "run/RunPauseStandIn.h"
 #include "run/RunScreen.h"
 #include "run/RunSounds.h"
+#include "run/ScoreText.h"
 #include "run/SwipeManager.h"
 #include "run/Table.h"
 
@@ -38,6 +41,7 @@ UserData& User() { return *DataSelf::Instance()->User; }
 }  // namespace
 
 void Restaurant::PlayGame() {
+    isPlaying = true;
     Queue.clear();
     StageLevel = 0;
     PlayerHealth = User().GetPlayerHealth();
@@ -164,7 +168,9 @@ void Restaurant::EndRun() {
 }
 
 void Restaurant::ExitRestaurant() {
+    isPlaying = false;
     CheckStopRoutine();
+    ClearFloatingMarks();
     if (Player) Player->Died();
     StartMainMenuObstacleSpawn();
     SetSwipeDetected(false);
@@ -180,6 +186,16 @@ void Restaurant::ExitRestaurant() {
         GroupPooler->ReturnObject(*group);
     }
     ReturnWalkingObstacle(*ObstaclePooler);
+}
+
+// A score still rising carries the drop decided for its group, which belongs
+// to this run's result; then nothing of the run floats over the room or
+// follows into the next one.
+void Restaurant::ClearFloatingMarks() {
+    const std::vector<ScoreText*> texts = ScoreTextPooler->GetAllUsedObjects();
+    for (ScoreText* text : texts) text->Finish();
+    const std::vector<Blueprint*> drops = BlueprintPooler->GetAllUsedObjects();
+    for (Blueprint* drop : drops) BlueprintPooler->ReturnObject(drop);
 }
 
 // For each swipe the waiter's handler runs first, then the nodes' in their
@@ -263,8 +279,26 @@ void Restaurant::SpawnBlueprint(BlueprintType type, const glm::vec3& position) {
                               ", which a run does not count");
     }
     ++count->second;
+    if (!isPlaying) return;
     BlueprintPooler->GetObject()->Spawn(type, position);
     RunSounds::PlayOneShot(Enum::Sound::ShinyBlueprint);
+}
+
+RunOverlays& Restaurant::GetOverlays() {
+    if (Overlays) return *Overlays;
+    if (!pauseStandIn) {
+        pauseStandIn = GetGameObject().AddComponent<RunPauseStandIn>();
+        pauseStandIn->Restaurant = this;
+    }
+    return *pauseStandIn;
+}
+
+void Restaurant::Update() {
+    if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
+    RunOverlays& overlays = GetOverlays();
+    const BackKeyState state{true, overlays.IsPopupOpen(), overlays.IsPopupClosing(), overlays.IsLoadingShown(),
+                             overlays.ActiveInterface()};
+    if (ShouldOpenPause(state)) overlays.ShowPause();
 }
 
 bool Restaurant::ShouldOpenPause(const BackKeyState& state) const {

@@ -14,6 +14,7 @@
 #include "run/Restaurant.h"
 #include "run/RunScreen.h"
 #include "run/RunSounds.h"
+#include "run/RunTutorial.h"
 
 #include <string>
 #include <utility>
@@ -38,6 +39,7 @@ void Restaurant::PowerUpFreeze() {
     }));
     const float shakeDelay = PowerUpDuration(Enum::PowerUp::FreezeObstacle) - Const::ANIMATION_FREZE_SHAKING;
     freezeShakingRoutine = StartRoutine(FreezeShakingRoutine(shakeDelay));
+    RunTutorial::CheckTriggerStep({Enum::TutorialTrigger::FreezeObstacle});
     RunSounds::PlayOneShot(Enum::Sound::FreezingField);
 }
 

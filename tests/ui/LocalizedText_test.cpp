@@ -60,6 +60,17 @@ TEST_F(Translating, AnUnknownLanguageChangesNothing) {
     EXPECT_EQ(play->GetText(), "Play");
 }
 
+TEST(LanguageNames, TheDeviceNumberAndTheCommandLineCodeNameAShippedLanguage) {
+    using Tamri::Localization;
+    EXPECT_EQ(Localization::LanguageName(10), "English");
+    EXPECT_EQ(Localization::LanguageName(20), "Indonesian");
+    EXPECT_EQ(Localization::LanguageName(14), "English");  // no texts of its own
+    EXPECT_EQ(Localization::SystemLanguage("Indonesian"), 20);
+    EXPECT_EQ(Localization::SystemLanguage(Localization::LanguageName(10)), 10);
+    EXPECT_EQ(Localization::LanguageOfCode("id"), "Indonesian");
+    EXPECT_EQ(Localization::LanguageOfCode("en"), "English");
+}
+
 TEST_F(Translating, RefreshReadsBothShippedLanguagesFromTheAssets) {
     platform::AssetSource source;
     ASSERT_TRUE(source.SetRoot(PLATE_TEST_ASSETS));

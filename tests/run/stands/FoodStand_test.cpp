@@ -147,6 +147,19 @@ TEST_F(FoodStand, TheCookingAnimationRunsAtTheFirstLevelsCookingTimeOverTheCurre
     EXPECT_FLOAT_EQ(national->Model->Animator->GetFloat("Speed"), 0.75f) << "a look shown again keeps the pace";
 }
 
+// A level can start before a stand has shown any look (the run escalates
+// whatever the stands are doing): the first look shown takes the pace up.
+TEST_F(FoodStand, ALevelsPaceSetBeforeTheFirstLookIsKeptForIt) {
+    international->Initialize();
+    ASSERT_EQ(international->Model, nullptr);
+    data->SynchronizeMeta(7);
+    international->SynchronizeCookingSpeed();
+    international->ChangeModel(Food::Pizza);
+    game.StepFrames(1);
+    EXPECT_FLOAT_EQ(international->Model->CookingSpeed(), 0.75f);
+    EXPECT_FLOAT_EQ(international->Model->Animator->GetFloat("Speed"), 0.75f);
+}
+
 // The empty places belong to the stand: a switched look takes them over with
 // the refill under way, and the look left behind is full and waits for nothing.
 TEST_F(FoodStand, ASwitchedLookCarriesOnWithTheEmptyPlacesAndTheRefillUnderWay) {
