@@ -22,7 +22,6 @@
 #include "platform/core/Settings.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
-#include "platform/input/SdlInputSource.h"
 #include "platform/services/AndroidBridge.h"
 #include "platform/ui/UISystem.h"
 #include "app/RunScene.h"
@@ -122,7 +121,7 @@ int main(int argc, char** argv) {
     bool ran = false;
     {
         platform::World world;
-        platform::SdlInputSource::Attach(app);
+        app.AttachInput();
         platform::Input::Attach(world);
         // Gone before the world and while the GL context still exists.
         platform::ui::UISystem ui(
