@@ -1,6 +1,7 @@
 #include "app/Manager.h"
 
 #include "app/FramePrefabs.h"
+#include "app/GameHost.h"
 #include "app/PopupManager.h"
 #include "app/RequestErrorPopups.h"
 #include "app/SceneManager.h"
@@ -8,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/WorkerManager.h"
 #include "platform/services/Facebook.h"
+#include "player/DataSelf.h"
 #include "server/LoginManager.h"
 #include "server/RequestManager.h"
 
@@ -25,6 +27,10 @@ void Manager::OnAwake() {
     Login = self.AddComponent<LoginManager>();
     Worker = self.AddComponent<platform::WorkerManager>();
     WireLogin();
+    host_ = std::make_unique<GameHost>(*Login, *Popup, *Request);
+    DataSelf& records = *DataSelf::Instance();
+    records.Request = Request;
+    records.Host = host_.get();
     if (platform::Facebook::IsInitialized()) platform::Facebook::ActivateApp();
     else platform::Facebook::Init([] { platform::Facebook::ActivateApp(); });
 }

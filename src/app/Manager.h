@@ -17,6 +17,7 @@ class WorkerManager;
 
 namespace Tamri {
 
+class GameHost;
 class LoginManager;
 class PopupManager;
 class RequestErrorPopups;
@@ -49,6 +50,7 @@ private:
 
     bool loaded_ = false;
     std::unique_ptr<RequestErrorPopups> requestPopups_;
+    std::unique_ptr<GameHost> host_;
 };
 
 }  // namespace Tamri

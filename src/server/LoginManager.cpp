@@ -9,12 +9,13 @@
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
 #include "server/LoginPopups.h"
+#include "player/GameTime.h"
+#include "server/records/DateTime.h"
 #include "server/records/NoConnectionChannel.h"
 #include "server/records/UserRequestData.h"
 
 #include <algorithm>
 #include <chrono>
-#include <type_traits>
 
 namespace Tamri {
 namespace {
@@ -34,25 +35,6 @@ std::int64_t DeviceMillis() {
 
 // Only a debugging build (the setting "debug_log") keeps the console after sign-in.
 bool DebugLogEnabled() { return platform::Settings::Default().GetOr("debug_log", "false") == "true"; }
-
-// The server's figures are the ones the game keeps; the tutorial status the
-// device has reached stays when the server knows none.
-void ApplyServerProfile(const Json& answer) {
-    UserData& user = DataSelf::Instance()->User;
-    auto integer = [&answer](const char* name, auto& field) {
-        if (const auto value = answer.find(name); value != answer.end() && value->is_number_integer()) {
-            field = value->template get<std::remove_reference_t<decltype(field)>>();
-        }
-    };
-    if (const auto id = answer.find("UserId"); id != answer.end() && id->is_string() && !id->empty()) {
-        user.UserId = id->get<std::string>();
-    }
-    integer("TamriCoin", user.TamriCoin);
-    integer("HighScore", user.HighScore);
-    std::int32_t tutorial = user.TutorialStatus;
-    integer("TutorialStatus", tutorial);
-    if (tutorial != static_cast<std::int32_t>(Enum::TutorialStatus::NotYet)) user.TutorialStatus = tutorial;
-}
 
 RequestChannel& Offline() {
     static NoConnectionChannel channel;
@@ -112,11 +94,18 @@ void LoginManager::OnSignedIn() {
 
 void LoginManager::LoadLocalData() {
     Raise(0.5f);
-    UserData& user = DataSelf::Instance()->User;
-    if (user.UserId.empty()) user.UserId = userId_;
+    DataSelf& data = *DataSelf::Instance();
+    data.LoadDataFromDevice();
+    if (!data.User) {
+        data.CreateUser(userId_);
+    } else {
+        if (data.User->UserId.empty()) data.User->UserId = userId_;
+        data.CompleteRecords();
+    }
     Post("utility.get_time", nullptr, [this](const Json& answer) {
         const bool known = Code(answer) == kSuccess && answer.contains("timestamp") && answer["timestamp"].is_number();
         serverTime_ = known ? answer["timestamp"].get<std::int64_t>() : DeviceMillis();
+        DataSelf::Instance()->CreateTime(serverTime_);
         sequence_.NextSequence();
     });
 }
@@ -145,7 +134,7 @@ void LoginManager::FetchServerProfile() {
     Post("user.get_user_profile", nullptr, [this](const Json& answer) {
         const std::int32_t code = Code(answer);
         if (code == kSuccess) {
-            ApplyServerProfile(answer);
+            DataSelf::Instance()->SetUserDataFromServer(answer);
         } else if (code == kUserNotExist) {
             CreateServerProfile();
             return;
@@ -159,19 +148,19 @@ void LoginManager::FetchServerProfile() {
 
 // Made from the device's profile, then read back whatever the making answered.
 void LoginManager::CreateServerProfile() {
-    const UserData& user = DataSelf::Instance()->User;
+    const UserData& user = *DataSelf::Instance()->User;
     UserRequestData profile;
     profile.UserId = user.UserId;
     profile.TutorialStatus = user.TutorialStatus;
-    profile.LastPlaySeconds = 0;
-    profile.IsAlreadyRate = false;
+    profile.LastPlaySeconds = user.LastPlaySeconds;
+    profile.IsAlreadyRate = user.IsAlreadyRate;
     // The protocol sends the power-up as the text of its number.
     profile.PowerUp = std::to_string(static_cast<std::int32_t>(user.PowerUp));
     Post("user.set_user_profile", ToJson(profile, true), [this](const Json&) {
         Post("user.get_user_profile", nullptr, [this](const Json& answer) {
             const std::int32_t code = Code(answer);
             if (code == kSuccess) {
-                ApplyServerProfile(answer);
+                DataSelf::Instance()->SetUserDataFromServer(answer);
             } else {
                 platform::Log::Warning("[CHECK SERVER DATA] Unexpected error when get data from server. Error:[" +
                                        std::to_string(code) + "]");
@@ -183,33 +172,66 @@ void LoginManager::CreateServerProfile() {
 
 void LoginManager::SynchronizeDynamicData() {
     Raise(0.8f);
-    UserData& user = DataSelf::Instance()->User;
+    DataSelf& data = *DataSelf::Instance();
+    UserData& user = *data.User;
     if (user.UserId.empty() && !userId_.empty()) user.UserId = userId_;
-    const bool choosable = std::ranges::find(Const::UnlockTypes, user.PowerUp) != Const::UnlockTypes.end();
-    if (!choosable) {
-        user.PowerUp = BlueprintType::Freeze;
-        UserRequestData change;
-        change.PowerUp = std::to_string(static_cast<std::int32_t>(user.PowerUp));
-        Post("user.set_user_profile", ToJson(change, true), nullptr);
-    }
+    data.GetHost().SyncVolume();
+    data.Device->ServerToken = serverToken_;
+    data.Save<DeviceData>();
+    CheckPowerUp(user);
     if (IsPlatformLogin()) {
-        Post("user.get_achievement", nullptr, [this](const Json&) { sequence_.NextSequence(); });
+        Post("user.get_achievement", nullptr, [this](const Json& answer) {
+            DataSelf& records = *DataSelf::Instance();
+            if (Code(answer) == kSuccess) records.SetAchievementData(answer.value("Achievement", Json::array()));
+            else records.Achievement->ResetFull();
+            sequence_.NextSequence();
+        });
         return;
     }
+    RollDayOver(data);
     sequence_.NextSequence();
+}
+
+// A power-up that cannot be chosen, or one not obtained, falls back to the
+// one every player owns, and the server is told.
+void LoginManager::CheckPowerUp(UserData& user) {
+    const bool choosable = std::ranges::find(Const::UnlockTypes, user.PowerUp) != Const::UnlockTypes.end();
+    const auto upgrade = user.Upgrade.find(user.PowerUp);
+    if (choosable && upgrade != user.Upgrade.end() && upgrade->second.AlreadyObtain) return;
+    user.PowerUp = BlueprintType::Freeze;
+    DataSelf::Instance()->Save<UserData>();
+    UserRequestData change;
+    change.PowerUp = std::to_string(static_cast<std::int32_t>(user.PowerUp));
+    Post("user.set_user_profile", ToJson(change, true), nullptr);
+}
+
+// Signed out, the day turns over on the game's own clock.
+void LoginManager::RollDayOver(DataSelf& data) {
+    UserData& user = *data.User;
+    const int today = data.Today();
+    if (GameTime::DayOfYear(DateTimeFromUnixMilliseconds(user.LastPlaySeconds)) != today) user.RewardBoxCount = 0;
+    data.Save<UserData>();
+    if (data.Achievement->CurrentDay != today) {
+        data.Achievement->ResetFull();
+        platform::Log::Info("RESET ACHIEVEMENT. " + ToJson(*data.Achievement).dump());
+    }
 }
 
 void LoginManager::AskConsent() {
     Raise(0.9f);
+    DeviceData& device = *DataSelf::Instance()->Device;
     if (!Helper::IsPlayServicesAvailable()) {
+        // Not stored: a device that gains Play services later is asked then.
+        device.IsConsentData = DEFAULT_CONSENT;
         SetConsent(DEFAULT_CONSENT);
         sequence_.NextSequence();
-    } else if (consent_) {
-        SetConsent(*consent_);
+    } else if (device.IsConsentData) {
+        SetConsent(*device.IsConsentData);
         sequence_.NextSequence();
     } else {
         Popups->AskConsent([this](bool choice) {
-            consent_ = choice;
+            DataSelf::Instance()->Device->IsConsentData = choice;
+            DataSelf::Instance()->Save<DeviceData>();
             SetConsent(choice);
             sequence_.NextSequence();
         });

@@ -9,10 +9,10 @@
 // player is signed in and whether the sequence is running.
 #include "data/SequenceAction.h"
 #include "platform/core/Component.h"
+#include "player/UserData.h"
 #include "server/records/RecordJson.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace platform {
@@ -21,6 +21,7 @@ class GameObject;
 
 namespace Tamri {
 
+class DataSelf;
 class LoginPopups;
 class RequestChannel;
 
@@ -46,8 +47,6 @@ public:
 
     const std::string& UserId() const { return userId_; }
     const std::string& ServerToken() const { return serverToken_; }
-    // The decision taken on this device, if any.
-    const std::optional<bool>& ConsentDecision() const { return consent_; }
     // The server's clock at sign-in, in Unix milliseconds (the device's when the server could not say).
     std::int64_t ServerTime() const { return serverTime_; }
 
@@ -61,13 +60,14 @@ private:
     void FetchServerProfile();
     void CreateServerProfile();
     void SynchronizeDynamicData();
+    void CheckPowerUp(UserData& user);
+    void RollDayOver(DataSelf& data);
     void AskConsent();
 
     SequenceAction sequence_;
     bool isLoginSequence_ = false;
     std::string userId_;
     std::string serverToken_;
-    std::optional<bool> consent_;
     std::int64_t serverTime_ = 0;
     bool frontWasShown_ = false;
 };
