@@ -1,9 +1,11 @@
 // plate-sprint: reads the command line, then runs the frame loop.
 #include "autoplay/AutoplayBot.h"
+#include "app/AccountCommand.h"
 #include "app/CommandLine.h"
 #include "app/DataCommand.h"
 #include "app/GameScene.h"
 #include "app/Report.h"
+#include "app/RequiredAssets.h"
 #include "app/ScreenLog.h"
 #include "app/ScriptPlayer.h"
 #include "app/SessionReport.h"
@@ -18,7 +20,6 @@
 #include "platform/core/Settings.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
-#include "platform/input/SdlInputSource.h"
 #include "platform/services/AndroidBridge.h"
 #include "platform/ui/UISystem.h"
 #include "app/RunScene.h"
@@ -34,6 +35,12 @@ constexpr const char* kNoServer = "http://127.0.0.1:1";
 int Fail(const std::string& message) {
     std::fprintf(stderr, "plate-sprint: %s\n%s", message.c_str(), Tamri::CommandLine::Usage().c_str());
     return 2;
+}
+
+// A failure of the run itself, not of the command line: no usage text.
+int Stop(const std::string& message) {
+    std::fprintf(stderr, "plate-sprint: %s\n", message.c_str());
+    return 1;
 }
 
 // The tester's switches are settings of this run, above the file and the environment.
@@ -53,6 +60,9 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::string(argv[1]) == "data") {
         return Tamri::RunDataCommand(std::vector<std::string>(argv + 2, argv + argc),
                                      platform::Paths::BesideExecutable("assets"));
+    }
+    if (argc >= 2 && std::string(argv[1]) == "account") {
+        return Tamri::RunAccountCommand(std::vector<std::string>(argv + 2, argv + argc));
     }
     Tamri::CommandLine options;
     try {
@@ -82,8 +92,17 @@ int main(int argc, char** argv) {
     const std::string assets =
         options.assetsDir.empty() ? platform::Paths::BesideExecutable("assets") : options.assetsDir;
     if (!platform::AssetSource::Default().SetRoot(assets)) return 1;
+    if (auto problem = Tamri::RequiredAssets::FindProblem(platform::AssetSource::Default())) return Stop(*problem);
+
+    // Found before the run, not after minutes of it: the report is written once now.
+    if (!options.reportFile.empty()) {
+        std::string error;
+        if (!Tamri::Report::Current().Write(options.reportFile, &error)) return Stop(error);
+    }
 
     platform::AppConfig config;
+    config.width = options.width;
+    config.height = options.height;
     config.headless = options.headless;
     config.frameTime = options.frameTime;
     config.seconds = options.seconds;
@@ -95,7 +114,7 @@ int main(int argc, char** argv) {
     bool ran = false;
     {
         platform::World world;
-        platform::SdlInputSource::Attach(app);
+        app.AttachInput();
         platform::Input::Attach(world);
         // Gone before the world and while the GL context still exists.
         platform::ui::UISystem ui(
@@ -113,8 +132,7 @@ int main(int argc, char** argv) {
                 Tamri::StartGame(world, options.start == "menu" ? Tamri::FirstScene::Game : Tamri::FirstScene::Splash);
             }
         } catch (const Tamri::DesignDataError& e) {
-            std::fprintf(stderr, "plate-sprint: %s\n", e.what());
-            return 1;
+            return Stop(e.what());
         }
         ran = app.Run(world);
         Tamri::AddSessionToReport(Tamri::Report::Current(), world);
@@ -122,13 +140,15 @@ int main(int argc, char** argv) {
     const auto& stats = app.Stats();
     platform::Log::Info("Ran " + std::to_string(stats.frames) + " frames.");
     if (!options.reportFile.empty()) {
-        Tamri::Report::Current().SetProcess(stats.gameSeconds, stats.wallSeconds, stats.frames);
+        Tamri::Report::Current().SetProcess(stats.gameSeconds, stats.wallSeconds, stats.frames, stats.stopSignal);
         std::string error;
-        if (!Tamri::Report::Current().Write(options.reportFile, &error)) return Fail(error);
+        if (!Tamri::Report::Current().Write(options.reportFile, &error)) return Stop(error);
     }
     if (!Tamri::ScriptPlayer::LastFailure().empty()) {
         std::fprintf(stderr, "plate-sprint: %s\n", Tamri::ScriptPlayer::LastFailure().c_str());
         return Tamri::ScriptPlayer::kFailureExitStatus;
     }
+    // The shell's convention for a process ended by a signal, now that the report is out.
+    if (stats.stopSignal != 0) return 128 + stats.stopSignal;
     return ran && !Tamri::GameSceneFailed() ? 0 : 1;
 }

@@ -11,7 +11,10 @@ struct CommandLine {
     bool help = false;
     bool headless = false;
     double frameTime = 1.0 / 60.0;
-    double seconds = 0;
+    double seconds = 0;  // 0: no limit (the option itself takes only a positive number)
+    // The window's (or headless picture's) size in pixels; the game plays in landscape only.
+    int width = 1280;
+    int height = 720;
     std::optional<std::uint32_t> seed;
     std::string settingsFile;
     std::string assetsDir;

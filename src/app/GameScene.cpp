@@ -32,6 +32,7 @@ using platform::GameObject;
 
 constexpr const char* kStaging = "scenes/DemoStaging";
 constexpr const char* kStagingAsset = "Demo staging";
+constexpr float kFramedAspect = 16.0f / 9.0f;
 
 std::string ReadAsset(const char* address) {
     auto asset = platform::TextAsset::Load(platform::AssetSource::Default(), address);
@@ -160,6 +161,8 @@ void BuildCameraAndLight(platform::World& world, const RoomLayout& look, GameSce
     scene.MainCamera = camera->AddComponent<platform::Camera>();
     scene.MainCamera->SetBackgroundColor(glm::vec4(look.Light.Background, 1.0f));
     scene.MainCamera->SetClipPlanes(0.3f, 80.0f);
+    // The views are framed for 16:9; a narrower window shows more above and below, never less of the sides.
+    scene.MainCamera->SetFitAspect(kFramedAspect);
     scene.Rig = camera->AddComponent<CameraRig>(look.Cameras);
     scene.Rig->Snap(Enum::CameraPosition::Restaurant);
 

@@ -3,20 +3,24 @@
 #include "app/LoadingUI.h"
 #include "app/Manager.h"
 #include "app/PopupBase.h"
+#include "app/PopupGameOver.h"
 #include "app/PopupInfo.h"
 #include "app/PopupManager.h"
+#include "app/PopupPrefabs.h"
 #include "app/PopupSelection.h"
 #include "app/ScreenLog.h"
 #include "data/Const.h"
+#include "data/DataStatic.h"
 #include "data/Helper.h"
+#include "data/Localization.h"
 #include "platform/app/App.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
 #include "run/CameraRig.h"
-#include "data/DataStatic.h"
 #include "ui/FocusGroup.h"
 
 #include <stdexcept>
@@ -55,16 +59,48 @@ void GameScreen::OnLoadingDone() {
 platform::Routine GameScreen::StartSequence(SignIn signIn) {
     Manager& manager = *Manager::Instance();
     co_await manager.LoadAssetsAsync();
+    co_await LoadGameOverPopup();
     if (LoadingUI) LoadingUI->MaxProgress = 0.1f;
-    // The records load with the sign-in's local step until the container loads them itself.
+    Localization& localization = LoadLocalization();
     if (LoadingUI) LoadingUI->MaxProgress = 0.2f;
     DataStatic& data = *DataStatic::Instance();
-    if (!data.IsRunTablesLoaded()) co_await data.InitializeRunTablesAsync(*manager.Assets);
+    if (!data.IsInitialized()) {
+        co_await data.InitializeAsync(*manager.Assets, &localization.Table());
+        // The catalogue has logged what it lacks; without it nothing can be shown.
+        if (!data.IsInitialized()) co_return;
+    }
     if (LoadingUI) LoadingUI->MaxProgress = 0.3f;
     bool signedIn = false;
     signIn([&signedIn] { signedIn = true; });
     co_await platform::WaitUntil{[&signedIn] { return signedIn; }};
     co_await AfterSignIn();
+}
+
+platform::Routine GameScreen::LoadGameOverPopup() {
+    Manager& manager = *Manager::Instance();
+    PopupGameOver = co_await manager.Assets->InstantiateAsync<Tamri::PopupGameOver>(PopupPrefabs::kGameOver,
+                                                                                    manager.Popup->Canvas());
+    PopupGameOver->OnMainMenu = [this] { GoToMainMenu(); };
+    PopupGameOver->OnRetry = [this] { GoToRestaurant(); };
+    GameOverFlow.Popups = manager.Popup;
+    GameOverFlow.GameOverPopup = PopupGameOver;
+    GameOverFlow.Restaurant = Restaurant;
+    GameOverFlow.IsPlatformLogin = [] { return platform::PlayGames::Current().IsAuthenticated(); };
+    GameOverFlow.GoToMainMenu = [this] { GoToMainMenu(); };
+}
+
+// The texts live with the player's records, for the whole application, in
+// the language the settings name (English unless told otherwise).
+Localization& GameScreen::LoadLocalization() {
+    platform::GameObject& records = DataSelf::Instance()->GetGameObject();
+    Localization* localization = records.GetComponent<Localization>();
+    if (!localization) {
+        localization = records.AddComponent<Localization>();
+        localization->Refresh();
+    }
+    const std::string language = platform::Settings::Default().GetOr("language", "en");
+    localization->SetCurrentLanguage(language == "id" ? "Indonesian" : "English");
+    return *localization;
 }
 
 platform::Routine GameScreen::AfterSignIn() {
@@ -239,6 +275,7 @@ void GameScreen::LateUpdate() {
 void GameScreen::ShowPopupGameOver(std::int32_t score, std::int32_t coin,
                                    const std::map<BlueprintType, std::int32_t>& blueprints) {
     gameOvers_.push_back({score, coin, blueprints});
+    if (startUpBegun_) GameOverFlow.ShowPopupGameOver(score, coin, blueprints);
 }
 
 }  // namespace Tamri

@@ -11,6 +11,7 @@
 // screen without them keeps the same figures and shows nothing. A screen
 // whose start-up is never begun (a shift started at once) only records the
 // finished runs.
+#include "app/GameOverFlow.h"
 #include "app/ScreenBase.h"
 #include "data/DesignEnums.h"
 #include "data/Enum.h"
@@ -39,6 +40,8 @@ class CameraRig;
 class DynamicContainer;
 class FocusGroup;
 class LoadingUI;
+class PopupGameOver;
+class Localization;
 class PlayerCombo;
 class PlayerController;
 class PlayerSinglePowerUp;
@@ -73,6 +76,9 @@ public:
     FocusGroup* DefaultSelector = nullptr;
     platform::ui::Button* PlaySelector = nullptr;
     bool IsAndroidTv = false;
+    Tamri::PopupGameOver* PopupGameOver = nullptr;
+    // The result's way through the server to the game-over popup.
+    Tamri::GameOverFlow GameOverFlow;
 
     // Creation and the start sequence: the managers and data containers, the
     // loading screen, the managers' assets, the records, the catalogue and
@@ -136,6 +142,8 @@ protected:
 private:
     platform::Routine StartSequence(SignIn signIn);
     platform::Routine AfterSignIn();
+    Localization& LoadLocalization();
+    platform::Routine LoadGameOverPopup();
     void OnLoadingDone();
     void ShowPowerUpPanel();
     bool ShouldAskExit() const;

@@ -1,7 +1,6 @@
 #include "app/MainMenu.h"
 
 #include "app/GameScreen.h"
-#include "app/Translate.h"
 #include "app/UiKit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -27,8 +26,9 @@ SlidingNumber& Figure(GameObject& menu, const std::string& name, const char* ico
     RectTransform& pill = Box(menu, name, {0, 1}, {0, 1}, {x, -18}, {210, 76});
     Sliced(pill, "UI_PanelDark", 48);
     Picture(Box(pill.GetGameObject(), "Icon", {0, 0.5f}, {0.5f, 0.5f}, {38, 0}, {58, 58}), icon);
-    Label(Box(pill.GetGameObject(), "Caption", {0, 1}, {0, 1}, {74, -6}, {150, 24}), caption, 17,
-          TextAnchor::MiddleLeft, kCream);
+    Localize(Label(Box(pill.GetGameObject(), "Caption", {0, 1}, {0, 1}, {74, -6}, {150, 24}), caption, 17,
+                   TextAnchor::MiddleLeft, kCream),
+             caption);
     auto& number = Label(Box(pill.GetGameObject(), "Number", {0, 0}, {0, 0}, {74, 6}, {146, 44}), "0", 34,
                          TextAnchor::MiddleLeft, kWhite);
     auto* sliding = pill.GetGameObject().AddComponent<SlidingNumber>();
@@ -48,6 +48,7 @@ Button& IconButton(GameObject& parent, const std::string& name, const char* icon
     platform::ui::Text& label = ShadowedLabel(rect.GetGameObject(), "Label", caption, 19, {0, -66}, {124, 28});
     label.SetBestFit(true);
     label.SetBestFitRange(10, 19);
+    Localize(label, caption);
     // The shadow follows the label's size.
     auto& shadow = *rect.GetGameObject().Find("LabelShadow")->GetComponent<platform::ui::Text>();
     shadow.SetBestFit(true);
@@ -59,13 +60,14 @@ Button& IconButton(GameObject& parent, const std::string& name, const char* icon
 }
 
 Button& Play(GameObject& menu, GameScreen& screen) {
-    Button& play = CaptionButton(menu, "PlayButton", "UI_ButtonGreen", Translate("MainMenu/Play"), {0, 0}, {300, 110});
+    Button& play = CaptionButton(menu, "PlayButton", "UI_ButtonGreen", "MainMenu/Play", {0, 0}, {300, 110});
     RectTransform& rect = platform::ui::RectTransformOf(play.GetGameObject());
     rect.SetAnchors({0.5f, 0}, {0.5f, 0});
     rect.SetAnchoredPosition({0, 96});
     auto* label = play.GetGameObject().Find("Label")->GetComponent<platform::ui::Text>();
     label->SetBestFitRange(24, 52);
     label->SetFontSize(52);
+    Localize(*label, "MainMenu/Play");
     play.OnClick().AddPersistentListener([&screen] { screen.GoToRestaurant(); });
     return play;
 }
@@ -77,24 +79,24 @@ GameObject* BuildMainMenu(platform::World& world, GameScreen& screen) {
     root->AddComponent<platform::ui::Canvas>()->SetSortingOrder(10);
     GameObject& menu = Fill(*root, kMainMenu).GetGameObject();
 
-    screen.MainMenuCoin = &Figure(menu, "Coins", "Icon_TamriCoin", Translate("MainMenu/Coins"), 20);
-    screen.MainMenuScore = &Figure(menu, "BestScore", "UI_Star", Translate("MainMenu/BestScore"), 240);
+    screen.MainMenuCoin = &Figure(menu, "Coins", "Icon_TamriCoin", "MainMenu/Coins", 20);
+    screen.MainMenuScore = &Figure(menu, "BestScore", "UI_Star", "MainMenu/BestScore", 240);
     Picture(Box(menu, "Logo", {0.5f, 1}, {0.5f, 1}, {0, -10}, {300, 150}), "UI_Logo").SetPreserveAspect(true);
 
     Button& achievements = IconButton(menu, "AchievementButton", "Achievement_Customers",
-                                      Translate("MainMenu/Achievement"), {1, 1}, {-330, -70}, nullptr);
+                                      "MainMenu/Achievement", {1, 1}, {-330, -70}, nullptr);
     Button& leaderboard = IconButton(menu, "LeaderboardButton", "Achievement_SpecialScore",
-                                     Translate("MainMenu/Leaderboard"), {1, 1}, {-200, -70},
+                                     "MainMenu/Leaderboard", {1, 1}, {-200, -70},
                                      [&screen] { screen.ShowGoogleLeaderboard(); });
-    Button& options = IconButton(menu, "OptionsButton", "UI_Toggle_On", Translate("MainMenu/Options"), {1, 1},
+    Button& options = IconButton(menu, "OptionsButton", "UI_Toggle_On", "MainMenu/Options", {1, 1},
                                  {-70, -70}, nullptr);
-    Button& shop = IconButton(menu, "ShopButton", "Upgrade_Food", Translate("MainMenu/Shop"), {0.5f, 0},
+    Button& shop = IconButton(menu, "ShopButton", "Upgrade_Food", "MainMenu/Shop", {0.5f, 0},
                               {-290, 110}, nullptr);
     Button& play = Play(menu, screen);
-    Button& reward = IconButton(menu, "RewardButton", "UI_RewardBox", Translate("MainMenu/RewardBox"), {0.5f, 0},
+    Button& reward = IconButton(menu, "RewardButton", "UI_RewardBox", "MainMenu/RewardBox", {0.5f, 0},
                                 {290, 110}, nullptr);
     reward.GetGameObject().SetActive(false);
-    Button& upgrade = IconButton(menu, "UpgradeButton", "Upgrade_Life", Translate("MainMenu/UpgradeRoom"), {0.5f, 0},
+    Button& upgrade = IconButton(menu, "UpgradeButton", "Upgrade_Life", "MainMenu/UpgradeRoom", {0.5f, 0},
                                  {440, 110}, nullptr);
 
     auto* focus = menu.AddComponent<FocusGroup>();

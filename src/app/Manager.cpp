@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/WorkerManager.h"
 #include "platform/services/Facebook.h"
+#include "server/RequestManager.h"
 
 namespace Tamri {
 
@@ -16,6 +17,7 @@ void Manager::OnAwake() {
     Scene = self.AddComponent<SceneManager>();
     Popup = self.AddComponent<PopupManager>();
     Worker = self.AddComponent<platform::WorkerManager>();
+    Request = self.AddComponent<RequestManager>();
     if (platform::Facebook::IsInitialized()) platform::Facebook::ActivateApp();
     else platform::Facebook::Init([] { platform::Facebook::ActivateApp(); });
 }
@@ -24,6 +26,7 @@ platform::Routine Manager::LoadAssetsAsync() {
     FramePrefabs::Register();
     FrontLoading = co_await Assets->InstantiateAsync(FramePrefabs::kLoadingFront, &GetGameObject());
     if (FrontLoading) FrontLoading->SetActive(false);
+    Request->SetFrontLoading(FrontLoading);
     co_await Scene->LoadAssetAsync(*Assets);
     co_await Popup->LoadAssetAsync(*Assets);
     Scene->SetLoadingObject(FrontLoading);

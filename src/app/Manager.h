@@ -16,6 +16,7 @@ class WorkerManager;
 namespace Tamri {
 
 class PopupManager;
+class RequestManager;
 class SceneManager;
 
 class Manager : public platform::Singleton<Manager> {
@@ -24,6 +25,7 @@ public:
     SceneManager* Scene = nullptr;
     PopupManager* Popup = nullptr;
     platform::WorkerManager* Worker = nullptr;
+    RequestManager* Request = nullptr;
     // The blocking overlay shown while a front request or a sign-in runs.
     platform::GameObject* FrontLoading = nullptr;
 

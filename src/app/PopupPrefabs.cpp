@@ -2,6 +2,7 @@
 
 #include "app/PopupConflict.h"
 #include "app/PopupConsent.h"
+#include "app/PopupGameOver.h"
 #include "app/PopupInfo.h"
 #include "app/PopupNotification.h"
 #include "app/PopupSelection.h"
@@ -167,6 +168,30 @@ void BuildConsent(GameObject& root) {
     Focus(root, {&disagree, &agree}).Focus(&agree);
 }
 
+void BuildGameOver(GameObject& root) {
+    auto& popup = *root.AddComponent<PopupGameOver>();
+    GameObject& content = *BuildFrame(root, popup, {600, 420}).content;
+    Title(content, -24).SetText(Translate("PopupTitle/GameOver"));
+    auto figure = [&](const char* name, const char* icon, float y) -> Text& {
+        Picture(Centred(content, std::string(name) + "Icon", {-120, y}, {64, 64}), icon);
+        return Label(Centred(content, name, {40, y}, {220, 60}), "0", 44, TextAnchor::MiddleLeft, kInk);
+    };
+    popup.ScoreText = &figure("Score", "UI_Star", 90);
+    popup.CoinText = &figure("Coins", "Icon_TamriCoin", 20);
+    popup.BlueprintText = &figure("Blueprints", "Blueprint_Food", -50);
+    Button& menu = CaptionButton(content, "MainMenuButton", "UI_Button", Translate("Popup/MainMenu"), {-130, -150},
+                                 kButtonSize);
+    Button& retry = CaptionButton(content, "RetryButton", "UI_ButtonGreen", Translate("Popup/Retry"), {130, -150},
+                                  kButtonSize);
+    menu.OnClick().AddPersistentListener([&popup] { popup.PressMainMenu(); });
+    retry.OnClick().AddPersistentListener([&popup] { popup.PressRetry(); });
+    popup.MainMenuButton = &menu;
+    popup.RetryButton = &retry;
+    popup.CloseButton = &menu;
+    popup.ButtonList = {&menu, &retry};
+    Focus(root, {&menu, &retry}).Focus(&retry);
+}
+
 void BuildCanvas(GameObject& root) {
     auto* canvas = root.AddComponent<platform::ui::Canvas>();
     canvas->SetSortingOrder(kCanvasSortingOrder);
@@ -185,6 +210,7 @@ void Register() {
     RegisterMissing(kNotification, BuildNotification);
     RegisterMissing(kConflict, BuildConflict);
     RegisterMissing(kConsent, BuildConsent);
+    RegisterMissing(kGameOver, BuildGameOver);
 }
 
 }  // namespace Tamri::PopupPrefabs

@@ -14,6 +14,8 @@ inline constexpr const char* kSelection = "PopupSelection";
 inline constexpr const char* kNotification = "PopupNotification";
 inline constexpr const char* kConflict = "PopupConflict";
 inline constexpr const char* kConsent = "PopupConsent";
+// The game screen's own: the end of a shift.
+inline constexpr const char* kGameOver = "PopupGameOver";
 
 // The popup canvas draws over the game screen's canvases.
 inline constexpr int kCanvasSortingOrder = 100;

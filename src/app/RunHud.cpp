@@ -146,12 +146,14 @@ void BuildCombo(GameObject& hud, GameScreen& screen) {
     auto* combo = root.GetGameObject().AddComponent<PlayerCombo>();
     const int badges = DataStatic::Instance()->RestaurantBaseData.ComboMax - PlayerCombo::MINIMUM_COMBO + 1;
     for (int i = 0; i < badges; ++i) {
-        const int value = i + PlayerCombo::MINIMUM_COMBO;
+        // Named, not a temporary: GCC 12 misreads prepending to a temporary
+        // string as an overlapping copy (-Wrestrict) at -O3.
+        const std::string value = std::to_string(i + PlayerCombo::MINIMUM_COMBO);
         // Longer chains earn a bigger badge.
         const float size = 96.0f + 5.0f * static_cast<float>(i);
-        RectTransform& image = Centred(badge.GetGameObject(), "Combo" + std::to_string(value), {0, 0}, {size, size});
+        RectTransform& image = Centred(badge.GetGameObject(), "Combo" + value, {0, 0}, {size, size});
         Picture(image, "UI_ComboBadge");
-        ShadowedLabel(image.GetGameObject(), "Count", "x" + std::to_string(value), 34 + 1.5f * static_cast<float>(i),
+        ShadowedLabel(image.GetGameObject(), "Count", "x" + value, 34 + 1.5f * static_cast<float>(i),
                       {0, 2}, {size, size * 0.6f});
         image.GetGameObject().SetActive(false);
         combo->ComboImages.push_back(&image.GetGameObject());

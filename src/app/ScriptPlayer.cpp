@@ -29,7 +29,7 @@ using platform::GameObject;
 using platform::InputEvent;
 using platform::InputEventType;
 using platform::KeyCode;
-using Json = nlohmann::json;
+
 
 // A finger number no real finger uses, and far from the bot's.
 constexpr int kFinger = 2000;
@@ -121,7 +121,7 @@ ScriptPlayer& ScriptPlayer::Attach(platform::World& world, std::vector<ScriptSte
 
 const std::string& ScriptPlayer::LastFailure() { return LastFailureText(); }
 
-std::optional<Json> ScriptPlayer::Field(const std::string& name) {
+std::optional<nlohmann::json> ScriptPlayer::Field(const std::string& name) {
     const UserData& user = DataSelf::Instance()->User;
     const GameScreen* screen = GameScreen::GetInstance();
     if (name == "screen") return ScreenName();

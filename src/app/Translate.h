@@ -1,11 +1,16 @@
 #pragma once
-// Every text a player reads is asked for by its localisation key. Until the
-// translation tables are part of the game, a key reads as itself, so every
-// screen already asks for the key it will show.
+// Every text a player reads is asked for by its localisation key, in the
+// current language; before the tables are loaded (and for a key they lack) a
+// key reads as itself.
+#include "data/Localization.h"
+
 #include <string>
 
 namespace Tamri {
 
-inline std::string Translate(const std::string& key) { return key; }
+inline std::string Translate(const std::string& key) {
+    const Localization* localization = Localization::Current();
+    return localization ? localization->Translate(key) : key;
+}
 
 }  // namespace Tamri

@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
+#include "ui/LocalizedText.h"
 
 namespace Tamri::UiKit {
 
@@ -66,6 +67,16 @@ Text& ShadowedLabel(GameObject& parent, const std::string& name, const std::stri
     Label(Centred(parent, name + "Shadow", position + glm::vec2(2, -3), box), text, size, TextAnchor::MiddleCenter,
           kShadow);
     return Label(Centred(parent, name, position, box), text, size, TextAnchor::MiddleCenter, kWhite);
+}
+
+void Localize(Text& text, const std::string& key) {
+    GameObject& object = text.GetGameObject();
+    object.AddComponent<LocalizedText>()->SetKey(key);
+    if (GameObject* parent = object.Parent()) {
+        if (GameObject* shadow = parent->Find(object.Name() + "Shadow")) {
+            shadow->AddComponent<LocalizedText>()->SetKey(key);
+        }
+    }
 }
 
 platform::ui::Button& CaptionButton(GameObject& parent, const std::string& name, const char* face,

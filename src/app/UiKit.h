@@ -42,6 +42,10 @@ platform::ui::Text& Label(platform::ui::RectTransform& rect, const std::string& 
 platform::ui::Text& ShadowedLabel(platform::GameObject& parent, const std::string& name, const std::string& text,
                                   float size, glm::vec2 position, glm::vec2 box);
 
+// Shows the translation of key in text, now and whenever the text is shown
+// or the language changes; a shadow below it (ShadowedLabel) follows along.
+void Localize(platform::ui::Text& text, const std::string& key);
+
 // A button named name with a caption ("Label"); face is the sprite of its look
 // (UI_Button, UI_ButtonGreen, UI_ButtonGrey).
 platform::ui::Button& CaptionButton(platform::GameObject& parent, const std::string& name, const char* face,

@@ -61,6 +61,48 @@ void CheckCounts(const DesignReader& record, const RestaurantBaseData& data) {
     if (data.MaxPowerUp < 1) record.Fail("MaxPowerUp must be at least 1");
 }
 
+void CheckAtLeast(const DesignReader& record, const char* field, float value, float least) {
+    if (value < least) record.Fail(platform::Format("{0} is {1}; it must be at least {2}", field, value, least));
+}
+
+void CheckAbove(const DesignReader& record, const char* field, float value) {
+    if (!(value > 0)) record.Fail(platform::Format("{0} is {1}; it must be above 0", field, value));
+}
+
+void CheckChance(const DesignReader& record, const char* field, float value) {
+    if (!(value >= 0 && value <= 1)) record.Fail(platform::Format("{0} is {1}; it must lie in [0, 1]", field, value));
+}
+
+void CheckEach(const DesignReader& record, const char* field, const std::vector<float>& values, bool positive) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (positive ? !(values[i] > 0) : !(values[i] >= 0)) {
+            record.Fail(platform::Format("{0} entry {1} is {2}; it must be {3}", field, i + 1, values[i],
+                                         positive ? "above 0" : "at least 0"));
+        }
+    }
+}
+
+// Values outside these ranges leave the waiter standing, the clock running backwards or a
+// chance that is no chance; the run would play on without saying why.
+void CheckRanges(const DesignReader& record, const RestaurantBaseData& data) {
+    CheckAbove(record, "PlayerBaseSpeed", data.PlayerBaseSpeed);
+    CheckEach(record, "ObstacleMultiplierSpeed", data.ObstacleMultiplierSpeed, true);
+    CheckEach(record, "ScoreMultipliers", data.ScoreMultipliers, false);
+    CheckEach(record, "ComboScoreMultipliers", data.ComboScoreMultipliers, false);
+    for (const auto& score : data.BaseScores) {
+        if (score.Score < 0) record.Fail("BaseScores for " + Tamri::EnumName(score.Type) + " must not be negative");
+    }
+    CheckAbove(record, "ComboMaxSeconds", static_cast<float>(data.ComboMaxSeconds));
+    CheckAtLeast(record, "GroupBarIncreaseMultiplier", data.GroupBarIncreaseMultiplier, 0);
+    CheckAtLeast(record, "PowerUpMultiplier", data.PowerUpMultiplier, 0);
+    CheckAtLeast(record, "CoinMultiplier", data.CoinMultiplier, 0);
+    CheckAtLeast(record, "CountdownDoubleCoinSeconds", static_cast<float>(data.CountdownDoubleCoinSeconds), 0);
+    CheckChance(record, "LuckyDayChanceIncrease", data.LuckyDayChanceIncrease);
+    CheckChance(record, "FoodShiftChance", data.FoodShiftChance);
+    CheckAtLeast(record, "GroupDelaySeconds", static_cast<float>(data.GroupDelaySeconds), 0);
+    CheckAbove(record, "MainMenuObstacleSpawnSeconds", static_cast<float>(data.MainMenuObstacleSpawnSeconds));
+}
+
 }  // namespace
 
 std::int32_t RestaurantBaseData::GetGroupScore(GroupType type) const {
@@ -123,5 +165,6 @@ RestaurantBaseData RestaurantBaseData::FromJson(std::string_view text) {
     if (record.Has("ObstacleMultiplierSpeed")) data.ObstacleMultiplierSpeed = record.Floats("ObstacleMultiplierSpeed");
     data.MainMenuObstacleSpawnSeconds = record.Int("MainMenuObstacleSpawnSeconds", data.MainMenuObstacleSpawnSeconds);
     CheckCounts(record, data);
+    CheckRanges(record, data);
     return data;
 }

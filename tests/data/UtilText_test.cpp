@@ -83,7 +83,8 @@ TEST(UtilText, FormatResearchTimeDropsDays) {
 }
 
 TEST(UtilText, FormatTimeUnitPicksTheUnitAtTwoOfTheNext) {
-    const auto translate = [](std::string_view key) { return "<" + std::string(key) + ">"; };
+    // Appended, not prepended to a temporary: GCC 12 misreads that as an overlapping copy (-Wrestrict).
+    const auto translate = [](std::string_view key) { return std::string("<").append(key).append(">"); };
     struct Case {
         int seconds;
         std::string expected;

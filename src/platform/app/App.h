@@ -15,7 +15,7 @@ namespace platform {
 struct AppConfig {
     bool headless = false;
     double frameTime = 1.0 / 60.0;  // headless only
-    double seconds = 0;              // stop after this much game time; 0 runs until quit
+    double seconds = 0;              // stop after this much game time; 0 runs until quit or a stop signal
     std::string title = "Plate Sprint";
     int width = 1280;
     int height = 720;
@@ -30,8 +30,12 @@ struct AppConfig {
 
 struct AppStats {
     std::int64_t frames = 0;
-    double gameSeconds = 0;  // unscaled game clock
+    // Unscaled game clock: what the game advanced, each frame's time held to the
+    // game's step cap (a longer frame time does not make the game go further).
+    double gameSeconds = 0;
     double wallSeconds = 0;
+    // SIGINT or SIGTERM that ended a headless run, 0 otherwise.
+    int stopSignal = 0;
 };
 
 class Renderer;
@@ -68,8 +72,12 @@ public:
     // SDL events reach the input layer through this.
     using EventListener = std::function<void(const SDL_Event&)>;
     void AddEventListener(EventListener listener);
+    // Feeds the window's events to the input layer (nothing when headless).
+    void AttachInput();
 
 private:
+    class StopSignals;
+
     void RunHeadless(World& world);
     void RunWindowed(World& world);
     bool PollEvents();
@@ -84,6 +92,7 @@ private:
     bool screenshotTaken_ = false;
     std::vector<EventListener> listeners_;
     bool quitRequested_ = false;
+    std::unique_ptr<StopSignals> stopSignals_;
     std::string requestedShot_;
     ScreenshotDone requestedShotDone_;
 };

@@ -44,7 +44,8 @@ public:
     };
 
     // With a file path, the achievements and leaderboards are read from it now
-    // and written back after every change.
+    // and written back after every change. Several processes may share the
+    // file: each change is made to the file's latest figures under a lock.
     explicit DesktopPlayGames(std::string filePath = {});
 
     // Calls fail while no local account is signed in, as the SDK's do.
@@ -58,6 +59,12 @@ public:
     // The desktop has no screen of its own for it: the request is recorded.
     void ShowLeaderboardUI(const std::string& leaderboardId) override;
     int LeaderboardShows() const { return leaderboardShows_; }
+
+    // The local account ("play_games_email") and its ID token: a compact JWT
+    // signed with HS256 under "play_games_key", for the game "plate_sprint",
+    // issued at nowSeconds and valid an hour. Empty without a key.
+    static std::string UserEmail();
+    static std::string IdToken(std::int64_t nowSeconds);
 
     const std::vector<Call>& Calls() const { return calls_; }
     int CountCalls(CallKind kind, const std::string& id) const;
@@ -73,6 +80,8 @@ private:
     };
 
     bool Answer(CallKind kind, const std::string& id, double value);
+    // Applies a change to the figures, as a locked read-modify-write of the file when there is one.
+    void Change(const std::function<void()>& change);
     void Load();
     void Save() const;
 

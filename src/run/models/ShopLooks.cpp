@@ -125,6 +125,13 @@ MeshBuilder Dress(const DressColors& c) {
         b.SetColor(c.Vest).Box({0, top - 0.07f, -size.z * 0.5f - 0.01f}, {size.x * 0.9f, 0.14f, 0.02f});
         b.Box({0, top - 0.02f, size.z * 0.5f + 0.005f}, {size.x * 0.7f, 0.04f, 0.02f});
         b.SetColor(c.Shirt).Box({0, top - 0.07f, -size.z * 0.5f - 0.022f}, {size.x * 0.8f, 0.012f, 0.004f});
+        // The collar's two bands meet in a V on the chest; a band runs round the hem.
+        b.SetColor(c.Vest);
+        for (float side : {-1.0f, 1.0f}) {
+            b.Push(platform::Pose({side * 0.05f, top - 0.08f, size.z * 0.5f + 0.01f}, {0, 0, side * 30.0f}));
+            b.Box({0, 0, 0}, {0.03f, 0.14f, 0.012f}).Pop();
+        }
+        b.Box({0, bottom + 0.025f, 0}, {size.x + 0.012f, 0.035f, size.z + 0.012f});
     }
     b.SetColor(c.Tie);
     for (float side : {-1.0f, 1.0f}) {

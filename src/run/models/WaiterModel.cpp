@@ -15,6 +15,9 @@ using platform::GameObject;
 using platform::MeshBuilder;
 
 constexpr float kCarryPitch = -70.0f;
+// Carried plates are drawn larger than life: at the room's distance a true-size
+// plate is a few pixels high, and what the waiter holds decides every move.
+constexpr float kCarriedDishScale = 1.7f;
 
 void SetMesh(GameObject* slot, std::shared_ptr<platform::Mesh> mesh) {
     if (!slot) return;
@@ -63,7 +66,8 @@ GameObject* WaiterModel::Build(GameObject& parent) {
     for (const char* hand : {ModelParts::LeftHand, ModelParts::RightHand}) {
         GameObject* dish = GameObject::Create(ModelParts::Dish, waiter->Find(hand));
         dish->GetTransform().SetLocalEulerAngles({-kCarryPitch, 0, 0});
-        dish->GetTransform().SetLocalPosition({0, 0, 0.02f});
+        dish->GetTransform().SetLocalPosition({0, 0, 0.07f});
+        dish->GetTransform().SetLocalScale(glm::vec3(kCarriedDishScale));
         dish->AddComponent<platform::MeshRenderer>(DishModels::Mesh(Enum::Food::NasiGoreng), ModelMaterials::Painted());
         dish->SetActive(false);
     }

@@ -3,6 +3,7 @@
 #include "data/Const.h"
 #include "data/DesignDataError.h"
 #include "data/GameInitData.h"
+#include "data/LocalizationTable.h"
 #include "data/StaticShop.h"
 #include "data/StaticUpgrade.h"
 
@@ -74,6 +75,28 @@ TEST(Catalogue, TheTutorialHasItsFourSectionsAndExcludesEveryTriggeredStep) {
                             2025, 2030, 2035, 2036, 2037, 2038));
     EXPECT_EQ(init.GetAudioType(Tamri::Enum::Sound::MainBGM), Tamri::Enum::AudioSource::BGM);
     EXPECT_EQ(init.GetAudioType(Tamri::Enum::Sound::ClickButton), Tamri::Enum::AudioSource::OneShot);
+}
+
+TEST(Catalogue, EveryTutorialStepWithABoxHasItsTextForPhonesAndTelevisionsInBothLanguages) {
+    const auto init = Tamri::GameInitData::FromJson(ShippedText("data/GameInitData.json"));
+    Tamri::LocalizationTable texts;
+    texts.AddLanguage(ShippedText("localization/English.json"), "English");
+    texts.AddLanguage(ShippedText("localization/Indonesian.json"), "Indonesian");
+    // The story opens the intro, 2036 only watches the frozen obstacle pass, 5001 does nothing.
+    const std::set<int> withoutBox{2001, 2036, 5001};
+    int steps = 0;
+    for (size_t i = 0; i < init.TutorialSectionStep.size(); ++i) {
+        for (int pace = 1; pace <= init.TutorialSectionStep[i]; ++pace) {
+            const int step = static_cast<int>(i + 2) * 1000 + pace;
+            if (withoutBox.contains(step)) continue;
+            ++steps;
+            for (const char* device : {"Mobile", "TV"}) {
+                const std::string key = "Tutorial/" + std::string(device) + "/" + std::to_string(step);
+                EXPECT_TRUE(texts.LanguagesWithout(key).empty()) << key;
+            }
+        }
+    }
+    EXPECT_EQ(steps, 39 + 14 + 3 - 2);
 }
 
 struct Breakage {

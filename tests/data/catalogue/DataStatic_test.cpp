@@ -96,6 +96,16 @@ TEST_F(StartingUp, AMissingDesignAssetStopsStartUpNamingItAndKeepsWhatWasLoaded)
     EXPECT_TRUE(data->StaticShop.dataArray.empty());
 }
 
+TEST_F(StartingUp, ATableThatBreaksARuleAcrossRowsStopsStartUpWithTheRule) {
+    CatalogueCopy copy(true);
+    copy.Edit("data/StaticShop.json", [](json& j) { j["dataArray"][1]["price"] = 0; });
+    testsupport::LogCapture logs;
+    auto source = copy.Source();
+    EXPECT_FALSE(Initialize(source));
+    EXPECT_TRUE(logs.Contains("StaticShop: the slot Hat has 2 free items"));
+    EXPECT_TRUE(data->ShopSpriteData.empty());
+}
+
 TEST(DataCheckCommand, ExitsZeroForTheShippedCatalogueOneForFaultsAndTwoForAWrongCommand) {
     Tamri::RunPrefabs::Register();
     EXPECT_EQ(Tamri::RunDataCommand({"check"}, PLATE_TEST_ASSETS), 0);

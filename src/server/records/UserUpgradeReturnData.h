@@ -1,0 +1,23 @@
+#pragma once
+// The balance and every upgrade after an upgrade was bought.
+#include "data/DesignEnums.h"
+#include "server/records/ReturnData.h"
+#include "server/records/UpgradeData.h"
+#include <cstdint>
+#include <map>
+
+namespace Tamri {
+
+struct UserUpgradeReturnData : public ReturnData {
+    std::int32_t UserTamriCoin = 0;
+    std::map<BlueprintType, UpgradeData> UserUpgrade;
+
+    template <class F>
+    void Fields(F&& f) {
+        ReturnData::Fields(f);
+        f("UserTamriCoin", UserTamriCoin);
+        f("UserUpgrade", UserUpgrade);
+    }
+};
+
+}  // namespace Tamri
