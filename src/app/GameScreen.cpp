@@ -2,6 +2,7 @@
 
 #include "app/LoadingUI.h"
 #include "app/Manager.h"
+#include "server/RequestManager.h"
 #include "app/PopupBase.h"
 #include "app/PopupGameOver.h"
 #include "app/PopupInfo.h"
@@ -83,6 +84,7 @@ platform::Routine GameScreen::LoadGameOverPopup() {
     PopupGameOver->OnMainMenu = [this] { GoToMainMenu(); };
     PopupGameOver->OnRetry = [this] { GoToRestaurant(); };
     GameOverFlow.Popups = manager.Popup;
+    GameOverFlow.Channel = manager.Request;
     GameOverFlow.GameOverPopup = PopupGameOver;
     GameOverFlow.Restaurant = Restaurant;
     GameOverFlow.IsPlatformLogin = [] { return platform::PlayGames::Current().IsAuthenticated(); };

@@ -2,6 +2,7 @@
 
 #include "app/FramePrefabs.h"
 #include "app/PopupManager.h"
+#include "app/RequestErrorPopups.h"
 #include "app/SceneManager.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +11,9 @@
 #include "server/RequestManager.h"
 
 namespace Tamri {
+
+Manager::Manager() = default;
+Manager::~Manager() = default;
 
 void Manager::OnAwake() {
     platform::GameObject& self = GetGameObject();
@@ -29,6 +33,8 @@ platform::Routine Manager::LoadAssetsAsync() {
     Request->SetFrontLoading(FrontLoading);
     co_await Scene->LoadAssetAsync(*Assets);
     co_await Popup->LoadAssetAsync(*Assets);
+    requestPopups_ = std::make_unique<RequestErrorPopups>(*Popup);
+    Request->SetPopups(requestPopups_.get());
     Scene->SetLoadingObject(FrontLoading);
     loaded_ = true;
 }

@@ -7,6 +7,8 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
 
+#include <memory>
+
 namespace platform {
 class AssetManager;
 class GameObject;
@@ -16,6 +18,7 @@ class WorkerManager;
 namespace Tamri {
 
 class PopupManager;
+class RequestErrorPopups;
 class RequestManager;
 class SceneManager;
 
@@ -33,11 +36,15 @@ public:
     platform::Routine LoadAssetsAsync();
     bool IsLoaded() const { return loaded_; }
 
+    Manager();
+    ~Manager() override;
+
 protected:
     void OnAwake() override;
 
 private:
     bool loaded_ = false;
+    std::unique_ptr<RequestErrorPopups> requestPopups_;
 };
 
 }  // namespace Tamri
