@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -110,6 +111,25 @@ TEST(GamemanagerExecutable, WritesFreshSecretsOnceAndForItsOwnerOnly) {
     EXPECT_EQ(Json::parse(std::ifstream(file)), settings);
 }
 
+TEST(GamemanagerExecutable, ABrokenDesignTableStopsItNamingTheTable) {
+    LoopbackServer reference;
+    const auto shop = std::filesystem::path(reference.Settings().assetsDir) / "data" / "StaticShop.json";
+    std::ofstream(shop) << R"({"dataArray":[{"itemid":"HT01","itemtype":"Hat","name":"Cap","price":-5}]})";
+    int err[2];
+    ASSERT_EQ(pipe(err), 0);
+    const int saved = dup(STDERR_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    Process server({"--settings", reference.SettingsFile().string(), "--port", "0", "--assets", reference.Settings().assetsDir});
+    const int status = server.Wait();
+    dup2(saved, STDERR_FILENO);
+    close(err[1]);
+    char buffer[2048] = {};
+    const auto length = read(err[0], buffer, sizeof buffer - 1);
+    close(err[0]);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(std::string(buffer, length > 0 ? length : 0).find("StaticShop.json"), std::string::npos) << buffer;
+}
+
 TEST(GamemanagerExecutable, ServesOnTheFreePortItPrintsAndLogsWithoutSecrets) {
     LoopbackServer reference;  // only for its settings file and the fixture tables
     Process server({"--settings", reference.SettingsFile().string(), "--port", "0", "--assets",
@@ -129,6 +149,10 @@ TEST(GamemanagerExecutable, ServesOnTheFreePortItPrintsAndLogsWithoutSecrets) {
     ASSERT_EQ(login["Error"], 0) << login.dump();
     client.channel.SetServerToken(login["token"]);
     EXPECT_EQ(client.Ask("user.get_user_profile")["Error"], 2001);
+    // What a client writes cannot forge a line of the log.
+    Client forger(settings);
+    forger.channel.Initialize("x\n[REQUEST] type=forged player=admin code=0 ms=0");
+    forger.Ask("utility.get_time");
 
     server.Signal(SIGTERM);
     const std::string log = server.Rest();
@@ -136,6 +160,7 @@ TEST(GamemanagerExecutable, ServesOnTheFreePortItPrintsAndLogsWithoutSecrets) {
     EXPECT_TRUE(std::regex_search(log, std::regex(R"(\[REQUEST\] type=auth\.login player=operator@example\.com code=[0-9]+ ms=[0-9.]+)")))
         << log;
     EXPECT_NE(log.find("type=user.get_user_profile"), std::string::npos) << log;
+    EXPECT_EQ(log.find("\n[REQUEST] type=forged"), std::string::npos) << log;
     for (const std::string& secret : {reference.Settings().authPassword, reference.Settings().serverKey,
                                       reference.Settings().playGamesKey, idToken, login.value("token", "no token")})
         EXPECT_EQ(log.find(secret), std::string::npos);
