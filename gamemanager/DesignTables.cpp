@@ -1,178 +1,106 @@
 #include "DesignTables.h"
 
+#include "data/GameInitData.h"
+#include "data/StaticAchievement.h"
+#include "data/StaticGroup.h"
+#include "data/StaticRewardBox.h"
+#include "data/StaticShop.h"
+#include "data/StaticStage.h"
+#include "data/StaticUpgrade.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 namespace gamemanager {
 
 using nlohmann::json;
 
-class DesignTablesReader {
-public:
-    explicit DesignTablesReader(std::string dir) : dir_(std::move(dir)) {}
+namespace {
 
-    json Read(const std::string& table) {
-        file_ = dir_ + "/" + table + ".json";
-        std::ifstream in(file_);
-        if (!in) throw std::runtime_error("cannot read design table '" + file_ + "'");
-        json document = json::parse(in, nullptr, false);
-        if (document.is_discarded() || !document.is_object()) throw Fail("is not a JSON object");
-        return document;
+std::string ReadText(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read design table '" + file + "'");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The game's own reader of a table, so that the server refuses what the game refuses.
+template <class Table>
+Table ReadTable(const std::string& dir, const std::string& name) {
+    const std::string file = dir + "/" + name + ".json";
+    const std::string text = ReadText(file);
+    try {
+        return Table::FromJson(text);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("design table '" + file + "': " + e.what());
     }
+}
 
-    const json& Rows(const json& document) {
-        auto it = document.find("dataArray");
-        static const json empty = json::array();
-        if (it == document.end() || it->is_null()) return empty;
-        if (!it->is_array()) throw Fail("has a dataArray that is not an array");
-        return *it;
-    }
-
-    void Row(std::size_t index) { row_ = index; }
-
-    template <class T>
-    T Field(const json& row, const char* name) {
-        auto it = row.find(name);
-        if (it == row.end()) throw Fail("row " + std::to_string(row_ + 1) + " lacks '" + name + "'");
-        try {
-            return it->get<T>();
-        } catch (const json::exception&) {
-            throw Fail("row " + std::to_string(row_ + 1) + " has a wrong '" + name + "'");
+// The run's scores are read here: the restaurant's table lives with the run.
+void LoadScores(const std::string& dir, DesignTables& t) {
+    const std::string file = dir + "/RestaurantBaseData.json";
+    const json doc = json::parse(ReadText(file), nullptr, false);
+    auto fail = [&](const std::string& what) { return std::runtime_error("design table '" + file + "' " + what); };
+    if (!doc.is_object()) throw fail("is not a JSON object");
+    auto best = [&](const char* name) {
+        auto it = doc.find(name);
+        if (it == doc.end() || !it->is_array() || it->empty()) throw fail("lacks the list '" + std::string(name) + "'");
+        double value = 0;
+        for (const auto& v : *it) {
+            if (!v.is_number()) throw fail("has a '" + std::string(name) + "' entry that is not a number");
+            value = std::max(value, v.get<double>());
         }
+        return value;
+    };
+    auto scores = doc.find("BaseScores");
+    if (scores == doc.end() || !scores->is_array()) throw fail("lacks 'BaseScores'");
+    for (const auto& entry : *scores) {
+        if (!entry.is_object() || !entry.contains("Score") || !entry["Score"].is_number_integer())
+            throw fail("has a 'BaseScores' entry without a whole 'Score'");
+        t.bestGroupScore = std::max(t.bestGroupScore, entry["Score"].get<std::int32_t>());
     }
+    t.bestScoreMultiplier = best("ScoreMultipliers");
+    t.bestComboMultiplier = best("ComboScoreMultipliers");
+    auto coins = doc.find("CoinMultiplier");
+    if (coins == doc.end() || !coins->is_number()) throw fail("lacks the number 'CoinMultiplier'");
+    t.coinMultiplier = coins->get<double>();
+}
 
-    // Enumerations may be written by number or by name.
-    template <Tamri::NamedEnum E>
-    E Enum(const json& row, const char* name) {
-        auto it = row.find(name);
-        if (it == row.end()) throw Fail("row " + std::to_string(row_ + 1) + " lacks '" + name + "'");
-        std::optional<E> value;
-        if (it->is_string()) value = Tamri::TryEnumParse<E>(it->get<std::string>());
-        if (it->is_number_integer() && Tamri::IsDefined(static_cast<E>(it->get<std::int32_t>())))
-            value = static_cast<E>(it->get<std::int32_t>());
-        if (!value) throw Fail("row " + std::to_string(row_ + 1) + " has an unknown '" + name + "'");
-        return *value;
-    }
-
-    std::runtime_error Fail(const std::string& what) const {
-        return std::runtime_error("design table '" + file_ + "' " + what);
-    }
-
-    void LoadShop(DesignTables& t) {
-        const json doc = Read("StaticShop");
-        const json& rows = Rows(doc);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            Row(i);
-            t.shop.push_back({Field<std::string>(rows[i], "itemid"), Enum<ItemType>(rows[i], "itemtype"),
-                              Field<std::int32_t>(rows[i], "price")});
-        }
-    }
-
-    void LoadUpgrades(DesignTables& t) {
-        const json doc = Read("StaticUpgrade");
-        const json& rows = Rows(doc);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            Row(i);
-            const auto& r = rows[i];
-            UpgradeRow row{Field<bool>(r, "isupgrade"), Enum<BlueprintType>(r, "blueprinttype"),
-                           Field<std::int32_t>(r, "level"), Field<std::int32_t>(r, "amount"),
-                           Field<std::int32_t>(r, "price")};
-            if (row.type == BlueprintType::Food)
-                t.bestFoodMultiplier_ = std::max(t.bestFoodMultiplier_, Field<double>(r, "multiplier"));
-            t.upgrades.push_back(row);
-        }
-    }
-
-    void LoadAchievements(DesignTables& t) {
-        const json doc = Read("StaticAchievement");
-        const json& rows = Rows(doc);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            Row(i);
-            const auto& r = rows[i];
-            t.achievements.push_back({Enum<AchievementType>(r, "achievementtype"),
-                                      Enum<AchievementName>(r, "achievementname"), Field<std::int32_t>(r, "compare"),
-                                      Field<std::int32_t>(r, "amount"), Field<std::int32_t>(r, "reward")});
-        }
-    }
-
-    void LoadRewardBox(DesignTables& t) {
-        const json doc = Read("StaticRewardBox");
-        const json& rows = Rows(doc);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            Row(i);
-            const auto& r = rows[i];
-            t.rewardBox.push_back({Enum<RewardType>(r, "rewardtype"), Field<std::int32_t>(r, "amount"),
-                                   Field<double>(r, "chance")});
-        }
-        if (t.rewardBox.empty() || t.rewardBox.back().chance < 1.0) throw Fail("must end with a row of chance 1");
-    }
-
-    void LoadStages(DesignTables& t) {
-        const json stages = Read("StaticStage");
-        const json& stageRows = Rows(stages);
-        std::map<std::int32_t, StageRow> byStage;
-        for (std::size_t i = 0; i < stageRows.size(); ++i) {
-            Row(i);
-            const auto stage = Field<std::int32_t>(stageRows[i], "stage");
-            byStage[stage] = {stage, Field<double>(stageRows[i], "groupspawnseconds"), 0};
-        }
-        const json groups = Read("StaticGroup");
-        const json& groupRows = Rows(groups);
-        for (std::size_t i = 0; i < groupRows.size(); ++i) {
-            Row(i);
-            auto it = byStage.find(Field<std::int32_t>(groupRows[i], "stage"));
-            if (it != byStage.end()) it->second.groups += Field<std::int32_t>(groupRows[i], "spawncount");
-        }
-        for (auto& [stage, row] : byStage) t.stages.push_back(row);
-        if (t.stages.empty()) throw Fail("has no stage");
-    }
-
-    void LoadScores(DesignTables& t) {
-        const json doc = Read("RestaurantBaseData");
-        auto numbers = [&](const char* name) {
-            auto it = doc.find(name);
-            if (it == doc.end() || !it->is_array() || it->empty()) throw Fail("lacks the list '" + std::string(name) + "'");
-            double best = 0;
-            for (const auto& v : *it) best = std::max(best, v.get<double>());
-            return best;
-        };
-        auto scores = doc.find("BaseScores");
-        if (scores == doc.end() || !scores->is_array()) throw Fail("lacks 'BaseScores'");
-        for (const auto& entry : *scores) t.bestGroupScore = std::max(t.bestGroupScore, entry.value("Score", 0));
-        t.bestScoreMultiplier = numbers("ScoreMultipliers");
-        t.bestComboMultiplier = numbers("ComboScoreMultipliers");
-        t.coinMultiplier = doc.value("CoinMultiplier", t.coinMultiplier);
-    }
-
-    void LoadStartUp(DesignTables& t) {
-        const json doc = Read("GameInitData");
-        auto it = doc.find("MaxRewardBoxCount");
-        if (it == doc.end() || !it->is_number_integer() || it->get<std::int32_t>() < 0)
-            throw Fail("lacks a whole 'MaxRewardBoxCount' of zero or more");
-        t.maxRewardBoxCount = it->get<std::int32_t>();
-    }
-
-private:
-    std::string dir_;
-    std::string file_;
-    std::size_t row_ = 0;
-};
+}  // namespace
 
 DesignTables DesignTables::Load(const std::string& dataDir) {
-    DesignTables tables;
-    DesignTablesReader reader(dataDir);
-    reader.LoadShop(tables);
-    reader.LoadUpgrades(tables);
-    reader.LoadAchievements(tables);
-    reader.LoadRewardBox(tables);
-    reader.LoadStages(tables);
-    reader.LoadScores(tables);
-    reader.LoadStartUp(tables);
-    return tables;
+    DesignTables t;
+    for (const auto& row : ReadTable<StaticShop>(dataDir, "StaticShop").dataArray)
+        t.shop.push_back({row.itemid, row.itemtype, row.price});
+    for (const auto& row : ReadTable<StaticUpgrade>(dataDir, "StaticUpgrade").dataArray) {
+        t.upgrades.push_back({row.isupgrade, row.blueprinttype, row.level, row.amount, row.price});
+        if (row.blueprinttype == BlueprintType::Food) t.bestFoodMultiplier_ = std::max<double>(t.bestFoodMultiplier_, row.multiplier);
+    }
+    for (const auto& row : ReadTable<StaticAchievement>(dataDir, "StaticAchievement").dataArray)
+        t.achievements.push_back({row.achievementtype, row.achievementname, row.compare, row.amount, row.reward});
+    for (const auto& row : ReadTable<StaticRewardBox>(dataDir, "StaticRewardBox").dataArray)
+        t.rewardBox.push_back({row.rewardtype, row.amount, row.chance});
+    if (t.rewardBox.empty() || t.rewardBox.back().chance < 1.0f)
+        throw std::runtime_error("design table '" + dataDir + "/StaticRewardBox.json' must end with a row of chance 1");
+
+    std::map<std::int32_t, StageRow> stages;
+    for (const auto& row : ReadTable<StaticStage>(dataDir, "StaticStage").dataArray)
+        stages[row.stage] = {row.stage, static_cast<double>(row.groupspawnseconds), 0};
+    for (const auto& row : ReadTable<StaticGroup>(dataDir, "StaticGroup").dataArray) {
+        if (auto it = stages.find(row.stage); it != stages.end()) it->second.groups += row.spawncount;
+    }
+    for (const auto& [stage, row] : stages) t.stages.push_back(row);
+    if (t.stages.empty()) throw std::runtime_error("design table '" + dataDir + "/StaticStage.json' has no stage");
+
+    LoadScores(dataDir, t);
+    t.maxRewardBoxCount = ReadTable<Tamri::GameInitData>(dataDir, "GameInitData").MaxRewardBoxCount;
+    return t;
 }
 
 const ShopRow* DesignTables::FindShopRow(const std::string& itemId) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The design tables the server judges and pays by, read from the same
-// assets/data files the game loads: the shop, the upgrades, the achievements,
-// the reward box, and the run's stages, groups and scores for judging results.
+// assets/data files the game loads, with the game's own readers: the shop,
+// the upgrades, the achievements, the reward box, the day's box limit, and
+// the run's stages, groups and scores for judging results.
 #include "data/DesignEnums.h"
 
 #include <cstdint>
@@ -71,7 +72,6 @@ public:
 
 private:
     double bestFoodMultiplier_ = 1;
-    friend class DesignTablesReader;
 };
 
 }  // namespace gamemanager

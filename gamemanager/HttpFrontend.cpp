@@ -30,14 +30,23 @@ std::string MessageOf(std::int32_t code) {
     return code == 0 ? "OK" : Tamri::EnumNameOrNumber(static_cast<Error::Type>(code));
 }
 
+// What a client wrote, fit for one log line: no control characters or
+// spaces (which could forge a line or a field), at most 100 characters.
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (char c : text.substr(0, 100)) out += static_cast<unsigned char>(c) <= ' ' || c == 0x7F ? '?' : c;
+    return out.empty() ? "-" : out;
+}
+
 // The request log: one line per request, never a token, key or password.
 void LogRequest(std::string_view type, std::string_view player, std::int32_t code,
                 std::chrono::steady_clock::time_point start) {
     static std::mutex mutex;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const std::string safeType = Printable(type);
+    const std::string safePlayer = Printable(player);
     std::lock_guard lock(mutex);
-    std::printf("[REQUEST] type=%.*s player=%.*s code=%d ms=%.1f\n", static_cast<int>(type.size()), type.data(),
-                static_cast<int>(player.size()), player.data(), code, ms);
+    std::printf("[REQUEST] type=%s player=%s code=%d ms=%.1f\n", safeType.c_str(), safePlayer.c_str(), code, ms);
     std::fflush(stdout);
 }
 
@@ -132,9 +141,7 @@ void HttpFrontend::Routes() {
                             .value_or("");
         }
         response.set_content(Tamri::ToJson(wire).dump(), kJson);
-        LogRequest(envelope.reqType.empty() ? "-" : envelope.reqType,
-                   answer.player.empty() ? (envelope.userId.empty() ? "-" : envelope.userId) : answer.player,
-                   answer.code, start);
+        LogRequest(envelope.reqType, answer.player.empty() ? envelope.userId : answer.player, answer.code, start);
     });
 
     server_->Post("/api/v1/request", [this](const httplib::Request& request, httplib::Response& response) {

@@ -7,6 +7,8 @@
 #include "app/Report.h"
 #include "app/RequiredAssets.h"
 #include "app/ScreenLog.h"
+#include "app/PlayerStorage.h"
+#include "app/SaveCommand.h"
 #include "app/ScriptPlayer.h"
 #include "app/SessionReport.h"
 #include "app/StartGame.h"
@@ -57,6 +59,9 @@ void ApplySwitches(const Tamri::CommandLine& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "save") {
+        return Tamri::RunSaveCommand(std::vector<std::string>(argv + 2, argv + argc));
+    }
     if (argc >= 2 && std::string(argv[1]) == "data") {
         return Tamri::RunDataCommand(std::vector<std::string>(argv + 2, argv + argc),
                                      platform::Paths::BesideExecutable("assets"));
@@ -81,6 +86,8 @@ int main(int argc, char** argv) {
         if (!platform::Settings::Default().LoadFile(options.settingsFile, &error)) return Fail(error);
     }
     ApplySwitches(options);
+    if (!options.dataDir.empty()) platform::Paths::SetDataDirectory(options.dataDir);
+    const Tamri::PlayerStorage storage(platform::Paths::DataDirectory());
     std::vector<Tamri::ScriptStep> script;
     if (!options.scriptFile.empty()) {
         try {

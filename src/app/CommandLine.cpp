@@ -93,7 +93,10 @@ std::string CommandLine::Usage() {
            "                      cannot be done); see docs/testing-from-outside.md\n"
            "  --server URL|none   the game-manager server to use, or none (no connection)\n"
            "  --play-services on|off  whether the device has Play services\n"
-           "  --language en|id    the language of the texts\n";
+           "  --language en|id    the language of the texts\n"
+           "  --data-dir DIR      keep the player's records in DIR (default: $XDG_DATA_HOME/plate-sprint,\n"
+           "                      else ~/.local/share/plate-sprint)\n"
+           "Commands: plate-sprint data check ... | plate-sprint save path|export [KEY]|import FILE\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -111,6 +114,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         {"--at", [&](const std::string& v) { line.screenshotAt = ParseNumber("--at", v, false); }},
         {"--script", [&](const std::string& v) { line.scriptFile = v; }},
         {"--server", [&](const std::string& v) { line.server = v; }},
+        {"--data-dir", [&](const std::string& v) { line.dataDir = v; }},
         {"--play-services", [&](const std::string& v) {
              if (v != "on" && v != "off") throw CommandLineError{"--play-services is on or off, not '" + v + "'"};
              line.playServices = v;

@@ -164,7 +164,7 @@ void GameScreen::OnCameraFinishAnimating() {
 
 void GameScreen::SetMainMenu() {
     SetActiveUI(Enum::Interface::MainMenu);
-    const UserData& user = DataSelf::Instance()->User;
+    const UserData& user = *DataSelf::Instance()->User;
     if (MainMenuCoin) MainMenuCoin->SetNumber(static_cast<float>(user.TamriCoin));
     if (MainMenuScore) MainMenuScore->SetNumber(static_cast<float>(user.HighScore));
     if (Player) Player->PrepareForMainMenu();

@@ -2,12 +2,15 @@
 // a free port printed first, one log line per request without secrets, and a
 // clean stop on SIGTERM.
 #include "LoopbackServer.h"
+#include "platform/crypto/CompactJwt.h"
+#include "support/GameProcess.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -110,6 +113,50 @@ TEST(GamemanagerExecutable, WritesFreshSecretsOnceAndForItsOwnerOnly) {
     EXPECT_EQ(Json::parse(std::ifstream(file)), settings);
 }
 
+TEST(GamemanagerExecutable, ABrokenDesignTableStopsItNamingTheTable) {
+    LoopbackServer reference;
+    const auto shop = std::filesystem::path(reference.Settings().assetsDir) / "data" / "StaticShop.json";
+    std::ofstream(shop) << R"({"dataArray":[{"itemid":"HT01","itemtype":"Hat","name":"Cap","price":-5}]})";
+    int err[2];
+    ASSERT_EQ(pipe(err), 0);
+    const int saved = dup(STDERR_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    Process server({"--settings", reference.SettingsFile().string(), "--port", "0", "--assets", reference.Settings().assetsDir});
+    const int status = server.Wait();
+    dup2(saved, STDERR_FILENO);
+    close(err[1]);
+    char buffer[2048] = {};
+    const auto length = read(err[0], buffer, sizeof buffer - 1);
+    close(err[0]);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(std::string(buffer, length > 0 ? length : 0).find("StaticShop.json"), std::string::npos) << buffer;
+}
+
+TEST(GamemanagerExecutable, TheGamesAccountTokenSignsInToTheServer) {
+    LoopbackServer reference;  // its settings file and tables; the server below runs on the wall clock
+    std::string printed;
+    ASSERT_EQ(testsupport::GameProcess::Run({"account", "token", "--settings", reference.SettingsFile().string()}, &printed), 0)
+        << printed;
+    const std::string idToken = printed.substr(0, printed.find('\n'));
+    const auto payload = platform::crypto::VerifyCompactJwt(idToken, reference.Settings().playGamesKey);
+    ASSERT_TRUE(payload) << printed;
+    const Json claims = Json::parse(*payload);
+    EXPECT_EQ(claims["email"], "player@localhost");
+    EXPECT_EQ(claims["aud"], "plate_sprint");
+    EXPECT_EQ(claims["exp"].get<std::int64_t>() - claims["iat"].get<std::int64_t>(), 3600);
+
+    Process server({"--settings", reference.SettingsFile().string(), "--port", "0", "--assets", reference.Settings().assetsDir});
+    auto settings = reference.ClientSettings();
+    settings.serverUrl = settings.contentUrl = "http://127.0.0.1:" + server.Line() + "/";
+    Client client(settings);
+    client.channel.Initialize("player@localhost");
+    EXPECT_EQ(client.Ask("auth.login", Json{{"token", idToken}})["Error"], 0);
+    // Without a signing key there is no token to print.
+    TempDir dir;
+    std::ofstream(dir.Path() / "bare.json") << "{}";
+    EXPECT_EQ(testsupport::GameProcess::Run({"account", "token", "--settings", (dir.Path() / "bare.json").string()}), 1);
+}
+
 TEST(GamemanagerExecutable, ServesOnTheFreePortItPrintsAndLogsWithoutSecrets) {
     LoopbackServer reference;  // only for its settings file and the fixture tables
     Process server({"--settings", reference.SettingsFile().string(), "--port", "0", "--assets",
@@ -129,6 +176,10 @@ TEST(GamemanagerExecutable, ServesOnTheFreePortItPrintsAndLogsWithoutSecrets) {
     ASSERT_EQ(login["Error"], 0) << login.dump();
     client.channel.SetServerToken(login["token"]);
     EXPECT_EQ(client.Ask("user.get_user_profile")["Error"], 2001);
+    // What a client writes cannot forge a line of the log.
+    Client forger(settings);
+    forger.channel.Initialize("x\n[REQUEST] type=forged player=admin code=0 ms=0");
+    forger.Ask("utility.get_time");
 
     server.Signal(SIGTERM);
     const std::string log = server.Rest();
@@ -136,6 +187,7 @@ TEST(GamemanagerExecutable, ServesOnTheFreePortItPrintsAndLogsWithoutSecrets) {
     EXPECT_TRUE(std::regex_search(log, std::regex(R"(\[REQUEST\] type=auth\.login player=operator@example\.com code=[0-9]+ ms=[0-9.]+)")))
         << log;
     EXPECT_NE(log.find("type=user.get_user_profile"), std::string::npos) << log;
+    EXPECT_EQ(log.find("\n[REQUEST] type=forged"), std::string::npos) << log;
     for (const std::string& secret : {reference.Settings().authPassword, reference.Settings().serverKey,
                                       reference.Settings().playGamesKey, idToken, login.value("token", "no token")})
         EXPECT_EQ(log.find(secret), std::string::npos);

@@ -66,6 +66,21 @@ TEST_F(ServerInputTest, BodiesItCannotReadGetTheirCodes) {
     EXPECT_EQ(CodeFor(Wire(good), {{"Authorization", "Basic Zm9vOmJhcg=="}}), 1005);
 }
 
+TEST_F(ServerInputTest, DeeplyNestedBodiesAreRefusedWithoutHarm) {
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::size_t plainDepth = server.Settings().maxBodyBytes / 2 - 100;
+    EXPECT_EQ(CodeFor(R"({"game_id":"plate_sprint","data":)" + nested(plainDepth) + "}", Auth()), 1002);
+    const std::size_t cipherDepth = server.Settings().maxBodyBytes / 4 - 100;  // hexadecimal doubles the size
+    EXPECT_EQ(CodeFor(Wire(R"({"req_type":"auth.login","data":{"token":)" + nested(cipherDepth) + "}}"), Auth()), 1002);
+    const std::string form = R"({"req_type":)" + nested(plainDepth) + "}";
+    const httplib::Headers contentAuth = {
+        {"Authorization", Tamri::BasicAuthorization(server.Settings().contentUsername, server.Settings().contentPassword)}};
+    auto result = http.Post("/api/v1/request", contentAuth, form, "application/json");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(Json::parse(result->body)["error"], 1002);
+    EXPECT_EQ(CodeFor(Wire(R"({"req_type":"utility.get_time"})"), Auth()), 0);
+}
+
 TEST_F(ServerInputTest, ABodyOverTheCapIsRefusedUnread) {
     const std::string huge(server.Settings().maxBodyBytes + 1, 'x');
     auto result = http.Post("/api/v2/request", Auth(), huge, "application/json");

@@ -37,7 +37,7 @@ struct Run : runtest::RunFixture {
 };
 
 TEST_F(Run, PlayGameStartsAtLevelOneWithTheProfilesLives) {
-    self->Achievement.Activate(AchievementName::Couple, {1, 5});
+    testsupport::ActivateAchievement(AchievementName::Couple, 1, 5);
     restaurant->Door->OpenDoor();
     restaurant->PlayGame();
     EXPECT_EQ(restaurant->StageLevel, 1);
@@ -51,7 +51,7 @@ TEST_F(Run, PlayGameStartsAtLevelOneWithTheProfilesLives) {
     EXPECT_FALSE(restaurant->BlueprintCount().contains(BlueprintType::Freeze));
     EXPECT_FLOAT_EQ(restaurant->LeftSideFoodChance(), 0.5f);
     // The progress is copied, not shared.
-    self->Achievement.Progress[AchievementName::Couple] = 4;
+    self->Achievement->Progress[AchievementName::Couple] = 4;
     EXPECT_EQ(restaurant->LastAchievementProgress.at(AchievementName::Couple), 0);
     EXPECT_TRUE(restaurant->IsGroupSpawning());
 }
@@ -159,7 +159,7 @@ TEST_F(Run, OrdersDriftBackTowardsTheSideNotChosen) {
 }
 
 TEST_F(Run, TheFirstTutorialOrdersOnlyFromTheRightStand) {
-    self->User.TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
+    self->User->TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
     restaurant->PlayGame();
     bool drifted = false;
     for (int i = 0; i < 50; ++i) {
@@ -170,8 +170,8 @@ TEST_F(Run, TheFirstTutorialOrdersOnlyFromTheRightStand) {
 }
 
 TEST_F(Run, TheLastLifeEndsTheRunWithCoinsOfATenthOfTheScore) {
-    self->User.LifeMultiplier = 1.9f;
-    self->Achievement.Activate(AchievementName::SpecialScore, {1000, 1});
+    testsupport::SetUpgradeEffect(BlueprintType::Life, 1.9f);
+    testsupport::ActivateAchievement(AchievementName::SpecialScore, 1000, 1);
     testsupport::LogCapture logs;
     restaurant->PlayGame();
     EXPECT_EQ(restaurant->PlayerHealth, 1);
@@ -192,7 +192,7 @@ TEST_F(Run, TheLastLifeEndsTheRunWithCoinsOfATenthOfTheScore) {
     // Without a setting the leaderboard id is the constant's own name.
     EXPECT_EQ(playGames.CountCalls(platform::DesktopPlayGames::CallKind::Score, "LEADERBOARD_HIGHSCORE"), 1);
     EXPECT_TRUE(logs.Contains("[LEADERBOARD] Report Score:True"));
-    EXPECT_EQ(self->Achievement.Progress[AchievementName::SpecialScore], 1);
+    EXPECT_EQ(self->Achievement->Progress[AchievementName::SpecialScore], 1);
     // Lives lost after the end change nothing more.
     restaurant->DecreaseHealth();
     EXPECT_EQ(restaurant->PlayerHealth, -1);
@@ -200,12 +200,12 @@ TEST_F(Run, TheLastLifeEndsTheRunWithCoinsOfATenthOfTheScore) {
 }
 
 TEST_F(Run, ASpecialScoreBelowItsMarkIsNotCounted) {
-    self->User.LifeMultiplier = 1;
-    self->Achievement.Activate(AchievementName::SpecialScore, {1000, 1});
+    testsupport::SetUpgradeEffect(BlueprintType::Life, 1);
+    testsupport::ActivateAchievement(AchievementName::SpecialScore, 1000, 1);
     restaurant->PlayGame();
     screen->SetScore(999);
     restaurant->DecreaseHealth();
-    EXPECT_EQ(self->Achievement.Progress[AchievementName::SpecialScore], 0);
+    EXPECT_EQ(self->Achievement->Progress[AchievementName::SpecialScore], 0);
 }
 
 TEST_F(Run, LeavingTheRoomGivesEverythingBackToItsPool) {
@@ -270,7 +270,7 @@ TEST_F(Run, SwipesConnectWhenTheRoomIsReadyExceptInTheFirstTutorial) {
     restaurant->OnFinishPrepareRestaurant();
     EXPECT_TRUE(restaurant->IsSwipe);
     restaurant->SetSwipeDetected(false);
-    self->User.TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
+    self->User->TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
     restaurant->OnFinishPrepareRestaurant();
     EXPECT_FALSE(restaurant->IsSwipe);
 }
@@ -292,9 +292,9 @@ TEST_F(Run, TheBackKeyPausesOnlyARunningShiftOutsideTheFirstTutorial) {
     restaurant->PlayerHealth = 0;  // the game-over popup
     EXPECT_FALSE(restaurant->ShouldOpenPause(open));
     restaurant->PlayerHealth = 2;
-    self->User.TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
+    self->User->TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
     EXPECT_FALSE(restaurant->ShouldOpenPause(open));
-    self->User.TutorialStatus = static_cast<int>(Enum::TutorialStatus::Intro);
+    self->User->TutorialStatus = static_cast<int>(Enum::TutorialStatus::Intro);
     EXPECT_TRUE(restaurant->ShouldOpenPause(open));
 }
 
@@ -324,10 +324,10 @@ TEST_F(Run, TheBackKeyPausesARunningShiftAndPressedAgainResumesIt) {
     EXPECT_LT(teen.Timer(), patience);
 
     // Not in the first tutorial, not at the game over, not outside a run.
-    self->User.TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
+    self->User->TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
     back();
     EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
-    self->User.TutorialStatus = static_cast<int>(Enum::TutorialStatus::Done);
+    self->User->TutorialStatus = static_cast<int>(Enum::TutorialStatus::Done);
     restaurant->ExitRestaurant();
     back();
     EXPECT_EQ(platform::Time::TimeScale(), 1.0f);

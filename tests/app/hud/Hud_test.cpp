@@ -78,7 +78,7 @@ TEST_F(Hud, TheScoreSlidesToItsValueInTheSameTimeWhateverTheStepAndReportsTheWho
 TEST_F(Hud, EnteringTheRestaurantStartsAFreshRunWithTheChosenPowerUp) {
     screen->SetScore(2000);
     ASSERT_TRUE(PanelShown());
-    self->User.PowerUp = BlueprintType::PatientCustomer;
+    self->User->PowerUp = BlueprintType::PatientCustomer;
     screen->SetRestaurant();
     EXPECT_EQ(screen->GetScore(), 0);
     EXPECT_EQ(screen->PowerUpBar->Power(), 0);

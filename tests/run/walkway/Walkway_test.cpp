@@ -231,7 +231,7 @@ TEST_F(Walkway, AKeptTurnPassesTableStandAndBinNodesAndTurnsAtTheNextCrossing) {
         ASSERT_TRUE(SkateInto(c.crossing));
         EXPECT_EQ(player->CurrentDirection(), c.turn);
         EXPECT_FALSE(player->SavedSwipe());
-        EXPECT_EQ(restaurant->PlayerHealth, self->User.GetPlayerHealth()) << "no crash on the way";
+        EXPECT_EQ(restaurant->PlayerHealth, self->User->GetPlayerHealth()) << "no crash on the way";
     }
 }
 
