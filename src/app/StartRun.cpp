@@ -29,10 +29,13 @@ RunScene StartRun(platform::World& world, GameScene& view) {
     view = GameScene::Build(world, Staging::Run, room);
     RunScene run = RunScene::Build(world, room, view.Waiter, view.Bin, view.StandModels);
     run.Restaurant->LuckyDayEffect = view.LuckyDayEffect;
+    run.Restaurant->FloorMesh = view.Floor;
+    run.Restaurant->WallMesh = view.Wall;
     BuildRunHud(world, *run.Screen);
     // Listed even before the first shift ends.
     Report::Current().Data()["runs"] = nlohmann::ordered_json::array();
     run.Restaurant->GetGameObject().AddComponent<ShiftLoop>(run, Report::Current());
+    run.Restaurant->SynchronizeMesh();
     run.StartShift();
     return run;
 }
