@@ -21,8 +21,12 @@ std::string DesktopPlayGames::IdToken(std::int64_t nowSeconds) {
     const std::string key = Settings::Default().GetOr("play_games_key", "");
     if (key.empty()) return {};
     const std::string email = UserEmail();
-    const nlohmann::json claims = {{"iss", crypto::kPlayGamesIssuer}, {"sub", "desktop:" + email}, {"email", email},
-                                   {"aud", kGameId}, {"iat", nowSeconds}, {"exp", nowSeconds + kLifetimeSeconds}};
+    const nlohmann::json claims = {{"iss", crypto::kPlayGamesIssuer},
+                                   {"sub", "desktop:" + email},
+                                   {"email", email},
+                                   {"aud", kGameId},
+                                   {"iat", nowSeconds},
+                                   {"exp", nowSeconds + kLifetimeSeconds}};
     return crypto::SignCompactJwt(claims.dump(), key);
 }
 
