@@ -28,9 +28,9 @@ int RunAccountCommand(const std::vector<std::string>& args) {
         std::fprintf(stderr, "plate-sprint: %s\n", error.c_str());
         return 1;
     }
-    const auto now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    const std::string token = platform::DesktopPlayGames::IdToken(now);
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::string token = platform::DesktopPlayGames::SignIdToken(now);
     if (token.empty()) {
         std::fputs("plate-sprint: the settings hold no play_games_key to sign the token with\n", stderr);
         return 1;
