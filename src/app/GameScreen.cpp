@@ -106,8 +106,9 @@ platform::Routine GameScreen::LoadGameOverPopup() {
     GameOverFlow.GoToMainMenu = [this] { GoToMainMenu(); };
 }
 
-// The texts live with the player's records, for the whole application, in
-// the language the settings name (English unless told otherwise).
+// The texts live with the player's records, for the whole application; the
+// device record names the language once it is loaded, a run's --language
+// stands over it.
 Localization& GameScreen::LoadLocalization() {
     platform::GameObject& records = DataSelf::Instance()->GetGameObject();
     Localization* localization = records.GetComponent<Localization>();
@@ -115,8 +116,9 @@ Localization& GameScreen::LoadLocalization() {
         localization = records.AddComponent<Localization>();
         localization->Refresh();
     }
-    const std::string language = platform::Settings::Default().GetOr("language", "en");
-    localization->SetCurrentLanguage(language == "id" ? "Indonesian" : "English");
+    if (const auto language = platform::Settings::Default().Get("language")) {
+        localization->SetCurrentLanguage(*language == "id" ? "Indonesian" : "English");
+    }
     // The popups were built before the texts were there.
     for (LocalizedText* text : GetWorld().FindObjectsOfType<LocalizedText>(true)) text->Render();
     return *localization;
