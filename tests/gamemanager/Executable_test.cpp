@@ -98,7 +98,7 @@ TEST(GamemanagerExecutable, WritesFreshSecretsOnceAndForItsOwnerOnly) {
     const Json settings = Json::parse(std::ifstream(file));
     const std::pair<const char*, const char*> formats[] = {
         {"auth_username", "[A-Za-z0-9]{11}"}, {"auth_password", ".{18}"}, {"content_username", "[A-Za-z0-9]{10}"},
-        {"content_password", "[A-Za-z0-9]{8}"}, {"server_key", "[0-9a-f]{64}"}, {"game_secret", "[0-9a-f]{32}"},
+        {"content_password", "[A-Za-z0-9]{8}"}, {"server_key", "[0-9a-f]{64}"}, {"storage_pass_phrase", "[0-9a-f]{32}"},
         {"play_games_key", "[0-9a-f]{64}"}};
     for (const auto& [name, format] : formats)
         EXPECT_TRUE(std::regex_match(settings.value(name, ""), std::regex(format))) << name;
