@@ -34,6 +34,7 @@
 #include "run/PlayerController.h"
 #include "run/PlayerSinglePowerUp.h"
 #include "run/PowerUpBar.h"
+#include "run/RunPauseStandIn.h"
 #include "run/Restaurant.h"
 #include "ui/DynamicContainer.h"
 #include "ui/SlidingNumber.h"
@@ -216,6 +217,23 @@ void GameScreen::ShowGoogleLeaderboard() {
     } else {
         manager.Popup->Info().SetKeyText("SomeFeatureDisable").Show();
     }
+}
+
+bool GameScreen::IsPopupOpen() const {
+    return !PopupBase::PopupStack().empty() || (Restaurant && Restaurant->PauseStandIn().IsPaused());
+}
+
+bool GameScreen::IsPopupClosing() const { return PopupBase::AlredyTriggerClose; }
+
+bool GameScreen::IsLoadingShown() const { return LoadingUI && LoadingUI->IsShown(); }
+
+Enum::Interface GameScreen::ActiveInterface() const {
+    const Interface* active = GetActiveInterface();
+    return active ? active->Type : Enum::Interface::Empty;
+}
+
+void GameScreen::ShowPause() {
+    if (Restaurant) Restaurant->PauseStandIn().ShowPause();
 }
 
 bool GameScreen::ShouldAskExit() const {
