@@ -1,33 +1,18 @@
 #include "player/DataSelf.h"
 
 #include "data/Enum.h"
+#include "data/Localization.h"
 #include "platform/core/Log.h"
 #include "platform/core/SystemLanguage.h"
 #include "player/PlayerPrefManager.h"
+#include "player/UserRequestSetting.h"
 #include "server/records/NoConnectionChannel.h"
+#include "server/records/RequestType.h"
 
 namespace Tamri {
 namespace {
 
-constexpr std::string_view kSetUserProfile = "user.set_user_profile";
 constexpr std::size_t kListWithSpecial = 6;
-
-// One achievement of the server's list, as far as the device keeps it.
-struct ServerAchievement {
-    AchievementName Name = AchievementName::Customers;
-    std::int32_t Progress = 0;
-    bool IsCompleted = false;
-    bool IsClaimed = false;
-    ::RewardType RewardType = ::RewardType::TamriCoin;
-    template <class F>
-    void Fields(F&& f) {
-        f("Name", Name);
-        f("Progress", Progress);
-        f("IsCompleted", IsCompleted);
-        f("IsClaimed", IsClaimed);
-        f("RewardType", RewardType);
-    }
-};
 
 void LogUnexpected(const std::exception& e) {
     platform::Log::Error(std::string("[UNEXPECTED ERROR] Message: ") + e.what());
@@ -62,7 +47,7 @@ void DataSelf::LoadDataFromDevice() {
     User = storage->LoadTable<UserData>();
     Device = storage->LoadTable<DeviceData>();
     Achievement = storage->LoadTable<AchievementData>();
-    if (Device) GetHost().SetLanguage(platform::SystemLanguageName(Device->Language));
+    if (Device) ApplyLanguage();
 }
 
 void DataSelf::CreateUser(const std::string& userId) {
@@ -80,7 +65,7 @@ void DataSelf::CreateUser(const std::string& userId) {
         Achievement->Reset();
     }
     Save<AchievementData>(true);
-    GetHost().SetLanguage(platform::SystemLanguageName(Device->Language));
+    ApplyLanguage();
 }
 
 // Made in memory only: a damaged entry stays on the device until the
@@ -91,11 +76,19 @@ void DataSelf::CompleteRecords() {
         Device.emplace();
         Device->SetDefault();
         GetHost().SyncVolume();
-        GetHost().SetLanguage(platform::SystemLanguageName(Device->Language));
+        ApplyLanguage();
     }
     if (!Achievement) {
         Achievement.emplace();
         Achievement->Reset();
+    }
+}
+
+// The texts live on this object once the start sequence has made them.
+void DataSelf::ApplyLanguage() {
+    if (!Device) return;
+    if (auto* localization = GetGameObject().GetComponent<Localization>()) {
+        localization->SetCurrentLanguage(platform::SystemLanguageName(Device->Language));
     }
 }
 
@@ -105,10 +98,10 @@ int DataSelf::Today() const {
     return GameTime::DayOfYear(Time ? Time->CurrentTime() : DateTimeFromUnixMilliseconds(GameTime::DeviceNow()));
 }
 
-void DataSelf::SetUserDataFromServer(const Json& serverData) {
+void DataSelf::SetUserDataFromServer(const UserReturnData& serverData) {
     UserData fresh;
     try {
-        fresh = FromJson<UserData>(serverData);
+        fresh = FromJson<UserData>(ToJson(serverData));
     } catch (const std::exception& e) {
         LogUnexpected(e);
         return;
@@ -116,24 +109,17 @@ void DataSelf::SetUserDataFromServer(const Json& serverData) {
     // Tutorial progress made before the server knew this player survives.
     if (User && User->TutorialStatus != 0 && fresh.TutorialStatus == 0) {
         fresh.TutorialStatus = User->TutorialStatus;
-        Channel().Post(kSetUserProfile, Json{{"TutorialStatus", fresh.TutorialStatus}}, nullptr);
+        Channel().Post(RequestType::SET_USER_PROFILE,
+                       ToJson(UserRequestSetting(fresh).SetTutorialStatus().Build(), true), nullptr);
     }
     User = std::move(fresh);
     Save<UserData>(true);
 }
 
-void DataSelf::SetAchievementData(const Json& achievements) {
-    std::vector<ServerAchievement> items;
-    try {
-        if (!achievements.is_array()) throw RecordJsonError("the achievement list is not an array");
-        for (const Json& item : achievements) items.push_back(FromJson<ServerAchievement>(item));
-    } catch (const std::exception& e) {
-        LogUnexpected(e);
-        return;
-    }
+void DataSelf::SetAchievementData(const std::vector<AchievementItem>& items) {
     AchievementData record;
     record.CurrentDay = Today();
-    for (const ServerAchievement& item : items) {
+    for (const AchievementItem& item : items) {
         record.Progress[item.Name] = item.Progress;
         if (item.IsCompleted) record.Completed.push_back(item.Name);
         if (item.IsClaimed) record.Claimed.push_back(item.Name);
