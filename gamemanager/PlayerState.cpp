@@ -61,8 +61,8 @@ void PlayerState::RollDay(const DesignTables& tables, std::int32_t today, std::m
 }
 
 Tamri::UpgradeData& PlayerState::Upgrade(BlueprintType type) {
-    auto [it, added] = profile.Upgrade.try_emplace(type);
-    if (added) it->second = Tamri::UpgradeData(type);
+    auto it = profile.Upgrade.find(type);
+    if (it == profile.Upgrade.end()) it = profile.Upgrade.emplace(type, Tamri::UpgradeData(type)).first;
     return it->second;
 }
 

@@ -83,7 +83,7 @@ void ServerSettings::WriteFresh(const std::string& path, int port) {
     json["content_username"] = crypto::RandomText(10, crypto::kLettersAndDigits);
     json["content_password"] = crypto::RandomText(8, crypto::kLettersAndDigits);
     json["server_key"] = crypto::RandomText(64, crypto::kLowerHexDigits);
-    json["game_secret"] = crypto::RandomText(32, crypto::kLowerHexDigits);
+    json["storage_pass_phrase"] = crypto::RandomText(32, crypto::kLowerHexDigits);
     json["play_games_key"] = crypto::RandomText(64, crypto::kLowerHexDigits);
     json["play_games_email"] = "player@localhost";
     json["app_id"] = "plate-sprint.localhost";

@@ -221,7 +221,7 @@ Json GameManager::BuyUpgrade(StorageTransaction&, Player& player, const Json& da
     }
     Tamri::UserUpgradeReturnData answer;
     answer.UserTamriCoin = state.profile.TamriCoin;
-    answer.UserUpgrade = state.profile.Upgrade;
+    answer.UserUpgrade = decltype(answer.UserUpgrade)(state.profile.Upgrade);
     return Tamri::ToJson(answer);
 }
 

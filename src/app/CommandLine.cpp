@@ -75,7 +75,7 @@ std::string CommandLine::Usage() {
            "  --seconds S         stop after S (> 0) seconds of game time; without it the game runs\n"
            "                      until the window closes or the process gets SIGINT or SIGTERM\n"
            "  --size WxH          window (or headless picture) size in pixels (default 1280x720);\n"
-           "                      landscape from 4:3 to wider"
+           "                      landscape from 4:3 to wider\n"
            "  --seed N            seed the random generator (a replayable run)\n"
            "  --settings FILE     read the settings from FILE\n"
            "  --assets DIR        read the assets from DIR (default: next to the executable)\n"

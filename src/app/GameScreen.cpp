@@ -2,6 +2,7 @@
 
 #include "app/LoadingUI.h"
 #include "app/Manager.h"
+#include "server/DeviceTokenStore.h"
 #include "server/RequestManager.h"
 #include "app/PopupBase.h"
 #include "app/PopupGameOver.h"
@@ -40,8 +41,11 @@ namespace Tamri {
 void GameScreen::BeginStartUp(SignIn signIn) {
     startUpBegun_ = true;
     IsAndroidTv = Helper::IsAndroidTv();
-    Manager::Instance();
-    DataSelf::Instance();
+    Manager& manager = *Manager::Instance();
+    // The player's records post through the game's own channel, which keeps
+    // its refresh token in the device record.
+    DataSelf::Instance()->Request = manager.Request;
+    manager.Request->SetTokenStore(DeviceTokenStore());
     DataStatic::Instance();
     if (MainCameraAnimator) {
         MainCameraAnimator->OnFinishAnimating.Add([this](Enum::CameraPosition) { OnCameraFinishAnimating(); });

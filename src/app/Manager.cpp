@@ -31,6 +31,7 @@ platform::Routine Manager::LoadAssetsAsync() {
     FrontLoading = co_await Assets->InstantiateAsync(FramePrefabs::kLoadingFront, &GetGameObject());
     if (FrontLoading) FrontLoading->SetActive(false);
     Request->SetFrontLoading(FrontLoading);
+    co_await Request->LoadAssetAsync(*Assets);
     co_await Scene->LoadAssetAsync(*Assets);
     co_await Popup->LoadAssetAsync(*Assets);
     requestPopups_ = std::make_unique<RequestErrorPopups>(*Popup);

@@ -1,5 +1,6 @@
 #include "server/RequestManager.h"
 
+#include "platform/assets/AssetManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -69,6 +70,11 @@ platform::net::HttpRequest RequestManager::GetGeneralRequest(std::string url) co
     request.url = std::move(url);
     request.timeoutSeconds = settings_.timeoutSeconds;
     return request;
+}
+
+platform::Routine RequestManager::LoadAssetAsync(platform::AssetManager& assets) {
+    backLoading_ = co_await assets.InstantiateAsync("LoadingBack", &GetGameObject());
+    if (backLoading_) backLoading_->SetActive(loadingCount_[Loading::Back] > 0);
 }
 
 void RequestManager::SetActiveLoading(Loading type, bool isActive) {

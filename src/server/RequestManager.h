@@ -28,6 +28,7 @@
 #include <vector>
 
 namespace platform {
+class AssetManager;
 class GameObject;
 }
 
@@ -63,6 +64,9 @@ public:
     void SetPopups(RequestPopups* popups) { popups_ = popups; }
     void SetFrontLoading(platform::GameObject* indicator) { frontLoading_ = indicator; }
     void SetBackLoading(platform::GameObject* indicator) { backLoading_ = indicator; }
+    platform::GameObject* BackLoading() const { return backLoading_; }
+    // Makes the background marker ("LoadingBack") under the manager, hidden.
+    platform::Routine LoadAssetAsync(platform::AssetManager& assets);
     void SetTokenStore(TokenStore store) { tokenStore_ = std::move(store); }
     // Whether the sign-in sequence runs: it limits popups to one per error scope.
     void SetLoginSequenceQuery(std::function<bool()> query) { isLoginSequence_ = std::move(query); }

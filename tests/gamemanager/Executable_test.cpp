@@ -2,6 +2,8 @@
 // a free port printed first, one log line per request without secrets, and a
 // clean stop on SIGTERM.
 #include "LoopbackServer.h"
+#include "platform/crypto/CompactJwt.h"
+#include "support/GameProcess.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -96,7 +98,7 @@ TEST(GamemanagerExecutable, WritesFreshSecretsOnceAndForItsOwnerOnly) {
     const Json settings = Json::parse(std::ifstream(file));
     const std::pair<const char*, const char*> formats[] = {
         {"auth_username", "[A-Za-z0-9]{11}"}, {"auth_password", ".{18}"}, {"content_username", "[A-Za-z0-9]{10}"},
-        {"content_password", "[A-Za-z0-9]{8}"}, {"server_key", "[0-9a-f]{64}"}, {"game_secret", "[0-9a-f]{32}"},
+        {"content_password", "[A-Za-z0-9]{8}"}, {"server_key", "[0-9a-f]{64}"}, {"storage_pass_phrase", "[0-9a-f]{32}"},
         {"play_games_key", "[0-9a-f]{64}"}};
     for (const auto& [name, format] : formats)
         EXPECT_TRUE(std::regex_match(settings.value(name, ""), std::regex(format))) << name;
@@ -128,6 +130,31 @@ TEST(GamemanagerExecutable, ABrokenDesignTableStopsItNamingTheTable) {
     close(err[0]);
     EXPECT_EQ(status, 1);
     EXPECT_NE(std::string(buffer, length > 0 ? length : 0).find("StaticShop.json"), std::string::npos) << buffer;
+}
+
+TEST(GamemanagerExecutable, TheGamesAccountTokenSignsInToTheServer) {
+    LoopbackServer reference;  // its settings file and tables; the server below runs on the wall clock
+    std::string printed;
+    ASSERT_EQ(testsupport::GameProcess::Run({"account", "token", "--settings", reference.SettingsFile().string()}, &printed), 0)
+        << printed;
+    const std::string idToken = printed.substr(0, printed.find('\n'));
+    const auto payload = platform::crypto::VerifyCompactJwt(idToken, reference.Settings().playGamesKey);
+    ASSERT_TRUE(payload) << printed;
+    const Json claims = Json::parse(*payload);
+    EXPECT_EQ(claims["email"], "player@localhost");
+    EXPECT_EQ(claims["aud"], "plate_sprint");
+    EXPECT_EQ(claims["exp"].get<std::int64_t>() - claims["iat"].get<std::int64_t>(), 3600);
+
+    Process server({"--settings", reference.SettingsFile().string(), "--port", "0", "--assets", reference.Settings().assetsDir});
+    auto settings = reference.ClientSettings();
+    settings.serverUrl = settings.contentUrl = "http://127.0.0.1:" + server.Line() + "/";
+    Client client(settings);
+    client.channel.Initialize("player@localhost");
+    EXPECT_EQ(client.Ask("auth.login", Json{{"token", idToken}})["Error"], 0);
+    // Without a signing key there is no token to print.
+    TempDir dir;
+    std::ofstream(dir.Path() / "bare.json") << "{}";
+    EXPECT_EQ(testsupport::GameProcess::Run({"account", "token", "--settings", (dir.Path() / "bare.json").string()}), 1);
 }
 
 TEST(GamemanagerExecutable, ServesOnTheFreePortItPrintsAndLogsWithoutSecrets) {

@@ -37,15 +37,20 @@ LoopbackServer::LoopbackServer(ServerOptions options) {
     gamemanager::ServerSettings::WriteFresh(settingsFile_.string(), 0);
     settings_ = gamemanager::ServerSettings::Load(settingsFile_.string());
     settings_.serverTokenSeconds = options.tokenSeconds;
-    settings_.rewardBoxDailyLimit = options.rewardBoxLimit;
+    if (!options.shippedTables) settings_.rewardBoxDailyLimit = options.rewardBoxLimit;
     settings_.readTimeoutSeconds = 1;
     // The fixture tables of the economy, the game's own tables of the run.
     const auto data = dir_.Path() / "assets" / "data";
     std::filesystem::create_directories(data);
-    for (const auto& entry : std::filesystem::directory_iterator(GAMEMANAGER_FIXTURES))
-        std::filesystem::copy_file(entry.path(), data / entry.path().filename());
-    for (const char* table : {"StaticStage.json", "StaticGroup.json", "RestaurantBaseData.json", "GameInitData.json"})
-        std::filesystem::copy_file(std::filesystem::path(PLATE_TEST_ASSETS) / "data" / table, data / table);
+    const std::filesystem::path shipped = std::filesystem::path(PLATE_TEST_ASSETS) / "data";
+    if (!options.shippedTables) {
+        for (const auto& entry : std::filesystem::directory_iterator(GAMEMANAGER_FIXTURES))
+            std::filesystem::copy_file(entry.path(), data / entry.path().filename());
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+        if (!std::filesystem::exists(data / entry.path().filename()))
+            std::filesystem::copy_file(entry.path(), data / entry.path().filename());
+    }
     settings_.assetsDir = (dir_.Path() / "assets").string();
     tables_ = std::make_unique<gamemanager::DesignTables>(gamemanager::DesignTables::Load(data.string()));
     storage_ = std::make_unique<gamemanager::SqliteStorage>(settings_.databasePath);

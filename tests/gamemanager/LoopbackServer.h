@@ -43,6 +43,8 @@ private:
 struct ServerOptions {
     double tokenSeconds = 3600;
     int rewardBoxLimit = 3;
+    // The game's own tables instead of the small fixtures, for tests of the player's records.
+    bool shippedTables = false;
 };
 
 class LoopbackServer {

@@ -2,6 +2,8 @@
 #include "data/DesignDataError.h"
 #include "platform/core/Time.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "run/Blueprint.h"
 #include "run/Door.h"
 #include "run/GroupBar.h"
@@ -296,6 +298,46 @@ TEST_F(Run, TheBackKeyPausesOnlyARunningShiftOutsideTheFirstTutorial) {
     EXPECT_FALSE(restaurant->ShouldOpenPause(open));
     self->User->TutorialStatus = static_cast<int>(Enum::TutorialStatus::Intro);
     EXPECT_TRUE(restaurant->ShouldOpenPause(open));
+}
+
+// Where the door's leaf is, along the room's x (the door is in the left wall):
+// the least and most of its vertices as drawn now.
+std::pair<float, float> LeafSpan(const Tamri::Door& door) {
+    const platform::GameObject* leaf = door.GetGameObject().Find("Hinge/Leaf");
+    const auto* renderer = leaf->GetComponent<platform::MeshRenderer>();
+    std::pair<float, float> span{1e9f, -1e9f};
+    for (const auto& vertex : renderer->GetMesh()->Vertices()) {
+        const float x = leaf->GetTransform().TransformPoint(vertex.position).x;
+        span = {std::min(span.first, x), std::max(span.second, x)};
+    }
+    return span;
+}
+
+// An obstacle comes in: the leaf swings open into the room, clear of the wall
+// behind it at every frame, and back shut into its frame.
+TEST_F(Run, TheDoorSwingsOpenIntoTheRoomAndShutIntoItsFrame) {
+    const float wall = restaurant->Door->GetTransform().Position().x;  // the wall's inner face
+    constexpr float kWallThickness = 0.25f;
+    auto [closedFrom, closedTo] = LeafSpan(*restaurant->Door);
+    EXPECT_GT(closedFrom, wall - kWallThickness);
+    EXPECT_LT(closedTo, wall + 0.15f) << "shut, the leaf lies in its frame";
+    float reach = wall, behind = wall;
+    auto watch = [&] {
+        const auto [from, to] = LeafSpan(*restaurant->Door);
+        reach = std::max(reach, to);
+        behind = std::min(behind, from);
+        return false;
+    };
+    restaurant->Door->OpenDoor();
+    game.StepUntil(watch, 1.0);
+    EXPECT_GT(LeafSpan(*restaurant->Door).second, wall + 1.2f) << "open, it stands out into the room";
+    restaurant->Door->CloseDoor();
+    game.StepUntil(watch, 1.0);
+    EXPECT_GE(behind, closedFrom - 1e-3f) << "never further out than shut in its frame";
+    EXPECT_GT(reach, wall + 1.2f);
+    const auto [shutFrom, shutTo] = LeafSpan(*restaurant->Door);
+    EXPECT_NEAR(shutFrom, closedFrom, 1e-3f);
+    EXPECT_NEAR(shutTo, closedTo, 1e-3f);
 }
 
 // The back key as a player presses it: until the pause popup exists, the

@@ -1,6 +1,8 @@
 // The protocol's records as they travel: member names and order, enumeration
 // keys by name, unset members left out, answers read with defaults; the
 // request cipher's text form and the Basic header.
+#include "player/UserData.h"
+#include "server/UserRequestSetting.h"
 #include "server/records/BasicAuthorization.h"
 #include "server/records/CalculateGameRequestData.h"
 #include "server/records/ConnectionData.h"
@@ -38,6 +40,21 @@ TEST(Records, RequestsCarryOnlyTheMembersSet) {
     run.AchievementCount[AchievementName::ThrowFood] = 1;
     EXPECT_EQ(CompactWithoutNulls(ToJson(run)),
               R"({"StageLevel":3,"Score":420,"BlueprintCount":{"Food":2},"AchievementCount":{"ThrowFood":1}})");
+}
+
+TEST(UserRequestSetting, CarriesOnlyWhatTheCallerSetsFromTheProfile) {
+    UserData user;
+    user.UserId = "a@b.c";
+    user.TutorialStatus = 2;
+    user.LastPlaySeconds = 1234;
+    user.IsAlreadyRate = true;
+    user.PowerUp = BlueprintType::Freeze;
+    user.TamriCoin = 999;
+    EXPECT_EQ(CompactWithoutNulls(ToJson(UserRequestSetting(user).SetPowerUp().Build())), R"({"PowerUp":"4"})");
+    EXPECT_EQ(CompactWithoutNulls(ToJson(UserRequestSetting(user).SetAlreadyRateUs().SetTutorialStatus().Build())),
+              R"({"TutorialStatus":2,"IsAlreadyRate":true})");
+    EXPECT_EQ(CompactWithoutNulls(ToJson(UserRequestSetting::NewProfile(user))),
+              R"({"UserId":"a@b.c","TutorialStatus":2,"LastPlaySeconds":1234,"IsAlreadyRate":true,"PowerUp":"4"})");
 }
 
 TEST(Records, TheEnvelopeAndTheFormKeepTheirOrder) {

@@ -6,6 +6,7 @@
 #include "server/records/UpgradeData.h"
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace Tamri {
@@ -18,8 +19,8 @@ struct UserReturnData : public ReturnData {
     std::int64_t HighScore = 0;
     BlueprintType PowerUp = BlueprintType::Freeze;
     std::map<ItemType, std::string> Inventory;  // the equipped item of each slot
-    std::map<std::string, ItemData> Storage;  // owned items by id
-    std::map<BlueprintType, UpgradeData> Upgrade;
+    nlohmann::ordered_map<std::string, ItemData> Storage;  // every shop item by id, in the shop's order
+    nlohmann::ordered_map<BlueprintType, UpgradeData> Upgrade;  // per kind, in the upgrade table's order
     std::int32_t RewardBoxCount = 0;  // reward boxes opened today
     std::int32_t PlayGameCount = 0;
     bool IsAlreadyRate = false;

@@ -5,12 +5,13 @@
 #include "server/records/UpgradeData.h"
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace Tamri {
 
 struct UserUpgradeReturnData : public ReturnData {
     std::int32_t UserTamriCoin = 0;
-    std::map<BlueprintType, UpgradeData> UserUpgrade;
+    nlohmann::ordered_map<BlueprintType, UpgradeData> UserUpgrade;
 
     template <class F>
     void Fields(F&& f) {
