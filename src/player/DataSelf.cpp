@@ -5,9 +5,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/SystemLanguage.h"
 #include "player/PlayerPrefManager.h"
-#include "player/UserRequestSetting.h"
 #include "server/records/NoConnectionChannel.h"
 #include "server/records/RequestType.h"
+#include "server/records/UserRequestData.h"
 
 namespace Tamri {
 namespace {
@@ -109,8 +109,9 @@ void DataSelf::SetUserDataFromServer(const UserReturnData& serverData) {
     // Tutorial progress made before the server knew this player survives.
     if (User && User->TutorialStatus != 0 && fresh.TutorialStatus == 0) {
         fresh.TutorialStatus = User->TutorialStatus;
-        Channel().Post(RequestType::SET_USER_PROFILE,
-                       ToJson(UserRequestSetting(fresh).SetTutorialStatus().Build(), true), nullptr);
+        UserRequestData update;
+        update.TutorialStatus = fresh.TutorialStatus;
+        Channel().Post(RequestType::SET_USER_PROFILE, ToJson(update, true), nullptr);
     }
     User = std::move(fresh);
     Save<UserData>(true);

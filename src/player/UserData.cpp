@@ -7,12 +7,12 @@
 #include "platform/core/Log.h"
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
-#include "player/UserRequestSetting.h"
 #include "server/records/BuyUpgradeRequestData.h"
 #include "server/records/ItemRequestData.h"
 #include "server/records/RecordJson.h"
 #include "server/records/RequestType.h"
 #include "server/records/UserInventoryReturnData.h"
+#include "server/records/UserRequestData.h"
 #include "server/records/UserTamriCoinReturnData.h"
 #include "server/records/UserUpgradeReturnData.h"
 
@@ -96,6 +96,13 @@ void ReportUpgradeAchievements(const UserData& user, BlueprintType type, bool le
     if (type == BlueprintType::Food) ReportFullProgress(Const::ACHIEVEMENT_MAX_FOOD());
 }
 
+// A profile update that carries the chosen power-up alone, as its decimal text.
+UserRequestData PowerUpUpdate(BlueprintType type) {
+    UserRequestData update;
+    update.PowerUp = std::to_string(static_cast<std::int32_t>(type));
+    return update;
+}
+
 void Run(const UserData::Action& action) {
     if (action) action();
 }
@@ -142,8 +149,7 @@ void UserData::EquipPowerUp(BlueprintType type, const Action& onSuccess) {
     PowerUp = type;
     SaveUser();
     // The choice stands even if the server never stores it.
-    DataSelf::Instance()->Channel().Post(RequestType::SET_USER_PROFILE,
-                                         ToJson(UserRequestSetting(*this).SetPowerUp().Build(), true), nullptr);
+    DataSelf::Instance()->Channel().Post(RequestType::SET_USER_PROFILE, ToJson(PowerUpUpdate(type), true), nullptr);
     Run(onSuccess);
 }
 
