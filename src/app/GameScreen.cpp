@@ -104,12 +104,6 @@ platform::Routine GameScreen::LoadGameOverPopup() {
         manager.Request->CanConnectToServer(std::move(answer));
     };
     GameOverFlow.GoToMainMenu = [this] { GoToMainMenu(); };
-    // The player's records post and show their popups through the game from now on.
-    PlayerHost.Popups = manager.Popup;
-    PlayerHost.Request = manager.Request;
-    DataSelf& records = *DataSelf::Instance();
-    records.Request = manager.Request;
-    records.Host = &PlayerHost;
 }
 
 // The texts live with the player's records, for the whole application, in

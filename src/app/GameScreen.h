@@ -12,7 +12,6 @@
 // whose start-up is never begun (a shift started at once) only records the
 // finished runs.
 #include "app/GameOverFlow.h"
-#include "app/GamePlayerHost.h"
 #include "app/ScreenBase.h"
 #include "data/DesignEnums.h"
 #include "data/Enum.h"
@@ -80,7 +79,6 @@ public:
     Tamri::PopupGameOver* PopupGameOver = nullptr;
     // The result's way through the server to the game-over popup.
     Tamri::GameOverFlow GameOverFlow;
-    Tamri::GamePlayerHost PlayerHost;
 
     // Creation and the start sequence: the managers and data containers, the
     // loading screen, the managers' assets, the texts, the catalogue and the

@@ -1,10 +1,10 @@
 #include "player/DataSelf.h"
 
 #include "data/Enum.h"
-#include "data/Localization.h"
 #include "platform/core/Log.h"
 #include "platform/core/SystemLanguage.h"
 #include "player/PlayerPrefManager.h"
+#include "server/records/AchievementItem.h"
 #include "server/records/NoConnectionChannel.h"
 #include "server/records/RequestType.h"
 #include "server/records/UserRequestData.h"
@@ -47,7 +47,7 @@ void DataSelf::LoadDataFromDevice() {
     User = storage->LoadTable<UserData>();
     Device = storage->LoadTable<DeviceData>();
     Achievement = storage->LoadTable<AchievementData>();
-    if (Device) ApplyLanguage();
+    if (Device) GetHost().SetLanguage(platform::SystemLanguageName(Device->Language));
 }
 
 void DataSelf::CreateUser(const std::string& userId) {
@@ -65,7 +65,7 @@ void DataSelf::CreateUser(const std::string& userId) {
         Achievement->Reset();
     }
     Save<AchievementData>(true);
-    ApplyLanguage();
+    GetHost().SetLanguage(platform::SystemLanguageName(Device->Language));
 }
 
 // Made in memory only: a damaged entry stays on the device until the
@@ -76,19 +76,11 @@ void DataSelf::CompleteRecords() {
         Device.emplace();
         Device->SetDefault();
         GetHost().SyncVolume();
-        ApplyLanguage();
+        GetHost().SetLanguage(platform::SystemLanguageName(Device->Language));
     }
     if (!Achievement) {
         Achievement.emplace();
         Achievement->Reset();
-    }
-}
-
-// The texts live on this object once the start sequence has made them.
-void DataSelf::ApplyLanguage() {
-    if (!Device) return;
-    if (auto* localization = GetGameObject().GetComponent<Localization>()) {
-        localization->SetCurrentLanguage(platform::SystemLanguageName(Device->Language));
     }
 }
 
@@ -98,10 +90,10 @@ int DataSelf::Today() const {
     return GameTime::DayOfYear(Time ? Time->CurrentTime() : DateTimeFromUnixMilliseconds(GameTime::DeviceNow()));
 }
 
-void DataSelf::SetUserDataFromServer(const UserReturnData& serverData) {
+void DataSelf::SetUserDataFromServer(const Json& serverData) {
     UserData fresh;
     try {
-        fresh = FromJson<UserData>(ToJson(serverData));
+        fresh = FromJson<UserData>(serverData);
     } catch (const std::exception& e) {
         LogUnexpected(e);
         return;
@@ -117,7 +109,15 @@ void DataSelf::SetUserDataFromServer(const UserReturnData& serverData) {
     Save<UserData>(true);
 }
 
-void DataSelf::SetAchievementData(const std::vector<AchievementItem>& items) {
+void DataSelf::SetAchievementData(const Json& achievements) {
+    std::vector<AchievementItem> items;
+    try {
+        if (!achievements.is_array()) throw RecordJsonError("the achievement list is not an array");
+        for (const Json& item : achievements) items.push_back(FromJson<AchievementItem>(item));
+    } catch (const std::exception& e) {
+        LogUnexpected(e);
+        return;
+    }
     AchievementData record;
     record.CurrentDay = Today();
     for (const AchievementItem& item : items) {

@@ -15,10 +15,8 @@
 #include "player/GameTime.h"
 #include "player/PlayerHost.h"
 #include "player/UserData.h"
-#include "server/records/AchievementItem.h"
 #include "server/records/RecordJson.h"
 #include "server/records/RequestChannel.h"
-#include "server/records/UserReturnData.h"
 
 #include <cstdint>
 #include <optional>
@@ -58,15 +56,13 @@ public:
     void CompleteRecords();
     // The clock from the server's time (or, offline, the device's) in Unix milliseconds.
     void CreateTime(std::int64_t serverTime);
-    // Adopts the server's profile, member by member through its JSON; a
-    // tutorial status the server does not know yet is kept and sent to it.
-    void SetUserDataFromServer(const UserReturnData& serverData);
-    // Adopts the server's achievement list; a sixth item is the revealed
-    // special achievement.
-    void SetAchievementData(const std::vector<AchievementItem>& achievements);
-
-    // The localisation takes the device record's language.
-    void ApplyLanguage();
+    // Adopts the server's profile (the answer object of "user.get_user_profile"),
+    // member by member; a tutorial status the server does not know yet is
+    // kept and sent to it.
+    void SetUserDataFromServer(const Json& serverData);
+    // Adopts the server's achievement list (an array of AchievementItem
+    // objects); a sixth item is the revealed special achievement.
+    void SetAchievementData(const Json& achievements);
 
     // Today's day of the year on the game's clock (the device's before the clock exists).
     int Today() const;

@@ -1,7 +1,7 @@
 #pragma once
 // What the player's records ask of the game above them: whether the player
-// is signed in, the popups a purchase shows, and the audio that follows the
-// device record. The application implements it and hands it
+// is signed in, the popups a purchase shows, and the audio and localisation
+// that follow the device record. The application implements it and hands it
 // to DataSelf when it builds the game; until then this base answers as a
 // device that is offline and has no screens: not signed in, popups only
 // logged.
@@ -21,6 +21,8 @@ public:
     virtual void ShowConnectionPopup();
     // The audio takes the device record's volumes.
     virtual void SyncVolume() {}
+    // The localisation switches to the language of that name ("English").
+    virtual void SetLanguage(std::string_view) {}
 };
 
 }  // namespace Tamri

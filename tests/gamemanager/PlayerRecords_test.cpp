@@ -11,8 +11,6 @@
 #include "player/PlayerPrefManager.h"
 #include "server/DeviceTokenStore.h"
 #include "server/UserRequestSetting.h"
-#include "server/records/AchievementReturnData.h"
-#include "server/records/UserReturnData.h"
 #include "support/Harness.h"
 #include "support/TempFolder.h"
 
@@ -56,7 +54,7 @@ protected:
         ASSERT_EQ(client.Ask("user.set_user_profile", sent)["Error"], 0);
         const Json profile = client.Ask("user.get_user_profile");
         ASSERT_EQ(profile["Error"], 0);
-        self->SetUserDataFromServer(Tamri::FromJson<Tamri::UserReturnData>(profile));
+        self->SetUserDataFromServer(profile);
     }
 
     // A confirmed run, its coins and blueprints taken into the profile as the game over does.
@@ -149,11 +147,11 @@ TEST_F(PlayerRecordsTest, TheServersDailyAchievementsBecomeTheDevicesRecord) {
     CopyProfileToServer();
     const Json answer = client.Ask("user.get_achievement");
     ASSERT_EQ(answer["Error"], 0);
-    self->SetAchievementData(Tamri::FromJson<Tamri::AchievementReturnData>(answer).Achievement);
+    self->SetAchievementData(answer["Achievement"]);
     EXPECT_EQ(self->Achievement->Progress.size(), 5u);
     EXPECT_FALSE(self->Achievement->SpecialReward.has_value());
     ASSERT_EQ(client.Ask("user.reveal_special_achievement")["Error"], 0);
-    self->SetAchievementData(Tamri::FromJson<Tamri::AchievementReturnData>(client.Ask("user.get_achievement")).Achievement);
+    self->SetAchievementData(client.Ask("user.get_achievement")["Achievement"]);
     EXPECT_EQ(self->Achievement->Progress.size(), 6u);
     EXPECT_TRUE(self->Achievement->SpecialReward.has_value());
 }

@@ -38,6 +38,7 @@ TEST_F(DataSelfTest, ANewPlayerGetsAllThreeRecordsStoredWithDefaults) {
     self->CreateUser("g-42");
     EXPECT_TRUE(log.Contains("CREATE NEW USER. {\"UserId\":\"g-42\""));
     EXPECT_EQ(host.VolumeSyncs, 1);
+    EXPECT_EQ(host.Language, "English");
     Restart();
     ASSERT_TRUE(self->User && self->Device && self->Achievement);
     EXPECT_EQ(self->User->UserId, "g-42");
@@ -53,6 +54,7 @@ TEST_F(DataSelfTest, ANewPlayerGetsAllThreeRecordsStoredWithDefaults) {
 TEST_F(DataSelfTest, NeverStoredRecordsLoadAsNone) {
     self->LoadDataFromDevice();
     EXPECT_FALSE(self->User || self->Device || self->Achievement);
+    EXPECT_TRUE(host.Language.empty());
 }
 
 TEST_F(DataSelfTest, AProfileWithoutItsDeviceOrAchievementRecordGetsNewOnesAndIsKept) {
@@ -102,12 +104,12 @@ TEST_F(DataSelfTest, TheServersProfileReplacesTheDevicesButATutorialItDoesNotKno
         SCOPED_TRACE(c.local * 10 + c.server);
         channel.Posts.clear();
         testsupport::NewPlayer().TutorialStatus = c.local;
-        self->SetUserDataFromServer(
-            Tamri::FromJson<Tamri::UserReturnData>(Json{{"Error", 0},
-                                                        {"UserId", "server-id"},
-                                                        {"TutorialStatus", c.server},
-                                                        {"TamriCoin", 750},
-                                                        {"Upgrade", {{"Life", {{"Type", 3}, {"Level", 2}}}}}}));
+        self->SetUserDataFromServer(Json{{"Error", 0},
+                                         {"UserId", "server-id"},
+                                         {"TutorialStatus", c.server},
+                                         {"TamriCoin", 750},
+                                         {"Unknown", true},
+                                         {"Upgrade", {{"Life", {{"Type", 3}, {"Level", 2}}}}}});
         EXPECT_EQ(self->User->TutorialStatus, c.result);
         EXPECT_EQ(self->User->TamriCoin, 750);
         EXPECT_EQ(self->User->Upgrade.size(), 1u);  // the server's map, not added to the local one
@@ -121,28 +123,24 @@ TEST_F(DataSelfTest, TheServersProfileReplacesTheDevicesButATutorialItDoesNotKno
     }
     // A profile that does not read leaves the device's as it was.
     testsupport::LogCapture log;
-    Tamri::UserReturnData broken;
-    broken.TamriCoin = 1;
-    broken.PowerUp = static_cast<BlueprintType>(9);
-    self->SetUserDataFromServer(broken);
+    self->SetUserDataFromServer(Json{{"TamriCoin", "lots"}});
     EXPECT_EQ(self->User->TamriCoin, 750);
-    EXPECT_TRUE(log.Contains("[UNEXPECTED ERROR] Message: UserData.PowerUp"));
+    EXPECT_TRUE(log.Contains("[UNEXPECTED ERROR] Message: UserData.TamriCoin"));
 }
 
 TEST_F(DataSelfTest, TheServersAchievementListWithASixthItemRevealsTheSpecialReward) {
     self->CreateTime(1798223400000);  // 2026-12-25: day 359
-    std::vector<Tamri::AchievementItem> items;
+    std::vector<Json> items;
     const AchievementName names[] = {AchievementName::Customers,   AchievementName::Couple,
                                      AchievementName::Combo,       AchievementName::Freeze,
                                      AchievementName::ThrowFood,   AchievementName::SpecialScore,
                                      AchievementName::SpecialCombo};
     for (int i = 0; i < 7; ++i) {
-        items.push_back(Tamri::FromJson<Tamri::AchievementItem>(
-            Item(names[i], i, i == 1, i == 2, i == 5 ? RewardType::BlueprintLife : RewardType::TamriCoin)));
+        items.push_back(Item(names[i], i, i == 1, i == 2, i == 5 ? RewardType::BlueprintLife : RewardType::TamriCoin));
     }
     for (std::size_t count : {5u, 6u, 7u}) {
         SCOPED_TRACE(count);
-        self->SetAchievementData(std::vector<Tamri::AchievementItem>(items.begin(), items.begin() + count));
+        self->SetAchievementData(Json(std::vector<Json>(items.begin(), items.begin() + count)));
         ASSERT_TRUE(self->Achievement);
         EXPECT_EQ(self->Achievement->Progress.size(), count);
         EXPECT_EQ(self->Achievement->CurrentDay, 359);
@@ -154,6 +152,12 @@ TEST_F(DataSelfTest, TheServersAchievementListWithASixthItemRevealsTheSpecialRew
             EXPECT_FALSE(self->Achievement->SpecialReward);
         }
     }
+    // An item the device cannot read leaves the record as it was.
+    items[0]["Name"] = 99;
+    testsupport::LogCapture log;
+    self->SetAchievementData(Json(items));
+    EXPECT_EQ(self->Achievement->Progress.size(), 7u);
+    EXPECT_TRUE(log.Contains("[UNEXPECTED ERROR]"));
 }
 
 TEST_F(DataSelfTest, TheClockRunsOnWholeRealSecondsFromTheServersTime) {

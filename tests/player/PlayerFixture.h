@@ -46,11 +46,13 @@ public:
     std::vector<std::string> Popups;
     int ConnectionPopups = 0;
     int VolumeSyncs = 0;
+    std::string Language;
 
     bool IsPlatformLogin() const override { return SignedIn; }
     void ShowInfoPopup(std::string_view key) override { Popups.emplace_back(key); }
     void ShowConnectionPopup() override { ++ConnectionPopups; }
     void SyncVolume() override { ++VolumeSyncs; }
+    void SetLanguage(std::string_view name) override { Language = name; }
 };
 
 constexpr const char* kPassPhrase = "00112233445566778899aabbccddeeff";
