@@ -173,7 +173,8 @@ void HttpFrontend::Routes() {
             }
             type = form.req_type;
             if (form.app_id != settings_.appId) return void(code = Code(Error::Type::WrongBodyData));
-            if (form.req_type != Tamri::RequestType::TAMRI_POLICY) return void(code = Code(Error::Type::RequestTypeNotFound));
+            if (form.req_type != Tamri::RequestType::TAMRI_POLICY)
+                return void(code = Code(Error::Type::RequestTypeNotFound));
             Tamri::PolicyReturnData policy;
             policy.name = policyName_;
             policy.content = policyText_;

@@ -23,7 +23,10 @@
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
 #include "run/CameraRig.h"
+#include "server/LoginManager.h"
+#include "server/RequestManager.h"
 #include "ui/FocusGroup.h"
+#include "ui/LocalizedText.h"
 
 #include <stdexcept>
 #include "platform/ui/Text.h"
@@ -31,6 +34,7 @@
 #include "run/PlayerController.h"
 #include "run/PlayerSinglePowerUp.h"
 #include "run/PowerUpBar.h"
+#include "run/RunPauseStandIn.h"
 #include "run/Restaurant.h"
 #include "ui/DynamicContainer.h"
 #include "ui/SlidingNumber.h"
@@ -38,7 +42,7 @@
 
 namespace Tamri {
 
-void GameScreen::BeginStartUp(SignIn signIn) {
+void GameScreen::BeginStartUp() {
     startUpBegun_ = true;
     IsAndroidTv = Helper::IsAndroidTv();
     Manager& manager = *Manager::Instance();
@@ -51,7 +55,7 @@ void GameScreen::BeginStartUp(SignIn signIn) {
         MainCameraAnimator->OnFinishAnimating.Add([this](Enum::CameraPosition) { OnCameraFinishAnimating(); });
     }
     if (LoadingUI) LoadingUI->Initialize([this] { OnLoadingDone(); });
-    StartRoutine(StartSequence(std::move(signIn)));
+    StartRoutine(StartSequence());
 }
 
 void GameScreen::OnLoadingDone() {
@@ -61,7 +65,7 @@ void GameScreen::OnLoadingDone() {
     }
 }
 
-platform::Routine GameScreen::StartSequence(SignIn signIn) {
+platform::Routine GameScreen::StartSequence() {
     Manager& manager = *Manager::Instance();
     co_await manager.LoadAssetsAsync();
     co_await LoadGameOverPopup();
@@ -75,8 +79,12 @@ platform::Routine GameScreen::StartSequence(SignIn signIn) {
         if (!data.IsInitialized()) co_return;
     }
     if (LoadingUI) LoadingUI->MaxProgress = 0.3f;
+    LoginManager& login = *manager.Login;
+    login.SetLoadingCeiling = [this](float ceiling) {
+        if (LoadingUI) LoadingUI->MaxProgress = ceiling;
+    };
     bool signedIn = false;
-    signIn([&signedIn] { signedIn = true; });
+    login.DoLoginSequence([&signedIn] { signedIn = true; });
     co_await platform::WaitUntil{[&signedIn] { return signedIn; }};
     co_await AfterSignIn();
 }
@@ -91,12 +99,17 @@ platform::Routine GameScreen::LoadGameOverPopup() {
     GameOverFlow.Channel = manager.Request;
     GameOverFlow.GameOverPopup = PopupGameOver;
     GameOverFlow.Restaurant = Restaurant;
-    GameOverFlow.IsPlatformLogin = [] { return platform::PlayGames::Current().IsAuthenticated(); };
+    GameOverFlow.IsPlatformLogin = [&manager] { return manager.Login->IsPlatformLogin(); };
+    GameOverFlow.Channel = manager.Request;
+    GameOverFlow.CanConnectToServer = [&manager](std::function<void(bool)> answer) {
+        manager.Request->CanConnectToServer(std::move(answer));
+    };
     GameOverFlow.GoToMainMenu = [this] { GoToMainMenu(); };
 }
 
-// The texts live with the player's records, for the whole application, in
-// the language the settings name (English unless told otherwise).
+// The texts live with the player's records, for the whole application; the
+// device record names the language once it is loaded, a run's --language
+// stands over it.
 Localization& GameScreen::LoadLocalization() {
     platform::GameObject& records = DataSelf::Instance()->GetGameObject();
     Localization* localization = records.GetComponent<Localization>();
@@ -104,8 +117,11 @@ Localization& GameScreen::LoadLocalization() {
         localization = records.AddComponent<Localization>();
         localization->Refresh();
     }
-    const std::string language = platform::Settings::Default().GetOr("language", "en");
-    localization->SetCurrentLanguage(language == "id" ? "Indonesian" : "English");
+    if (const auto language = platform::Settings::Default().Get("language")) {
+        localization->SetCurrentLanguage(*language == "id" ? "Indonesian" : "English");
+    }
+    // The popups were built before the texts were there.
+    for (LocalizedText* text : GetWorld().FindObjectsOfType<LocalizedText>(true)) text->Render();
     return *localization;
 }
 
@@ -201,6 +217,23 @@ void GameScreen::ShowGoogleLeaderboard() {
     } else {
         manager.Popup->Info().SetKeyText("SomeFeatureDisable").Show();
     }
+}
+
+bool GameScreen::IsPopupOpen() const {
+    return !PopupBase::PopupStack().empty() || (Restaurant && Restaurant->PauseStandIn().IsPaused());
+}
+
+bool GameScreen::IsPopupClosing() const { return PopupBase::AlredyTriggerClose; }
+
+bool GameScreen::IsLoadingShown() const { return LoadingUI && LoadingUI->IsShown(); }
+
+Enum::Interface GameScreen::ActiveInterface() const {
+    const Interface* active = GetActiveInterface();
+    return active ? active->Type : Enum::Interface::Empty;
+}
+
+void GameScreen::ShowPause() {
+    if (Restaurant) Restaurant->PauseStandIn().ShowPause();
 }
 
 bool GameScreen::ShouldAskExit() const {

@@ -16,6 +16,7 @@
 #include "data/DesignEnums.h"
 #include "data/Enum.h"
 #include "platform/core/Routine.h"
+#include "run/RunOverlays.h"
 #include "run/RunScreen.h"
 
 #include <cstdint>
@@ -49,7 +50,7 @@ class PowerUpBar;
 class Restaurant;
 class SlidingNumber;
 
-class GameScreen : public ScreenBase, public RunScreen {
+class GameScreen : public ScreenBase, public RunScreen, public RunOverlays {
 public:
     struct GameOver {
         std::int32_t Score = 0;
@@ -81,11 +82,9 @@ public:
     Tamri::GameOverFlow GameOverFlow;
 
     // Creation and the start sequence: the managers and data containers, the
-    // loading screen, the managers' assets, the records, the catalogue and
-    // the sign-in, then the main menu. signIn runs the sign-in and calls its
-    // argument when it is done (every path ends there).
-    using SignIn = std::function<void(std::function<void()> onComplete)>;
-    void BeginStartUp(SignIn signIn);
+    // loading screen, the managers' assets, the texts, the catalogue and the
+    // sign-in, then the main menu.
+    void BeginStartUp();
     bool IsStartUpBegun() const { return startUpBegun_; }
 
     void SetActiveUI(Enum::Interface type);
@@ -135,12 +134,23 @@ public:
                            const std::map<BlueprintType, std::int32_t>& blueprints) override;
     const std::vector<GameOver>& GameOvers() const { return gameOvers_; }
 
+    // What the run's back key and the remote's OK look at: the popup stack,
+    // the loading screen and the panels as they are. There is no tutorial
+    // step yet, and the pause is the run's stand-in until the pause popup
+    // comes, counted as an open popup while it holds the run.
+    bool IsPopupOpen() const override;
+    bool IsPopupClosing() const override;
+    bool IsLoadingShown() const override;
+    Enum::Interface ActiveInterface() const override;
+    int TutorialStep() const override { return 0; }
+    void ShowPause() override;
+
 protected:
     void Update() override;
     void LateUpdate() override;
 
 private:
-    platform::Routine StartSequence(SignIn signIn);
+    platform::Routine StartSequence();
     platform::Routine AfterSignIn();
     Localization& LoadLocalization();
     platform::Routine LoadGameOverPopup();

@@ -19,19 +19,13 @@ namespace {
 
 bool failed = false;
 
-// The local account stands for the phone's game service until the sign-in
-// sequence signs it in itself.
+// The local account stands for the phone's game service; the sign-in signs it in.
 platform::DesktopPlayGames& LocalPlayGames() {
     static platform::DesktopPlayGames playGames(platform::Paths::UserData("play-games.json"));
     return playGames;
 }
 
-void SignInLocally(std::function<void()> onComplete) {
-    LocalPlayGames().SetSignedIn(true);
-    onComplete();
-}
-
-void Build(platform::World& world) {
+void Build(platform::World& world, const OnGameScene& onGameScene) {
     platform::PlayGames::SetCurrent(&LocalPlayGames());
     GameScene view = GameScene::Build(world, Staging::Run);
     RunScene run = RunScene::Build(world, view.Waiter, view.Bin, view.StandModels);
@@ -44,14 +38,15 @@ void Build(platform::World& world) {
     view.Rig->Snap(Enum::CameraPosition::MainMenu);
     screen.LoadingUI = &FramePrefabs::BuildLoadingScreen(world);
     screen.SetActiveUI(Enum::Interface::Empty);
-    screen.BeginStartUp(SignInLocally);
+    screen.BeginStartUp();
+    if (onGameScene) onGameScene(run);
 }
 
 }  // namespace
 
-void BuildGameScene(platform::World& world) {
+void BuildGameScene(platform::World& world, const OnGameScene& onGameScene) {
     try {
-        Build(world);
+        Build(world, onGameScene);
     } catch (const DesignDataError& e) {
         platform::Log::Error(e.what());
         failed = true;
@@ -61,9 +56,10 @@ void BuildGameScene(platform::World& world) {
 
 bool GameSceneFailed() { return failed; }
 
-void StartGame(platform::World& world, FirstScene first) {
+void StartGame(platform::World& world, FirstScene first, OnGameScene onGameScene) {
     SceneManager::SetSceneBuilder(Enum::Scene::Splash, FramePrefabs::BuildSplashScene);
-    SceneManager::SetSceneBuilder(Enum::Scene::Game, BuildGameScene);
+    SceneManager::SetSceneBuilder(Enum::Scene::Game,
+                                  [onGameScene](platform::World& game) { BuildGameScene(game, onGameScene); });
     SceneManager::LoadScene(world, first == FirstScene::Splash ? Enum::Scene::Splash : Enum::Scene::Game);
 }
 

@@ -51,8 +51,8 @@ RequestManager::RequestManager()
 
 RequestManager::RequestManager(RequestSettings settings, platform::net::HttpClient& http)
     : settings_(std::move(settings)), http_(http) {
-    for (auto scope : {Error::Scope::Success, Error::Scope::Expected, Error::Scope::Connection, Error::Scope::AuthServer,
-                       Error::Scope::Unexpected})
+    for (auto scope : {Error::Scope::Success, Error::Scope::Expected, Error::Scope::Connection,
+                       Error::Scope::AuthServer, Error::Scope::Unexpected})
         popupWarning_[scope] = false;
 }
 
@@ -149,15 +149,15 @@ void RequestManager::OnAnswer(const PendingPtr& pending, const platform::net::Ht
 }
 
 void RequestManager::Fail(const PendingPtr& pending, std::int32_t code) {
-    HandleError(code, pending->loading,
-                [pending, code] { pending->ExecuteCallback(ResponseData(code).data); });
+    HandleError(code, pending->loading, [pending, code] { pending->ExecuteCallback(ResponseData(code).data); });
 }
 
 void RequestManager::CheckError(ResponseData& response, const PendingPtr& pending) {
     if (response.error != 0) {
         const auto scope = Error::GetScope(response.error);
         if (scope != Error::Scope::Expected) {
-            platform::Log::Warning("Unexpected error. Scope:" + EnumName(scope) + " Error:" + std::to_string(response.error));
+            platform::Log::Warning("Unexpected error. Scope:" + EnumName(scope) +
+                                   " Error:" + std::to_string(response.error));
             const Json object = response.data;
             HandleError(response.error, pending->callback ? Loading::Front : Loading::Back,
                         [pending, object] { pending->ExecuteCallback(object); });
@@ -212,17 +212,25 @@ void RequestManager::HandleError(std::int32_t errorType, Loading type, std::func
     }
     popupWarning_[scope] = true;
     switch (scope) {
-        case Error::Scope::Unexpected: popups_->ShowRequestError(errorType, std::move(callback)); break;
-        case Error::Scope::AuthServer: popups_->ShowInformation("AuthServerFailed", std::move(callback)); break;
-        case Error::Scope::Connection: popups_->ShowInformation("NoConnection", std::move(callback)); break;
-        default: break;
+        case Error::Scope::Unexpected:
+            popups_->ShowRequestError(errorType, std::move(callback));
+            break;
+        case Error::Scope::AuthServer:
+            popups_->ShowInformation("AuthServerFailed", std::move(callback));
+            break;
+        case Error::Scope::Connection:
+            popups_->ShowInformation("NoConnection", std::move(callback));
+            break;
+        default:
+            break;
     }
     SetActiveLoading(Loading::Front, false);
 }
 
 std::int32_t RequestManager::CatchHttpError(const platform::net::HttpResponse& response) const {
-    platform::Log::Warning("[NO CONNECTION] StatusCode: " + std::to_string(static_cast<std::int64_t>(response.status)) +
-                           " Message:" + (response.error.empty() ? "HTTP " + std::to_string(response.status) : response.error));
+    platform::Log::Warning(
+        "[NO CONNECTION] StatusCode: " + std::to_string(static_cast<std::int64_t>(response.status)) +
+        " Message:" + (response.error.empty() ? "HTTP " + std::to_string(response.status) : response.error));
     return Code(Error::Type::NoConnection);
 }
 
