@@ -13,6 +13,7 @@
 #include "server/records/ResponseEncryptedData.h"
 #include "server/records/TokenRequestData.h"
 #include "server/records/TokenReturnData.h"
+#include "server/records/UntrustedJson.h"
 
 #include <stdexcept>
 
@@ -36,6 +37,12 @@ Json WithoutTokens(Json json) {
 struct AnswerError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+Json ReadWireJson(std::string_view text) {
+    auto read = UntrustedJson::Parse(text);
+    if (read.outcome != UntrustedJson::Outcome::Read) throw AnswerError("the answer is not JSON the game can read");
+    return std::move(read.value);
+}
 
 }  // namespace
 
@@ -130,12 +137,12 @@ void RequestManager::Send(PendingPtr pending) {
 }
 
 void RequestManager::OnAnswer(const PendingPtr& pending, const platform::net::HttpResponse& response) {
-    const auto wire = FromJson<ResponseEncryptedData>(Json::parse(response.body));
+    const auto wire = FromJson<ResponseEncryptedData>(ReadWireJson(response.body));
     Json object = Json::object();
     if (!wire.data.empty()) {
         const auto plain = RequestCipher::DecryptAES(wire.data, settings_.serverKey);
         if (!plain) throw AnswerError("the answer could not be decrypted");
-        object = Json::parse(*plain);
+        object = ReadWireJson(*plain);
     }
     ResponseData answer(wire.error, wire.message, std::move(object));
     CheckError(answer, pending);
@@ -263,7 +270,7 @@ void RequestManager::PostForm(std::string_view type, JsonCallback callback) {
 }
 
 void RequestManager::OnFormAnswer(const PendingPtr& pending, const platform::net::HttpResponse& response) {
-    auto wire = FromJson<ResponseData>(Json::parse(response.body));
+    auto wire = FromJson<ResponseData>(ReadWireJson(response.body));
     ResponseData answer(wire.error, wire.message, std::move(wire.data));
     CheckError(answer, pending);
     platform::Log::Info("[RETURN] ReqType:" + pending->type + " Data:" + answer.data.dump());

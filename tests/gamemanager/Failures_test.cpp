@@ -114,6 +114,8 @@ TEST(RequestFailures, EachFaultReachesTheCallerWithItsCodeAfterItsPopup) {
     SilentPeer silent;
     FixedAnswerServer failing(500, R"({"error":0,"message":"","data":""})");
     FixedAnswerServer garbage(200, "<html>surely not JSON</html>");
+    FixedAnswerServer deep(
+        200, R"({"error":0,"message":"","data":)" + std::string(100000, '[') + std::string(100000, ']') + "}");
     FixedAnswerServer undecryptable(
         200,
         R"({"error":0,"message":"OK","data":"00112233445566778899aabbccddeeff:00112233445566778899aabbccddeeff"})");
@@ -123,6 +125,7 @@ TEST(RequestFailures, EachFaultReachesTheCallerWithItsCodeAfterItsPopup) {
         {"status 500", [&](LoopbackServer&) { return failing.Port(); }, {}, 9001, "NoConnection"},
         {"never answers", [&](LoopbackServer&) { return silent.Port(); }, {}, 9001, "NoConnection"},
         {"garbage", [&](LoopbackServer&) { return garbage.Port(); }, {}, 9999, "RequestError 9999"},
+        {"nested past reason", [&](LoopbackServer&) { return deep.Port(); }, {}, 9999, "RequestError 9999"},
         {"answer in another key", [&](LoopbackServer&) { return undecryptable.Port(); }, {}, 9999, "RequestError 9999"},
         {"wrong key", own, [](Tamri::RequestSettings& s) { s.serverKey = std::string(64, 'a'); }, 1002,
          "RequestError 1002"},
