@@ -66,6 +66,9 @@ ServerSettings ServerSettings::Load(const std::string& path) {
     s.refreshTokenDays = Number(json, "refresh_token_days", path, s.refreshTokenDays);
     if (json.contains("reward_box_limit"))
         s.rewardBoxDailyLimit = static_cast<int>(Number(json, "reward_box_limit", path, 0));
+    s.runClockFactor = Number(json, "run_clock_factor", path, s.runClockFactor);
+    if (!(s.runClockFactor >= 1))
+        throw std::runtime_error("setting 'run_clock_factor' in '" + path + "' must be 1 or more");
     s.maxBodyBytes =
         static_cast<std::size_t>(Number(json, "max_body_bytes", path, static_cast<double>(s.maxBodyBytes)));
     s.workerThreads = std::max(1, static_cast<int>(Number(json, "worker_threads", path, s.workerThreads)));

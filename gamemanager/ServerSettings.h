@@ -26,6 +26,11 @@ struct ServerSettings {
     // Reward boxes a player may open per UTC day; without the setting, the
     // game's own MaxRewardBoxCount (GameInitData) holds.
     std::optional<int> rewardBoxDailyLimit;
+    // Game seconds one second of the server's clock may hold when a run is judged.
+    // A player's device plays in real time (1); a test or balancing server behind
+    // headless games, which play minutes in a second, sets it higher so their runs
+    // are judged by the same rule instead of all being refused.
+    double runClockFactor = 1;
     std::size_t maxBodyBytes = 64 * 1024;
     int workerThreads = 8;
     int readTimeoutSeconds = 5;

@@ -128,7 +128,8 @@ Json GameManager::CalculateGame(StorageTransaction& tx, Player& player, const Js
     const auto run = Parse<Tamri::CalculateGameRequestData>(data);
     auto& state = Existing(player);
     const std::int64_t since = std::max(state.createdMs, state.lastRunMs);
-    const double seconds = static_cast<double>(std::max<std::int64_t>(0, player.nowMs - since)) / 1000.0;
+    const double seconds =
+        static_cast<double>(std::max<std::int64_t>(0, player.nowMs - since)) / 1000.0 * settings_.runClockFactor;
     if (!judge_.IsPossible(run, seconds)) Refuse(Error::Type::CheatDetected);
 
     auto& profile = state.profile;

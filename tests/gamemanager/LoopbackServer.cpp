@@ -39,6 +39,7 @@ LoopbackServer::LoopbackServer(ServerOptions options) {
     settings_.serverTokenSeconds = options.tokenSeconds;
     if (!options.shippedTables) settings_.rewardBoxDailyLimit = options.rewardBoxLimit;
     settings_.readTimeoutSeconds = 1;
+    settings_.runClockFactor = options.runClockFactor;
     // The fixture tables of the economy, the game's own tables of the run.
     const auto data = dir_.Path() / "assets" / "data";
     std::filesystem::create_directories(data);

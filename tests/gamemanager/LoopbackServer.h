@@ -45,6 +45,7 @@ struct ServerOptions {
     int rewardBoxLimit = 3;
     // The game's own tables instead of the small fixtures, for tests of the player's records.
     bool shippedTables = false;
+    double runClockFactor = 1;
 };
 
 class LoopbackServer {

@@ -136,6 +136,26 @@ TEST_F(ProtocolTest, ImpossibleResultsAre2505AndPayNothing) {
     EXPECT_EQ(client.Ask("user.get_user_profile")["TamriCoin"], 0);
 }
 
+// A server behind headless games lets a second of its clock hold many of the
+// game's; only the level's time bound moves, the score bound stays.
+TEST(RunClockFactor, AHeadlessShiftsLevelIsJudgedOnTheGamesClock) {
+    struct Case {
+        double factor;
+        int score;
+        int code;
+    };
+    const Case cases[] = {{1, 100, 2505}, {1000, 100, 0}, {1000, 100'000'000, 2505}};
+    for (const Case& c : cases) {
+        LoopbackServer server(ServerOptions{.runClockFactor = c.factor});
+        Client client{server.ClientSettings()};
+        client.SignIn(server, kEmail);
+        ASSERT_EQ(client.Ask("user.set_user_profile", Json{{"TutorialStatus", 1}})["Error"], 0);
+        server.Advance(60 * 1000);
+        const Json answer = client.Ask("transaction.calculate_game", Json{{"StageLevel", 8}, {"Score", c.score}});
+        EXPECT_EQ(answer.value("Error", -1), c.code) << "factor " << c.factor << ", score " << c.score;
+    }
+}
+
 TEST_F(ProtocolTest, ARunsCoinsAreDoubledOncePerTransaction) {
     const int id = PlayRun(500)["TransactionId"];
     const Json doubled = client.Ask("transaction.double_coin", Json{{"TransactionId", id}});
