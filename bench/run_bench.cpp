@@ -5,7 +5,7 @@
 //
 // PLATE_BENCH_TRACE_ALLOCATIONS=N prints the call stacks of the first N
 // allocations made while measuring (symbolise them with addr2line -Cfpe).
-#include "app/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 #include "app/GameScene.h"
 #include "app/StartRun.h"
 #include "platform/assets/AssetSource.h"
@@ -16,7 +16,7 @@
 #include "platform/services/PlayGames.h"
 #include "platform/ui/UISystem.h"
 #include "run/Restaurant.h"
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 
 #include <benchmark/benchmark.h>
 #include <execinfo.h>

@@ -1,10 +1,16 @@
 // plate-sprint: reads the command line, then runs the frame loop.
-#include "app/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 #include "app/CommandLine.h"
+#include "app/DataCommand.h"
 #include "app/GameScene.h"
 #include "app/Report.h"
+#include "app/RequiredAssets.h"
+#include "app/ScreenLog.h"
+#include "app/ScriptPlayer.h"
+#include "app/SessionReport.h"
+#include "app/StartGame.h"
 #include "app/StartRun.h"
-#include "run/RunScene.h"
+#include "data/DesignDataError.h"
 #include "platform/app/App.h"
 #include "platform/app/Paths.h"
 #include "platform/assets/AssetSource.h"
@@ -14,9 +20,9 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInputSource.h"
-#include "platform/ui/UISystem.h"
 #include "platform/services/AndroidBridge.h"
-#include "run/DesignDataError.h"
+#include "platform/ui/UISystem.h"
+#include "app/RunScene.h"
 
 #include <cstdio>
 #include <string>
@@ -24,14 +30,37 @@
 
 namespace {
 
+constexpr const char* kNoServer = "http://127.0.0.1:1";
+
 int Fail(const std::string& message) {
     std::fprintf(stderr, "plate-sprint: %s\n%s", message.c_str(), Tamri::CommandLine::Usage().c_str());
     return 2;
 }
 
+// A failure of the run itself, not of the command line: no usage text.
+int Stop(const std::string& message) {
+    std::fprintf(stderr, "plate-sprint: %s\n", message.c_str());
+    return 1;
+}
+
+// The tester's switches are settings of this run, above the file and the environment.
+void ApplySwitches(const Tamri::CommandLine& options) {
+    platform::Settings& settings = platform::Settings::Default();
+    // "none": a closed port on this machine, so every request meets a real refused connection.
+    if (!options.server.empty()) settings.Set("server_url", options.server == "none" ? kNoServer : options.server);
+    if (!options.playServices.empty()) {
+        settings.Set("play_services_available", options.playServices == "on" ? "true" : "false");
+    }
+    if (!options.language.empty()) settings.Set("language", options.language);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "data") {
+        return Tamri::RunDataCommand(std::vector<std::string>(argv + 2, argv + argc),
+                                     platform::Paths::BesideExecutable("assets"));
+    }
     Tamri::CommandLine options;
     try {
         options = Tamri::CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
@@ -48,15 +77,35 @@ int main(int argc, char** argv) {
         std::string error;
         if (!platform::Settings::Default().LoadFile(options.settingsFile, &error)) return Fail(error);
     }
-    const std::string assets = options.assetsDir.empty() ? platform::Paths::BesideExecutable("assets") : options.assetsDir;
+    ApplySwitches(options);
+    std::vector<Tamri::ScriptStep> script;
+    if (!options.scriptFile.empty()) {
+        try {
+            script = Tamri::ScriptStep::LoadFile(options.scriptFile);
+        } catch (const Tamri::ScriptError& e) {
+            return Fail(e.message);
+        }
+    }
+    const std::string assets =
+        options.assetsDir.empty() ? platform::Paths::BesideExecutable("assets") : options.assetsDir;
     if (!platform::AssetSource::Default().SetRoot(assets)) return 1;
+    if (auto problem = Tamri::RequiredAssets::FindProblem(platform::AssetSource::Default())) return Stop(*problem);
+
+    // Found before the run, not after minutes of it: the report is written once now.
+    if (!options.reportFile.empty()) {
+        std::string error;
+        if (!Tamri::Report::Current().Write(options.reportFile, &error)) return Stop(error);
+    }
 
     platform::AppConfig config;
+    config.width = options.width;
+    config.height = options.height;
     config.headless = options.headless;
     config.frameTime = options.frameTime;
     config.seconds = options.seconds;
     config.screenshotFile = options.screenshotFile;
     config.screenshotAt = options.screenshotAt;
+    config.offscreenPictures = !script.empty();
     platform::App app(config);
     if (!app.Open()) return 1;
     bool ran = false;
@@ -65,28 +114,38 @@ int main(int argc, char** argv) {
         platform::SdlInputSource::Attach(app);
         platform::Input::Attach(world);
         // Gone before the world and while the GL context still exists.
-        platform::ui::UISystem ui(world, app.GetWindow() ? platform::ui::UIDrawing::ScreenPass
-                                                         : platform::ui::UIDrawing::None);
+        platform::ui::UISystem ui(
+            world, app.GetWindow() ? platform::ui::UIDrawing::ScreenPass : platform::ui::UIDrawing::None);
+        Tamri::ScreenLog::FollowPopups();
+        if (!options.scriptFile.empty()) Tamri::ScriptPlayer::Attach(world, std::move(script));
         try {
             if (options.start == "run") {
                 Tamri::GameScene view;
                 const Tamri::RunScene run = Tamri::StartRun(world, view);
                 if (options.autoplay) Tamri::AutoplayBot::Attach(run, options.tv);
-            } else {
+            } else if (options.start == "room" || options.demo) {
                 Tamri::GameScene::Build(world, options.demo ? Tamri::Staging::Sample : Tamri::Staging::None);
+            } else {
+                Tamri::StartGame(world, options.start == "menu" ? Tamri::FirstScene::Game : Tamri::FirstScene::Splash);
             }
         } catch (const Tamri::DesignDataError& e) {
-            std::fprintf(stderr, "plate-sprint: %s\n", e.what());
-            return 1;
+            return Stop(e.what());
         }
         ran = app.Run(world);
+        Tamri::AddSessionToReport(Tamri::Report::Current(), world);
     }
     const auto& stats = app.Stats();
     platform::Log::Info("Ran " + std::to_string(stats.frames) + " frames.");
     if (!options.reportFile.empty()) {
-        Tamri::Report::Current().SetProcess(stats.gameSeconds, stats.wallSeconds, stats.frames);
+        Tamri::Report::Current().SetProcess(stats.gameSeconds, stats.wallSeconds, stats.frames, stats.stopSignal);
         std::string error;
-        if (!Tamri::Report::Current().Write(options.reportFile, &error)) return Fail(error);
+        if (!Tamri::Report::Current().Write(options.reportFile, &error)) return Stop(error);
     }
-    return ran ? 0 : 1;
+    if (!Tamri::ScriptPlayer::LastFailure().empty()) {
+        std::fprintf(stderr, "plate-sprint: %s\n", Tamri::ScriptPlayer::LastFailure().c_str());
+        return Tamri::ScriptPlayer::kFailureExitStatus;
+    }
+    // The shell's convention for a process ended by a signal, now that the report is out.
+    if (stats.stopSignal != 0) return 128 + stats.stopSignal;
+    return ran && !Tamri::GameSceneFailed() ? 0 : 1;
 }

@@ -805,6 +805,204 @@ SPECIAL = {"SpecialCombo", "SpecialScore"}
 DIRECT = {"UI_White", "UI_Circle", "UI_SplashBackground"}
 
 
+# ---------------------------------------------------------------- shop items
+# Colours follow the items' 3D looks (src/run/models/ShopLooks.cpp), so a
+# picture shows what equipping the item does.
+
+def hexc(v):
+    return ((v >> 16) & 255, (v >> 8) & 255, v & 255)
+
+
+def item_card(c, back):
+    c.rrect(6, 6, 122, 122, 22, shade(back, 0.55), shade(back, -0.25), 3)
+    c.ellipse(64, 108, 40, 7, alpha(CHARCOAL, 45), None)
+
+
+def hat_cap(c, color, pom):
+    c.pie(64, 78, 38, 180, 360, color, chord=True)
+    c.rrect(60, 72, 112, 84, 6, shade(color, -0.1))
+    c.circle(64, 38, 7, pom)
+
+
+def hat_toque(c, color, band):
+    c.rrect(36, 70, 92, 92, 4, band)
+    c.rrect(38, 46, 90, 72, 4, color)
+    for x, y, r in ((40, 40, 16), (64, 32, 20), (88, 40, 16)):
+        c.circle(x, y, r, color)
+
+
+def hat_straw(c, color, band):
+    c.ellipse(64, 82, 54, 12, shade(color, -0.05))
+    c.rrect(38, 46, 90, 82, 14, color)
+    c.rrect(38, 68, 90, 78, 2, band)
+    for x in range(44, 90, 8):
+        c.line([(x, 50), (x, 66)], shade(color, -0.25), 1.2)
+
+
+def hat_beret(c, color, stalk):
+    c.ellipse(64, 66, 46, 20, color, rot=-8)
+    c.rrect(62, 38, 68, 50, 2, stalk)
+
+
+def hat_crown(c, gold, gem):
+    pts = [(26, 88), (26, 46), (42, 64), (54, 38), (64, 58), (74, 38), (86, 64), (102, 46), (102, 88)]
+    c.poly(pts, gold)
+    c.rrect(26, 78, 102, 90, 3, shade(gold, -0.15))
+    for x in (40, 64, 88):
+        c.circle(x, 84, 5, gem)
+
+
+def dress(c, shirt, vest, tie, style=""):
+    c.poly([(30, 34), (50, 26), (78, 26), (98, 34), (104, 60), (90, 62), (90, 108), (38, 108), (38, 62), (24, 60)], shirt)
+    if style == "dots":
+        for y in range(44, 104, 12):
+            for x in range(44, 88, 12):
+                c.circle(x + (6 if (y // 12) % 2 else 0), y, 3, vest, None)
+    elif style == "collar":
+        c.poly([(44, 26), (84, 26), (78, 52), (64, 60), (50, 52)], vest)
+        c.line([(48, 30), (64, 52), (80, 30)], shirt, 2)
+    else:
+        long = style == "jacket"
+        c.poly([(38, 40), (60, 30), (60, 112 if long else 104), (38, 112 if long else 104)], vest)
+        c.poly([(90, 40), (68, 30), (68, 112 if long else 104), (90, 112 if long else 104)], vest)
+    c.poly([(56, 30), (64, 36), (56, 42)], tie)
+    c.poly([(72, 30), (64, 36), (72, 42)], tie)
+
+
+def skate(c, boot, stripe, wheels, fin=False):
+    c.poly([(30, 30), (62, 30), (66, 62), (100, 68), (104, 86), (26, 86)], boot)
+    c.rrect(28, 52, 66, 60, 2, stripe)
+    if fin:
+        c.poly([(26, 56), (10, 70), (26, 74)], stripe)
+    c.rrect(24, 86, 106, 94, 3, CHARCOAL)
+    for x in (38, 90):
+        c.circle(x, 102, 9, wheels)
+
+
+def stand(c, dish, awning):
+    c.rrect(18, 62, 110, 112, 6, shade(BROWN, 0.2))
+    for i in range(6):
+        c.pie(26 + i * 15.2, 34, 8, 0, 180, awning if i % 2 == 0 else WHITE)
+    c.rrect(16, 22, 112, 36, 4, awning)
+    with c.at(30, 40, 0.68):
+        dish(c)
+
+
+def table_item(c, top, legs, cloth, trim):
+    c.rrect(58, 62, 70, 104, 2, legs)
+    c.ellipse(64, 106, 22, 5, legs)
+    c.ellipse(64, 58, 50, 14, cloth)
+    c.ellipse(64, 56, 44, 11, top)
+    c.rrect(14, 58, 114, 66, 3, trim)
+    c.rrect(90, 30, 96, 50, 2, (191, 227, 238))
+    c.circle(93, 28, 5, TOMATO)
+
+
+def swatch_floor(c, paint):
+    base = [(239, 217, 192), (221, 189, 155)]
+    for row in range(5):
+        x = 14 - (row % 2) * 14
+        while x < 114:
+            tone = base[(row + x // 28) % 2]
+            col = tuple(int(a * b / 255) for a, b in zip(tone, paint))
+            c.rrect(max(x, 14), 14 + row * 20, min(x + 40, 114), 32 + row * 20, 2, col, shade(col, -0.3), 1.4)
+            x += 42
+
+
+def swatch_wall(c, paint):
+    plaster = (243, 221, 179)
+    col = tuple(int(a * b / 255) for a, b in zip(plaster, paint))
+    c.rrect(14, 14, 114, 114, 6, col)
+    c.rrect(14, 92, 114, 114, 4, shade(col, -0.25))
+    c.rrect(40, 34, 88, 70, 4, (191, 227, 238), shade(col, -0.45), 3)
+    c.line([(64, 34), (64, 70)], shade(col, -0.45), 2.4)
+
+
+W = hexc(0xFFF8EC)
+SHOP_ITEMS = {
+    "PT01": (lambda c: hat_cap(c, hexc(0xE04E39), W), TEAL, "red cap with a white pom"),
+    "PT02": (lambda c: hat_toque(c, W, hexc(0xA9B4B8)), TEAL, "tall white chef's toque"),
+    "PT03": (lambda c: hat_straw(c, hexc(0xF2B134), hexc(0xE04E39)), TEAL, "wide straw hat with a red band"),
+    "PT04": (lambda c: hat_beret(c, hexc(0x9E2B3A), hexc(0x2B2222)), TEAL, "tilted burgundy beret"),
+    "PT05": (lambda c: hat_crown(c, hexc(0xF7C948), hexc(0x2A9D8F)), TEAL, "gold party crown with teal gems"),
+    "PM01": (lambda c: dress(c, W, hexc(0xE04E39), hexc(0x2B2222)), ORANGE, "white shirt under a red waistcoat"),
+    "PM02": (lambda c: dress(c, hexc(0xF2B134), hexc(0x6B4226), hexc(0x9E2B3A), "dots"), ORANGE, "mustard batik shirt"),
+    "PM03": (lambda c: dress(c, W, hexc(0x2F4B7C), hexc(0xE04E39), "collar"), ORANGE, "sailor shirt with a navy collar"),
+    "PM04": (lambda c: dress(c, W, hexc(0x3A3335), hexc(0x2B2222), "jacket"), ORANGE, "black tuxedo with a bow tie"),
+    "PM05": (lambda c: dress(c, hexc(0xF6E7C8), hexc(0xF7C948), hexc(0x9E2B3A), "jacket"), ORANGE, "golden jacket"),
+    "PB01": (lambda c: skate(c, W, hexc(0xE04E39), hexc(0x2A9D8F)), MINT, "white skate with teal wheels"),
+    "PB02": (lambda c: skate(c, hexc(0xE04E39), W, W), MINT, "red skate with white wheels"),
+    "PB03": (lambda c: skate(c, hexc(0x9FD8B8), hexc(0xF28CB1), hexc(0xF28CB1)), MINT, "mint skate with pink wheels"),
+    "PB04": (lambda c: skate(c, hexc(0x3A3335), hexc(0xEE7B30), hexc(0xEE7B30), True), MINT, "black rocket skate"),
+    "SN01": (lambda c: stand(c, dish_nasi_goreng, TOMATO), GOLD, "stand cooking nasi goreng"),
+    "SN02": (lambda c: stand(c, dish_soto_ayam, TOMATO), GOLD, "stand cooking soto ayam"),
+    "SN03": (lambda c: stand(c, dish_sate_padang, TOMATO), GOLD, "stand cooking sate padang"),
+    "SI01": (lambda c: stand(c, dish_hamburger, PAPER), GOLD, "stand cooking hamburgers"),
+    "SI02": (lambda c: stand(c, dish_fried_chicken, PAPER), GOLD, "stand cooking fried chicken"),
+    "SI03": (lambda c: stand(c, dish_pizza, PAPER), GOLD, "stand cooking pizza"),
+    "RT01": (lambda c: table_item(c, hexc(0xB07A4A), hexc(0x6B4226), W, hexc(0xC8553D)), BROWN, "pine table"),
+    "RT02": (lambda c: table_item(c, hexc(0xE04E39), hexc(0xA9B4B8), W, hexc(0xE04E39)), BROWN, "red diner table"),
+    "RT03": (lambda c: table_item(c, hexc(0x6B4226), hexc(0x2B2222), hexc(0xF6E7C8), hexc(0x3E7D4F)), BROWN, "dark teak table"),
+    "RT04": (lambda c: table_item(c, hexc(0xF4F1EC), hexc(0x3A3335), hexc(0xE6E1DA), hexc(0x2F4B7C)), BROWN, "marble table"),
+    "RF01": (lambda c: swatch_floor(c, (255, 255, 255)), GREY, "light oak boards"),
+    "RF02": (lambda c: swatch_floor(c, hexc(0xF2C98A)), GREY, "honey oak boards"),
+    "RF03": (lambda c: swatch_floor(c, hexc(0xE09A7A)), GREY, "terracotta boards"),
+    "RF04": (lambda c: swatch_floor(c, hexc(0x9CC3E6)), GREY, "blue boards"),
+    "RW01": (lambda c: swatch_wall(c, (255, 255, 255)), GREY, "cream wall with a window"),
+    "RW02": (lambda c: swatch_wall(c, hexc(0xBFE6CF)), GREY, "mint wall"),
+    "RW03": (lambda c: swatch_wall(c, hexc(0xD9826B)), GREY, "brick-red wall"),
+    "RW04": (lambda c: swatch_wall(c, hexc(0x8E9BC9)), GREY, "night-blue wall"),
+}
+
+
+# ---------------------------------------------------------------- the maker's other games
+
+def promo_bakso(c):
+    c.pie(64, 60, 40, 0, 180, TEAL, chord=True)
+    c.rrect(22, 56, 106, 64, 3, shade(TEAL, -0.2))
+    for x, y in ((46, 52), (64, 46), (82, 52)):
+        c.circle(x, y, 12, BROWN)
+    c.line([(92, 20), (70, 50)], GREY, 4)
+
+
+def promo_kite(c):
+    c.poly([(64, 14), (100, 52), (64, 96), (28, 52)], TOMATO)
+    c.poly([(64, 14), (100, 52), (64, 52)], GOLD)
+    c.poly([(64, 52), (28, 52), (64, 96)], GOLD)
+    c.line([(64, 96), (54, 106), (70, 114), (60, 124)], CHARCOAL, 2)
+
+
+def promo_ojek(c):
+    c.circle(34, 86, 16, CHARCOAL)
+    c.circle(96, 86, 16, CHARCOAL)
+    c.poly([(34, 86), (54, 56), (86, 56), (96, 86), (70, 86)], MINT)
+    c.rrect(50, 34, 74, 50, 8, TOMATO)
+    c.line([(86, 56), (92, 40)], CHARCOAL, 4)
+
+
+def promo_batik(c):
+    for i in range(3):
+        for j in range(3):
+            col = (BROWN, GOLD, TEAL)[(i + j) % 3]
+            c.rrect(20 + i * 30, 20 + j * 30, 46 + i * 30, 46 + j * 30, 5, col)
+            c.circle(33 + i * 30, 33 + j * 30, 5, CREAM, None)
+
+
+PROMOTED = {
+    "BaksoRush": (promo_bakso, ORANGE, "a bowl of meatballs, for Bakso Rush"),
+    "KiteFestival": (promo_kite, (93, 169, 233), "a red and gold kite, for Kite Festival"),
+    "OjekDash": (promo_ojek, GOLD, "a motorbike taxi, for Ojek Dash"),
+    "BatikMatch": (promo_batik, TOMATO, "tiles of batik patterns, for Batik Match"),
+}
+
+
+def app_icon(c, symbol, back):
+    c.rrect(4, 4, 124, 124, 28, back, shade(back, -0.3), 3)
+    c.rrect(12, 10, 116, 40, 18, alpha(WHITE, 50), None)
+    with c.at(14, 14, 0.78):
+        symbol(c)
+
+
 def _with(c, x, y, k, fn):
     with c.at(x, y, k):
         fn(c)
@@ -831,6 +1029,12 @@ def catalogue():
         frame = "teal-ribboned special medal" if special else "gold medal"
         out.append((f"Achievement_{name}", (128, 128), f"{frame} with {desc}",
                     lambda c, fn=fn, s=special: medal(c, fn, s)))
+    for item, (fn, back, desc) in SHOP_ITEMS.items():
+        out.append((f"{item}_Sprite", (128, 128), f"shop card: {desc}",
+                    lambda c, fn=fn, b=back: (item_card(c, b), fn(c))))
+    for game, (fn, back, desc) in PROMOTED.items():
+        out.append((f"CrossPromotion_{game}", (128, 128), f"app icon with {desc}",
+                    lambda c, fn=fn, b=back: app_icon(c, fn, b)))
     ui = [
         ("UI_Button", (256, 96), "rounded orange button, slice 40 px", lambda c: pill_button(c, ORANGE)),
         ("UI_ButtonGreen", (256, 96), "rounded mint-green button, slice 40 px", lambda c: pill_button(c, shade(MINT, -0.2))),

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -28,6 +29,40 @@ std::uint32_t ParseSeed(const std::string& text) {
     return value;
 }
 
+// The narrowest shape the room and the panels are laid out for; the phones and TVs the
+// game ships on are all wider.
+constexpr double kNarrowestAspect = 4.0 / 3.0;
+
+void ParseSize(const std::string& text, CommandLine& line) {
+    const auto by = text.find('x');
+    int width = 0, height = 0;
+    const char* end = text.data() + text.size();
+    const bool read = by != std::string::npos &&
+                      std::from_chars(text.data(), text.data() + by, width).ptr == text.data() + by &&
+                      std::from_chars(text.data() + by + 1, end, height).ptr == end;
+    if (!read || width < 320 || height < 240 || width > 8192 || height > 8192) {
+        throw CommandLineError{"--size needs WIDTHxHEIGHT in pixels, from 320x240 to 8192x8192, not '" + text + "'"};
+    }
+    if (width < height * kNarrowestAspect - 0.5) {
+        throw CommandLineError{"--size " + text +
+                               " is too narrow: the game plays in landscape, from 4:3 (1024x768) to wider"};
+    }
+    line.width = width;
+    line.height = height;
+}
+
+// The picture's format follows its file name, so that a viewer opening it finds what the name says.
+std::string CheckPictureName(const std::string& file) {
+    const auto dot = file.rfind('.');
+    std::string extension = dot == std::string::npos ? "" : file.substr(dot + 1);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension != "png" && extension != "jpg" && extension != "jpeg") {
+        throw CommandLineError{"--screenshot writes PNG or JPEG: the file name must end in .png, .jpg or .jpeg, not '" +
+                               file + "'"};
+    }
+    return file;
+}
+
 }  // namespace
 
 std::string CommandLine::Usage() {
@@ -35,18 +70,28 @@ std::string CommandLine::Usage() {
            "  --help              show this text\n"
            "  --headless          run without a window, with a fixed frame time\n"
            "  --frame-time S      headless frame time in seconds (default 0.016667)\n"
-           "  --seconds S         stop after S seconds of game time\n"
+           "  --seconds S         stop after S (> 0) seconds of game time; without it the game runs\n"
+           "                      until the window closes or the process gets SIGINT or SIGTERM\n"
+           "  --size WxH          window (or headless picture) size in pixels (default 1280x720);\n"
+           "                      landscape from 4:3 to wider"
            "  --seed N            seed the random generator (a replayable run)\n"
            "  --settings FILE     read the settings from FILE\n"
            "  --assets DIR        read the assets from DIR (default: next to the executable)\n"
            "  --tv                behave as on a TV: arrow keys and Enter stand for the remote\n"
-           "  --report FILE       write a JSON report at exit\n"
-           "  --screenshot FILE   write the frame at the time of --at to FILE (PNG) and stop\n"
+           "  --report FILE       write a JSON report at exit (checked writable at start)\n"
+           "  --screenshot FILE   write the frame at the time of --at to FILE (.png or .jpg) and stop\n"
            "  --at S              game time in seconds of the screenshot (default 0: the first frame)\n"
            "  --demo              seat sample customers and set dishes out (implied by --screenshot\n"
            "                      unless --start is given)\n"
-           "  --start run         start a shift at once; after a game over the next one starts\n"
-           "  --autoplay          a bot plays shift after shift through the player's own input\n";
+           "  --start WHERE       splash (default): the splash, the loading screen, the main menu;\n"
+           "                      menu: the same without the splash; run: a shift at once, the next\n"
+           "                      after each game over; room: only the restaurant, for pictures\n"
+           "  --autoplay          a bot plays shift after shift through the player's own input\n"
+           "  --script FILE       perform the steps of a JSON script, then stop (exit 3 when a step\n"
+           "                      cannot be done); see docs/testing-from-outside.md\n"
+           "  --server URL|none   the game-manager server to use, or none (no connection)\n"
+           "  --play-services on|off  whether the device has Play services\n"
+           "  --language en|id    the language of the texts\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -54,15 +99,28 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     using Setter = std::function<void(const std::string&)>;
     const std::map<std::string, Setter> withValue = {
         {"--frame-time", [&](const std::string& v) { line.frameTime = ParseNumber("--frame-time", v, true); }},
-        {"--seconds", [&](const std::string& v) { line.seconds = ParseNumber("--seconds", v, false); }},
+        {"--seconds", [&](const std::string& v) { line.seconds = ParseNumber("--seconds", v, true); }},
+        {"--size", [&](const std::string& v) { ParseSize(v, line); }},
         {"--seed", [&](const std::string& v) { line.seed = ParseSeed(v); }},
         {"--settings", [&](const std::string& v) { line.settingsFile = v; }},
         {"--assets", [&](const std::string& v) { line.assetsDir = v; }},
         {"--report", [&](const std::string& v) { line.reportFile = v; }},
-        {"--screenshot", [&](const std::string& v) { line.screenshotFile = v; }},
+        {"--screenshot", [&](const std::string& v) { line.screenshotFile = CheckPictureName(v); }},
         {"--at", [&](const std::string& v) { line.screenshotAt = ParseNumber("--at", v, false); }},
+        {"--script", [&](const std::string& v) { line.scriptFile = v; }},
+        {"--server", [&](const std::string& v) { line.server = v; }},
+        {"--play-services", [&](const std::string& v) {
+             if (v != "on" && v != "off") throw CommandLineError{"--play-services is on or off, not '" + v + "'"};
+             line.playServices = v;
+         }},
+        {"--language", [&](const std::string& v) {
+             if (v != "en" && v != "id") throw CommandLineError{"--language is en or id, not '" + v + "'"};
+             line.language = v;
+         }},
         {"--start", [&](const std::string& v) {
-             if (v != "run") throw CommandLineError{"--start knows only 'run', not '" + v + "'"};
+             if (v != "run" && v != "menu" && v != "splash" && v != "room") {
+                 throw CommandLineError{"--start knows 'splash', 'menu', 'run' and 'room', not '" + v + "'"};
+             }
              line.start = v;
          }},
     };

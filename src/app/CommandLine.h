@@ -11,7 +11,10 @@ struct CommandLine {
     bool help = false;
     bool headless = false;
     double frameTime = 1.0 / 60.0;
-    double seconds = 0;
+    double seconds = 0;  // 0: no limit (the option itself takes only a positive number)
+    // The window's (or headless picture's) size in pixels; the game plays in landscape only.
+    int width = 1280;
+    int height = 720;
     std::optional<std::uint32_t> seed;
     std::string settingsFile;
     std::string assetsDir;
@@ -21,9 +24,16 @@ struct CommandLine {
     double screenshotAt = 0;
     // Seats sample customers and sets dishes out, for pictures of the restaurant.
     bool demo = false;
-    // "run": a shift starts at once (the only choice until the main menu exists).
+    // "splash" (empty), "menu", "run" (a shift at once) or "room" (the restaurant alone).
     std::string start;
     bool autoplay = false;
+    // A tester's script of steps (docs/testing-from-outside.md).
+    std::string scriptFile;
+    // What a tester varies beside the settings: the server's address or
+    // "none", whether the device has Play services, the language.
+    std::string server;
+    std::string playServices;
+    std::string language;
 
     // Throws CommandLineError with a message for the user.
     static CommandLine Parse(const std::vector<std::string>& args);

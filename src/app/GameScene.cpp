@@ -1,14 +1,14 @@
 #include "app/GameScene.h"
 
 #include "data/Const.h"
+#include "data/DesignDataError.h"
+#include "data/DesignReader.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "run/CameraRig.h"
-#include "run/DesignDataError.h"
-#include "run/DesignReader.h"
-#include "run/RestaurantLayout.h"
+#include "run/RoomLayout.h"
 #include "run/models/BinModel.h"
 #include "run/models/CustomerModels.h"
 #include "run/models/DecorModels.h"
@@ -18,7 +18,6 @@
 #include "run/models/ObstacleModels.h"
 #include "run/models/PersonModel.h"
 #include "run/models/RoomModels.h"
-#include "run/models/SceneLayout.h"
 #include "run/models/StandModels.h"
 #include "run/models/TableModels.h"
 #include "run/models/WaiterModel.h"
@@ -31,9 +30,9 @@ namespace {
 
 using platform::GameObject;
 
-constexpr const char* kLayout = "scenes/Restaurant";
 constexpr const char* kStaging = "scenes/DemoStaging";
 constexpr const char* kStagingAsset = "Demo staging";
+constexpr float kFramedAspect = 16.0f / 9.0f;
 
 std::string ReadAsset(const char* address) {
     auto asset = platform::TextAsset::Load(platform::AssetSource::Default(), address);
@@ -78,7 +77,7 @@ std::optional<Enum::Food> Dish(const DesignReader& record, const nlohmann::json&
     record.Fail("'" + name + "' is not a dish");
 }
 
-StagingPlan ReadSample(const RestaurantLayout& room) {
+StagingPlan ReadSample(const RoomLayout& room) {
     const auto json = DesignReader::Parse(ReadAsset(kStaging), kStagingAsset);
     const DesignReader staging(kStagingAsset, json);
     StagingPlan plan;
@@ -94,7 +93,8 @@ StagingPlan ReadSample(const RestaurantLayout& room) {
         if (waiter.Has("dishes")) {
             const DesignReader dishes(waiter.Context() + " dishes", w.at("dishes"));
             for (const auto& [side, name] : EnumValues<Enum::FoodDirection>()) {
-                if (dishes.Has(name)) plan.WaiterDishes[static_cast<size_t>(side)] = Dish(dishes, w.at("dishes").at(name));
+                if (dishes.Has(name))
+                    plan.WaiterDishes[static_cast<size_t>(side)] = Dish(dishes, w.at("dishes").at(name));
             }
         }
     }
@@ -126,7 +126,7 @@ StagingPlan ReadSample(const RestaurantLayout& room) {
 }
 
 // Every table seated with a group of its size and every customer served: the most the room ever draws.
-StagingPlan FullHouse(const RestaurantLayout& room) {
+StagingPlan FullHouse(const RoomLayout& room) {
     StagingPlan plan;
     plan.WaiterPosition = {0.0f, 0.0f, -0.8f};
     plan.WaiterDishes = {Enum::Food::SotoAyam, Enum::Food::Pizza};
@@ -134,8 +134,8 @@ StagingPlan FullHouse(const RestaurantLayout& room) {
     int dish = 0, smallCount = 0, bigCount = 0;
     for (size_t t = 0; t < room.Tables.size(); ++t) {
         const bool big = room.Tables[t].Type == Enum::Table::Big;
-        const GroupType type = big ? (bigCount++ % 2 == 0 ? GroupType::Family : GroupType::SmallFamily)
-                                   : small[smallCount++ % 3];
+        const GroupType type =
+            big ? (bigCount++ % 2 == 0 ? GroupType::Family : GroupType::SmallFamily) : small[smallCount++ % 3];
         StagedGroup group{static_cast<int>(t), type, {}, {}};
         for (size_t m = 0; m < CustomerModels::Members(type).size(); ++m) {
             group.Chairs.push_back(static_cast<int>(m));
@@ -155,12 +155,14 @@ GameObject* Place(GameObject& parent, const std::string& name, const glm::vec3& 
     return object;
 }
 
-void BuildCameraAndLight(platform::World& world, const SceneLayout& look, GameScene& scene) {
+void BuildCameraAndLight(platform::World& world, const RoomLayout& look, GameScene& scene) {
     GameObject* camera = world.CreateObject("Main Camera");
     camera->SetTag(platform::Camera::kMainCameraTag);
     scene.MainCamera = camera->AddComponent<platform::Camera>();
     scene.MainCamera->SetBackgroundColor(glm::vec4(look.Light.Background, 1.0f));
     scene.MainCamera->SetClipPlanes(0.3f, 80.0f);
+    // The views are framed for 16:9; a narrower window shows more above and below, never less of the sides.
+    scene.MainCamera->SetFitAspect(kFramedAspect);
     scene.Rig = camera->AddComponent<CameraRig>(look.Cameras);
     scene.Rig->Snap(Enum::CameraPosition::Restaurant);
 
@@ -172,7 +174,7 @@ void BuildCameraAndLight(platform::World& world, const SceneLayout& look, GameSc
     light->SetAmbient(look.Light.Sky, look.Light.Ground);
 }
 
-void BuildTables(GameObject& root, const RestaurantLayout& room, GameScene& scene) {
+void BuildTables(GameObject& root, const RoomLayout& room, GameScene& scene) {
     GameObject* tables = GameObject::Create("Tables", &root);
     for (size_t i = 0; i < room.Tables.size(); ++i) {
         const auto& layout = room.Tables[i];
@@ -185,8 +187,8 @@ void BuildTables(GameObject& root, const RestaurantLayout& room, GameScene& scen
     }
 }
 
-void BuildStands(GameObject& root, const SceneLayout& look, GameScene& scene, const StagingPlan& plan) {
-    for (const SceneLayout::StandLayout& layout : look.Stands) {
+void BuildStands(GameObject& root, const RoomLayout& look, GameScene& scene, const StagingPlan& plan) {
+    for (const RoomLayout::StandLayout& layout : look.Stands) {
         const auto side = static_cast<size_t>(layout.Side);
         GameObject* stand = Place(root, "FoodStand" + EnumName(layout.Side), layout.Position, layout.Yaw);
         std::array<glm::vec3, 2> places{};
@@ -200,7 +202,7 @@ void BuildStands(GameObject& root, const SceneLayout& look, GameScene& scene, co
     }
 }
 
-void Seat(const RestaurantLayout& room, const StagedGroup& group, GameScene& scene) {
+void Seat(const RoomLayout& room, const StagedGroup& group, GameScene& scene) {
     GameObject* table = scene.Tables.at(static_cast<size_t>(group.Table));
     const auto members = CustomerModels::Members(group.Type);
     for (size_t m = 0; m < members.size(); ++m) {
@@ -218,7 +220,7 @@ void Seat(const RestaurantLayout& room, const StagedGroup& group, GameScene& sce
     }
 }
 
-void Stage(GameObject& root, const RestaurantLayout& room, const StagingPlan& plan, GameScene& scene) {
+void Stage(GameObject& root, const RoomLayout& room, const StagingPlan& plan, GameScene& scene) {
     scene.Waiter->GetTransform().SetLocalPosition(plan.WaiterPosition);
     scene.Waiter->GetTransform().SetLocalEulerAngles({0, plan.WaiterYaw, 0});
     for (const auto& [side, name] : EnumValues<Enum::FoodDirection>()) {
@@ -234,32 +236,41 @@ void Stage(GameObject& root, const RestaurantLayout& room, const StagingPlan& pl
     }
 }
 
+std::vector<glm::vec3> NodePositions(const RoomLayout& room) {
+    std::vector<glm::vec3> positions;
+    for (const RoomLayout::NodeLayout& node : room.Nodes) positions.push_back(node.Area.Position);
+    return positions;
+}
+
 }  // namespace
 
 GameScene GameScene::Build(platform::World& world, Staging staging) {
-    const std::string text = ReadAsset(kLayout);
-    const RestaurantLayout room = RestaurantLayout::FromJson(text);
-    const SceneLayout look = SceneLayout::FromJson(text);
+    return Build(world, staging, RoomLayout::Load());
+}
+
+GameScene GameScene::Build(platform::World& world, Staging staging, const RoomLayout& room) {
     StagingPlan plan;
     if (staging == Staging::Sample) plan = ReadSample(room);
     if (staging == Staging::FullHouse) plan = FullHouse(room);
 
     GameScene scene;
-    BuildCameraAndLight(world, look, scene);
+    BuildCameraAndLight(world, room, scene);
     scene.Root = world.CreateObject("Restaurant View");
     GameObject& root = *scene.Root;
-    RoomModels::BuildFloor(root, look);
-    RoomModels::BuildWalls(root, look, room.Door);
-    RoomModels::BuildWalkway(root, look.Nodes);
-    RoomModels::BuildWayPoints(root, look.WayPoints);
-    for (const SceneLayout::Decoration& decoration : look.Decorations) DecorModels::Build(root, decoration);
-    scene.Door = Place(root, "Door", room.Door.Position, room.Door.Yaw);
-    DoorModel::Build(*scene.Door, room.Door.Width);
-    if (staging != Staging::Run) BuildTables(root, room, scene);
-    BuildStands(root, look, scene, plan);
-    scene.Bin = Place(root, "TrashBin", look.Bin, 180.0f);
+    RoomModels::BuildFloor(root, room);
+    RoomModels::BuildWalls(root, room, room.Door);
+    RoomModels::BuildWalkway(root, NodePositions(room));
+    RoomModels::BuildWayPoints(root, room.Waypoints);
+    for (const RoomLayout::Decoration& decoration : room.Decorations) DecorModels::Build(root, decoration);
+    if (staging != Staging::Run) {
+        scene.Door = Place(root, "Door", room.Door.Position, room.Door.Yaw);
+        DoorModel::Build(*scene.Door, room.Door.Width);
+        BuildTables(root, room, scene);
+    }
+    BuildStands(root, room, scene, plan);
+    scene.Bin = Place(root, "TrashBin", room.Bin, 180.0f);
     BinModel::Build(*scene.Bin);
-    scene.LuckyDayEffect = EffectModels::BuildLuckyDaySparkles(root, look);
+    scene.LuckyDayEffect = EffectModels::BuildLuckyDaySparkles(root, room);
     scene.Waiter = WaiterModel::Build(*Place(root, "Player", {0, 0, 0}, 0));
     scene.Waiter->GetTransform().SetLocalPosition(plan.WaiterPosition);
     scene.Waiter->GetTransform().SetLocalEulerAngles({0, plan.WaiterYaw, 0});

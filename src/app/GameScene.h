@@ -20,9 +20,12 @@ class ParticleSystem;
 
 namespace Tamri {
 
+struct RoomLayout;
+
 class CameraRig;
 
-// Run: the room and the waiter's figure; the run brings its own tables and customers.
+// Run: the room and the waiter's figure; the run brings its own door (which it
+// swings), tables and customers.
 enum class Staging { None, Sample, FullHouse, Run };
 
 struct GameScene {
@@ -39,8 +42,10 @@ struct GameScene {
     platform::GameObject* Obstacle = nullptr;
     platform::ParticleSystem* LuckyDayEffect = nullptr;  // stopped until the power-up plays it
 
-    // Reads the layout (and the staging) from the default assets. Throws
-    // DesignDataError when one of them is broken.
+    // Builds the view of room (reading the staging from the default assets).
+    // Throws DesignDataError when the staging is broken.
+    static GameScene Build(platform::World& world, Staging staging, const RoomLayout& room);
+    // The same, reading the room from the default assets first.
     static GameScene Build(platform::World& world, Staging staging);
 };
 

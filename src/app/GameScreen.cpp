@@ -1,6 +1,29 @@
 #include "app/GameScreen.h"
 
+#include "app/LoadingUI.h"
+#include "app/Manager.h"
+#include "app/PopupBase.h"
+#include "app/PopupGameOver.h"
+#include "app/PopupInfo.h"
+#include "app/PopupManager.h"
+#include "app/PopupPrefabs.h"
+#include "app/PopupSelection.h"
+#include "app/ScreenLog.h"
+#include "data/Const.h"
+#include "data/DataStatic.h"
+#include "data/Helper.h"
+#include "data/Localization.h"
+#include "platform/app/App.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/services/PlayGames.h"
+#include "player/DataSelf.h"
+#include "run/CameraRig.h"
+#include "ui/FocusGroup.h"
+
+#include <stdexcept>
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "run/PlayerController.h"
@@ -13,11 +36,198 @@
 
 namespace Tamri {
 
+void GameScreen::BeginStartUp(SignIn signIn) {
+    startUpBegun_ = true;
+    IsAndroidTv = Helper::IsAndroidTv();
+    Manager::Instance();
+    DataSelf::Instance();
+    DataStatic::Instance();
+    if (MainCameraAnimator) {
+        MainCameraAnimator->OnFinishAnimating.Add([this](Enum::CameraPosition) { OnCameraFinishAnimating(); });
+    }
+    if (LoadingUI) LoadingUI->Initialize([this] { OnLoadingDone(); });
+    StartRoutine(StartSequence(std::move(signIn)));
+}
+
+void GameScreen::OnLoadingDone() {
+    if (DefaultSelector) {
+        DefaultSelector->SetEnabled(true);
+        DefaultSelector->Focus(PlaySelector);
+    }
+}
+
+platform::Routine GameScreen::StartSequence(SignIn signIn) {
+    Manager& manager = *Manager::Instance();
+    co_await manager.LoadAssetsAsync();
+    co_await LoadGameOverPopup();
+    if (LoadingUI) LoadingUI->MaxProgress = 0.1f;
+    Localization& localization = LoadLocalization();
+    if (LoadingUI) LoadingUI->MaxProgress = 0.2f;
+    DataStatic& data = *DataStatic::Instance();
+    if (!data.IsInitialized()) {
+        co_await data.InitializeAsync(*manager.Assets, &localization.Table());
+        // The catalogue has logged what it lacks; without it nothing can be shown.
+        if (!data.IsInitialized()) co_return;
+    }
+    if (LoadingUI) LoadingUI->MaxProgress = 0.3f;
+    bool signedIn = false;
+    signIn([&signedIn] { signedIn = true; });
+    co_await platform::WaitUntil{[&signedIn] { return signedIn; }};
+    co_await AfterSignIn();
+}
+
+platform::Routine GameScreen::LoadGameOverPopup() {
+    Manager& manager = *Manager::Instance();
+    PopupGameOver = co_await manager.Assets->InstantiateAsync<Tamri::PopupGameOver>(PopupPrefabs::kGameOver,
+                                                                                    manager.Popup->Canvas());
+    PopupGameOver->OnMainMenu = [this] { GoToMainMenu(); };
+    PopupGameOver->OnRetry = [this] { GoToRestaurant(); };
+    GameOverFlow.Popups = manager.Popup;
+    GameOverFlow.GameOverPopup = PopupGameOver;
+    GameOverFlow.Restaurant = Restaurant;
+    GameOverFlow.IsPlatformLogin = [] { return platform::PlayGames::Current().IsAuthenticated(); };
+    GameOverFlow.GoToMainMenu = [this] { GoToMainMenu(); };
+}
+
+// The texts live with the player's records, for the whole application, in
+// the language the settings name (English unless told otherwise).
+Localization& GameScreen::LoadLocalization() {
+    platform::GameObject& records = DataSelf::Instance()->GetGameObject();
+    Localization* localization = records.GetComponent<Localization>();
+    if (!localization) {
+        localization = records.AddComponent<Localization>();
+        localization->Refresh();
+    }
+    const std::string language = platform::Settings::Default().GetOr("language", "en");
+    localization->SetCurrentLanguage(language == "id" ? "Indonesian" : "English");
+    return *localization;
+}
+
+platform::Routine GameScreen::AfterSignIn() {
+    if (Restaurant) Restaurant->StartMainMenuObstacleSpawn();
+    SetMainMenu();
+    if (PauseButton) PauseButton->SetActive(!IsAndroidTv);
+    if (LoadingUI) LoadingUI->MaxProgress = 1.0f;
+    IsInitialize = true;
+    platform::Time::SetVSyncCount(0);
+    platform::Time::SetTargetFrameRate(60);
+    co_return;
+}
+
+void GameScreen::SetActiveUI(Enum::Interface type) {
+    bool shown = false;
+    for (const Interface& panel : Interfaces) {
+        if (!panel.Object) continue;
+        shown = shown || (panel.Type == type && !panel.Object->ActiveSelf());
+        panel.Object->SetActive(panel.Type == type);
+    }
+    if (shown) ScreenLog::Record(EnumName(type));
+}
+
+const GameScreen::Interface* GameScreen::GetActiveInterface() const {
+    for (const Interface& panel : Interfaces) {
+        if (panel.Object && panel.Object->ActiveInHierarchy()) return &panel;
+    }
+    return nullptr;
+}
+
+bool GameScreen::IsActiveInterface(Enum::Interface type) const {
+    for (const Interface& panel : Interfaces) {
+        if (panel.Type == type) return panel.Object && panel.Object->ActiveInHierarchy();
+    }
+    throw std::invalid_argument("the game screen has no panel " + EnumName(type));
+}
+
+// One stored action: a second move before the first has ended replaces the
+// first move's action, so only the panel of the last request is shown.
+void GameScreen::SetCameraPosition(Enum::CameraPosition position, Enum::Interface type,
+                                   std::function<void()> callback) {
+    auto arrive = [this, type, callback = std::move(callback)] {
+        SetActiveUI(type);
+        if (callback) callback();
+    };
+    if (!MainCameraAnimator || MainCameraAnimator->Position() == position) {
+        arrive();
+        return;
+    }
+    SetActiveUI(Enum::Interface::Empty);
+    onCameraFinishAnimating_ = std::move(arrive);
+    MainCameraAnimator->MoveTo(position);
+}
+
+void GameScreen::OnCameraFinishAnimating() {
+    // A copy: the action may itself start the next move.
+    if (auto action = onCameraFinishAnimating_) action();
+}
+
+void GameScreen::SetMainMenu() {
+    SetActiveUI(Enum::Interface::MainMenu);
+    const UserData& user = DataSelf::Instance()->User;
+    if (MainMenuCoin) MainMenuCoin->SetNumber(static_cast<float>(user.TamriCoin));
+    if (MainMenuScore) MainMenuScore->SetNumber(static_cast<float>(user.HighScore));
+    if (Player) Player->PrepareForMainMenu();
+    SetActiveObjectInMainMenu(false);
+}
+
+void GameScreen::GoToMainMenu() {
+    SetMainMenu();
+    SetCameraPosition(Enum::CameraPosition::MainMenu, Enum::Interface::MainMenu, nullptr);
+}
+
+void GameScreen::GoToRestaurant() {
+    SetRestaurant();
+    SetCameraPosition(Enum::CameraPosition::Restaurant, Enum::Interface::Restaurant,
+                      [this] { Restaurant->OnFinishPrepareRestaurant(); });
+}
+
+void GameScreen::SetActiveObjectInMainMenu(bool isActive) {
+    for (platform::GameObject* object : DisabledObjectInMainMenu) {
+        if (object) object->SetActive(isActive);
+    }
+}
+
+void GameScreen::ShowGoogleLeaderboard() {
+    Manager& manager = *Manager::Instance();
+    if (!Helper::IsPlayServicesAvailable()) {
+        manager.Popup->Info().SetKeyText("NoPlayServices").Show();
+    } else if (platform::PlayGames::Current().IsAuthenticated()) {
+        platform::PlayGames::Current().ShowLeaderboardUI(Const::LEADERBOARD_HIGHSCORE());
+    } else {
+        manager.Popup->Info().SetKeyText("SomeFeatureDisable").Show();
+    }
+}
+
+bool GameScreen::ShouldAskExit() const {
+    if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return false;
+    if (!PopupBase::PopupStack().empty() || PopupBase::AlredyTriggerClose) return false;
+    if (LoadingUI && LoadingUI->IsShown()) return false;
+    const Interface* active = GetActiveInterface();
+    return active && active->Type == Enum::Interface::MainMenu;
+}
+
+void GameScreen::AskExit() {
+    Manager::Instance()
+        ->Popup->Selection()
+        .SetQuestionText("Popup/ExitGame")
+        .SetConfirmListener([] {
+            if (platform::App* app = platform::App::Current()) app->RequestQuit();
+        })
+        .SetQuestionSize(30)
+        .SetReverse(true)
+        .Show();
+}
+
+void GameScreen::Update() {
+    if (startUpBegun_ && ShouldAskExit()) AskExit();
+}
+
 void GameScreen::SetRestaurant() {
+    SetActiveUI(Enum::Interface::Restaurant);
     SetScore(0);
     if (Player) Player->PrepareForRestaurant();
     Restaurant->PlayGame();
     if (PlayerPowerUp) PlayerPowerUp->Synchronize();
+    SetActiveObjectInMainMenu(true);
 }
 
 void GameScreen::SetLife(std::int32_t number, bool isSetWidth) {
@@ -65,6 +275,7 @@ void GameScreen::LateUpdate() {
 void GameScreen::ShowPopupGameOver(std::int32_t score, std::int32_t coin,
                                    const std::map<BlueprintType, std::int32_t>& blueprints) {
     gameOvers_.push_back({score, coin, blueprints});
+    if (startUpBegun_) GameOverFlow.ShowPopupGameOver(score, coin, blueprints);
 }
 
 }  // namespace Tamri

@@ -1,30 +1,47 @@
 #pragma once
-// The game scene's one screen, as far as the run uses it: the run's HUD
+// The game scene's one screen (to the run, its RunScreen). It drives the
+// start-up from the managers' assets to the open main menu with the loading
+// bar as its progress; it switches the panels (main menu, restaurant HUD, and the meta-game screens
+// as they join) in step with the camera's moves; it shows the run's HUD
 // (lives, the sliding score, the level label, the power-up bar and its fire
-// panel, the combo counter) and the hand-over of a finished run. Panels, the
-// start sequence, the server's confirmation of a run and the game-over popup
-// join it with the screens' own work.
+// panel, the combo counter); it takes a finished run through the game-over
+// flow; and in the main menu it answers the back key with the exit question.
 //
-// The HUD's widgets are set when the HUD is built (BuildRunHud); a screen
-// without them keeps the same figures and shows nothing.
+// The widgets are set when the scene is built (BuildRunHud, BuildMainMenu); a
+// screen without them keeps the same figures and shows nothing. A screen
+// whose start-up is never begun (a shift started at once) only records the
+// finished runs.
+#include "app/GameOverFlow.h"
 #include "app/ScreenBase.h"
 #include "data/DesignEnums.h"
+#include "data/Enum.h"
+#include "platform/core/Routine.h"
+#include "run/RunScreen.h"
 
-#include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace platform::ui {
+class Button;
 class Text;
 class Toggle;
 }  // namespace platform::ui
 
+namespace platform {
+class GameObject;
+}
+
 namespace Tamri {
 
+class CameraRig;
 class DynamicContainer;
-class FoodStandController;
+class FocusGroup;
+class LoadingUI;
+class PopupGameOver;
+class Localization;
 class PlayerCombo;
 class PlayerController;
 class PlayerSinglePowerUp;
@@ -32,7 +49,7 @@ class PowerUpBar;
 class Restaurant;
 class SlidingNumber;
 
-class GameScreen : public ScreenBase {
+class GameScreen : public ScreenBase, public RunScreen {
 public:
     struct GameOver {
         std::int32_t Score = 0;
@@ -40,13 +57,52 @@ public:
         std::map<BlueprintType, std::int32_t> Blueprints;
     };
 
+    struct Interface {
+        Enum::Interface Type = Enum::Interface::Empty;
+        platform::GameObject* Object = nullptr;
+    };
+
     static GameScreen* GetInstance() { return dynamic_cast<GameScreen*>(ScreenBase::GetInstance()); }
+
+    Tamri::LoadingUI* LoadingUI = nullptr;
+    std::vector<Interface> Interfaces;
+    // The main camera's mover; its "position" is the camera's CameraPosition.
+    CameraRig* MainCameraAnimator = nullptr;
+    SlidingNumber* MainMenuCoin = nullptr;
+    SlidingNumber* MainMenuScore = nullptr;
+    std::vector<platform::GameObject*> DisabledObjectInMainMenu;
+    platform::GameObject* PauseButton = nullptr;
+    // The main menu's focus order; the play button is where it starts.
+    FocusGroup* DefaultSelector = nullptr;
+    platform::ui::Button* PlaySelector = nullptr;
+    bool IsAndroidTv = false;
+    Tamri::PopupGameOver* PopupGameOver = nullptr;
+    // The result's way through the server to the game-over popup.
+    Tamri::GameOverFlow GameOverFlow;
+
+    // Creation and the start sequence: the managers and data containers, the
+    // loading screen, the managers' assets, the records, the catalogue and
+    // the sign-in, then the main menu. signIn runs the sign-in and calls its
+    // argument when it is done (every path ends there).
+    using SignIn = std::function<void(std::function<void()> onComplete)>;
+    void BeginStartUp(SignIn signIn);
+    bool IsStartUpBegun() const { return startUpBegun_; }
+
+    void SetActiveUI(Enum::Interface type);
+    // The first panel, in the order of Interfaces, that is shown; null for none.
+    const Interface* GetActiveInterface() const;
+    bool IsActiveInterface(Enum::Interface type) const;
+    void SetCameraPosition(Enum::CameraPosition position, Enum::Interface type, std::function<void()> callback);
+    void OnCameraFinishAnimating();
+    void SetMainMenu();
+    void GoToMainMenu();
+    void GoToRestaurant();
+    void SetActiveObjectInMainMenu(bool isActive);
+    void ShowGoogleLeaderboard();
 
     Tamri::Restaurant* Restaurant = nullptr;
     Tamri::PlayerCombo* PlayerCombo = nullptr;
     Tamri::PlayerController* Player = nullptr;
-    // By side (FoodDirection): the national stand, then the international one.
-    std::array<FoodStandController*, 2> FoodStands{};
     // Written by the run ("LEVEL 3"); the level label follows it.
     std::string RestaurantLevelText;
     platform::ui::Text* RestaurantLevelLabel = nullptr;
@@ -61,28 +117,40 @@ public:
     void SetRestaurant();
 
     // Shows number lives; with isSetWidth the row is sized to number slots.
-    void SetLife(std::int32_t number, bool isSetWidth);
+    void SetLife(std::int32_t number, bool isSetWidth) override;
     std::int32_t LivesShown() const { return livesShown_; }
     std::int32_t LifeSlots() const { return lifeSlots_; }
 
     void SetScore(std::int32_t score);
     // Adds to the score and charges the power-up bar.
-    void AddScore(std::int32_t score);
+    void AddScore(std::int32_t score) override;
     // The whole score, even while the display is still counting up to it.
-    std::int32_t GetScore() const { return score_; }
+    std::int32_t GetScore() const override { return score_; }
     // Sets the bar's charge for a score; the fire panel is shown exactly while the bar is full.
-    void SetPowerUpBar(std::int32_t score);
+    void SetPowerUpBar(std::int32_t score) override;
+    void SetLevelText(const std::string& text) override { RestaurantLevelText = text; }
 
     // Hands a finished run to the game-over flow.
     void ShowPopupGameOver(std::int32_t score, std::int32_t coin,
-                           const std::map<BlueprintType, std::int32_t>& blueprints);
+                           const std::map<BlueprintType, std::int32_t>& blueprints) override;
     const std::vector<GameOver>& GameOvers() const { return gameOvers_; }
 
 protected:
+    void Update() override;
     void LateUpdate() override;
 
 private:
+    platform::Routine StartSequence(SignIn signIn);
+    platform::Routine AfterSignIn();
+    Localization& LoadLocalization();
+    platform::Routine LoadGameOverPopup();
+    void OnLoadingDone();
     void ShowPowerUpPanel();
+    bool ShouldAskExit() const;
+    void AskExit();
+
+    bool startUpBegun_ = false;
+    std::function<void()> onCameraFinishAnimating_;
 
     std::int32_t livesShown_ = 0;
     std::int32_t lifeSlots_ = 0;

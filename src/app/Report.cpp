@@ -1,6 +1,8 @@
 #include "app/Report.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace Tamri {
 
@@ -9,20 +11,30 @@ Report& Report::Current() {
     return report;
 }
 
-void Report::SetProcess(double gameSeconds, double wallSeconds, long long frames) {
+void Report::SetProcess(double gameSeconds, double wallSeconds, long long frames, int stopSignal) {
     data_["game_seconds"] = gameSeconds;
     data_["wall_seconds"] = wallSeconds;
     data_["frames"] = frames;
+    if (stopSignal != 0) data_["stop_signal"] = stopSignal;
 }
 
 bool Report::Write(const std::string& path, std::string* error) const {
-    std::ofstream out(path, std::ios::trunc);
-    if (!out) {
-        if (error) *error = "cannot write report '" + path + "'";
+    // Written in place, not aside and renamed: the report may be a pipe or a device the caller chose.
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) {
+        if (error) *error = "cannot write the report " + path + ": " + std::strerror(errno);
         return false;
     }
-    out << data_.dump(2) << '\n';
-    return static_cast<bool>(out);
+    const std::string text = data_.dump(2) + "\n";
+    // A full disk shows only when the buffer goes out: flush and close count as much as the write.
+    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
+    int reason = errno;
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        reason = errno;
+    }
+    if (!written && error) *error = "cannot write the report " + path + ": " + std::strerror(reason);
+    return written;
 }
 
 }  // namespace Tamri

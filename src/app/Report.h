@@ -12,7 +12,8 @@ public:
     static Report& Current();
 
     nlohmann::ordered_json& Data() { return data_; }
-    void SetProcess(double gameSeconds, double wallSeconds, long long frames);
+    // gameSeconds is what the game advanced; stopSignal the signal that ended the run, 0 for none.
+    void SetProcess(double gameSeconds, double wallSeconds, long long frames, int stopSignal = 0);
     // False with a reason when the file cannot be written.
     bool Write(const std::string& path, std::string* error) const;
 

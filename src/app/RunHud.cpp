@@ -2,6 +2,7 @@
 
 #include "app/GameScreen.h"
 #include "app/WorldMarkers.h"
+#include "data/DataStatic.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/assets/AssetSource.h"
@@ -12,10 +13,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "run/DataStatic.h"
 #include "run/PlayerCombo.h"
 #include "run/PlayerSinglePowerUp.h"
 #include "run/PowerUpBar.h"
+#include "run/Restaurant.h"
 #include "ui/DynamicContainer.h"
 #include "ui/SlidingNumber.h"
 #include "ui/TransitionAnimation.h"
@@ -145,12 +146,14 @@ void BuildCombo(GameObject& hud, GameScreen& screen) {
     auto* combo = root.GetGameObject().AddComponent<PlayerCombo>();
     const int badges = DataStatic::Instance()->RestaurantBaseData.ComboMax - PlayerCombo::MINIMUM_COMBO + 1;
     for (int i = 0; i < badges; ++i) {
-        const int value = i + PlayerCombo::MINIMUM_COMBO;
+        // Named, not a temporary: GCC 12 misreads prepending to a temporary
+        // string as an overlapping copy (-Wrestrict) at -O3.
+        const std::string value = std::to_string(i + PlayerCombo::MINIMUM_COMBO);
         // Longer chains earn a bigger badge.
         const float size = 96.0f + 5.0f * static_cast<float>(i);
-        RectTransform& image = Centred(badge.GetGameObject(), "Combo" + std::to_string(value), {0, 0}, {size, size});
+        RectTransform& image = Centred(badge.GetGameObject(), "Combo" + value, {0, 0}, {size, size});
         Picture(image, "UI_ComboBadge");
-        ShadowedLabel(image.GetGameObject(), "Count", "x" + std::to_string(value), 34 + 1.5f * static_cast<float>(i),
+        ShadowedLabel(image.GetGameObject(), "Count", "x" + value, 34 + 1.5f * static_cast<float>(i),
                       {0, 2}, {size, size * 0.6f});
         image.GetGameObject().SetActive(false);
         combo->ComboImages.push_back(&image.GetGameObject());
@@ -159,6 +162,8 @@ void BuildCombo(GameObject& hud, GameScreen& screen) {
     combo->Animator->SetController(
         platform::anim::AnimatorController::Load(platform::AssetSource::Default(), "anim/PlayerCombo"));
     screen.PlayerCombo = combo;
+    // The run counts the chain on the counter the player sees.
+    if (screen.Restaurant) screen.Restaurant->Combo = combo;
 }
 
 void BuildPowerUpBar(GameObject& hud, GameScreen& screen) {
@@ -200,6 +205,7 @@ void BuildPowerUpPanel(GameObject& hud, GameScreen& screen) {
     auto* powerUp = panel.GetGameObject().AddComponent<PlayerSinglePowerUp>();
     powerUp->Image = &icon;
     powerUp->Button = button;
+    powerUp->Restaurant = screen.Restaurant;
     button->OnClick().AddPersistentListener([powerUp] { powerUp->ActivePowerUp(); });
     auto* pulse = panel.GetGameObject().AddComponent<platform::anim::Animator>();
     pulse->SetController(

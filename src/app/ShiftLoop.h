@@ -5,7 +5,7 @@
 // pause long enough to see the result the next shift starts.
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 
 #include <cstddef>
 

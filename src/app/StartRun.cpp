@@ -2,12 +2,13 @@
 
 #include "app/GameScene.h"
 #include "app/Report.h"
+#include "app/RunScene.h"
 #include "app/RunHud.h"
 #include "app/ShiftLoop.h"
 #include "platform/app/Paths.h"
 #include "platform/services/PlayGames.h"
 #include "run/Restaurant.h"
-#include "run/RunScene.h"
+#include "run/RoomLayout.h"
 
 namespace Tamri {
 namespace {
@@ -23,8 +24,10 @@ platform::DesktopPlayGames& SignedInPlayGames() {
 
 RunScene StartRun(platform::World& world, GameScene& view) {
     platform::PlayGames::SetCurrent(&SignedInPlayGames());
-    view = GameScene::Build(world, Staging::Run);
-    RunScene run = RunScene::Build(world, view.Waiter, view.Bin, view.StandModels);
+    // Read once: the view and the run are built from the same room.
+    const RoomLayout room = RoomLayout::Load();
+    view = GameScene::Build(world, Staging::Run, room);
+    RunScene run = RunScene::Build(world, room, view.Waiter, view.Bin, view.StandModels);
     run.Restaurant->LuckyDayEffect = view.LuckyDayEffect;
     BuildRunHud(world, *run.Screen);
     // Listed even before the first shift ends.

@@ -33,6 +33,8 @@ using Layer = WorldMarkers::Layer;
 
 constexpr glm::vec4 kScoreGold{1.0f, 0.86f, 0.25f, 1.0f};
 constexpr glm::vec4 kShadow{0.27f, 0.14f, 0.06f, 0.85f};
+constexpr float kScorePillHeight = 54.0f;
+constexpr float kScorePillPadding = 30.0f;
 constexpr float kBarWidth = 66.0f;
 constexpr float kBarRim = 4.0f;
 constexpr float kBalloonSize = 66.0f;
@@ -121,9 +123,13 @@ Marker MakeFace(GameObject& root) {
     return marker;
 }
 
+// The gold number sits on a dark pill: on the cream floor a bare light number vanishes.
 Marker MakeScore(GameObject& root) {
     Marker marker;
     marker.Rect = &Box(root, "Score", {220, 60});
+    marker.Back = &Picture(marker.Rect->GetGameObject(), "Pill", {120, kScorePillHeight}, {0, 1});
+    marker.Back->SetSprite(Sliced("UI_PanelDark", 24));
+    marker.Back->SetType(ImageType::Sliced);
     marker.Shadow = &Label(marker.Rect->GetGameObject(), "Shadow", 40, kShadow, {2, -3});
     marker.Label = &Label(marker.Rect->GetGameObject(), "Number", 40, kScoreGold, {0, 0});
     return marker;
@@ -168,6 +174,7 @@ void SetText(Text& text, const std::string& value) {
 }
 
 void SetAlpha(Marker& marker, float alpha) {
+    if (marker.Back) marker.Back->SetAlpha(alpha);
     if (marker.Picture) marker.Picture->SetAlpha(alpha);
     if (marker.Label) marker.Label->SetAlpha(alpha);
     if (marker.Shadow) marker.Shadow->SetAlpha(alpha * kShadow.a);
@@ -269,8 +276,13 @@ void WorldMarkers::ShowScores() {
         // A short pop as the number appears.
         const float pop = progress < 0.12f ? 1.35f - 0.35f * progress / 0.12f : 1.0f;
         marker.Rect->GetTransform().SetLocalScale(glm::vec3(pop, pop, 1.0f));
-        SetText(*marker.Label, "+" + score->Text());
-        SetText(*marker.Shadow, marker.Label->GetText());
+        const std::string number = "+" + score->Text();
+        if (marker.Label->GetText() != number) {
+            SetText(*marker.Label, number);
+            SetText(*marker.Shadow, number);
+            marker.Back->GetRectTransform().SetSizeDelta(
+                {marker.Label->PreferredWidth() + kScorePillPadding, kScorePillHeight});
+        }
         SetAlpha(marker, FadeOut(progress, 0.65f));
     }
     HideRest(scores_, before);

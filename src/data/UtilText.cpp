@@ -5,20 +5,47 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace Tamri {
 namespace {
 
 constexpr int kSuffixStart = 15;
 
-// "###" or "###.###": the whole part, then up to three decimals without
-// trailing zeros. Halves round away from zero.
+// Adds one at the last digit; a carry out of the first adds a whole digit (999.9995 reads 1000).
+void AddOneAtTheEnd(std::string& digits, int& wholeDigits) {
+    for (size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = '0';
+    }
+    digits.insert(digits.begin(), '1');
+    ++wholeDigits;
+}
+
+// "###" or "###.###" of a value of at least 1: the whole part, then up to
+// three decimals without trailing zeros. Halves round away from zero on the
+// value's decimal digits (its first 15, as a double holds them), not on its
+// binary fraction: 2015500 / 10^6 is stored just below 2.0155 and must still
+// read 2.016.
 std::string OptionalDecimals(double value, bool decimals) {
-    if (!decimals) return platform::Format("{0:F0}", std::round(value));
-    std::string text = platform::Format("{0:F3}", std::round(value * 1000.0) / 1000.0);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-    return text;
+    const int places = decimals ? 3 : 0;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.14e", value);  // d.dddddddddddddde+XX
+    std::string digits = std::string(1, buffer[0]) + std::string(buffer + 2, 14);
+    int wholeDigits = std::atoi(std::strchr(buffer, 'e') + 1) + 1;
+    const auto kept = static_cast<size_t>(wholeDigits + places);
+    const bool roundUp = kept < digits.size() && digits[kept] >= '5';
+    digits.resize(kept, '0');
+    if (roundUp) AddOneAtTheEnd(digits, wholeDigits);
+    std::string text = digits.substr(0, static_cast<size_t>(wholeDigits));
+    std::string fraction = digits.substr(static_cast<size_t>(wholeDigits));
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    return fraction.empty() ? text : text + "." + fraction;
 }
 
 std::string LetterSuffix(int group) {

@@ -15,6 +15,8 @@ namespace Tamri {
 class UserData {
 public:
     std::string UserId;
+    std::int32_t TamriCoin = 0;
+    std::int32_t HighScore = 0;
     std::int32_t TutorialStatus = static_cast<std::int32_t>(Enum::TutorialStatus::NotYet);
     std::map<ItemType, std::string> Inventory;      // the equipped item id of each slot
     BlueprintType PowerUp = BlueprintType::Freeze;  // the equipped power-up, one of Const::UnlockTypes

@@ -1,8 +1,7 @@
 #include "run/FoodStandBuilder.h"
 
-#include "app/GameScreen.h"
+#include "data/DesignDataError.h"
 #include "run/BaseNode.h"
-#include "run/DesignDataError.h"
 #include "run/FoodStandController.h"
 #include "run/NodeFoodStand.h"
 #include "run/PlayerController.h"
@@ -15,7 +14,7 @@ namespace {
 
 using platform::GameObject;
 
-GameObject& StandObject(GameObject* parent, const SceneLayout::StandLayout& layout,
+GameObject& StandObject(GameObject* parent, const RoomLayout::StandLayout& layout,
                         const std::map<Enum::Food, GameObject*>& looks) {
     if (!looks.empty()) return *looks.begin()->second->Parent();
     GameObject* stand = GameObject::Create("FoodStand" + EnumName(layout.Side), parent);
@@ -24,7 +23,7 @@ GameObject& StandObject(GameObject* parent, const SceneLayout::StandLayout& layo
     return *stand;
 }
 
-FoodStandController* BuildStand(GameObject* parent, const SceneLayout::StandLayout& layout,
+FoodStandController* BuildStand(GameObject* parent, const RoomLayout::StandLayout& layout,
                                 const std::map<Enum::Food, GameObject*>& looks) {
     GameObject& object = StandObject(parent, layout, looks);
     auto* stand = object.AddComponent<FoodStandController>();
@@ -39,11 +38,11 @@ FoodStandController* BuildStand(GameObject* parent, const SceneLayout::StandLayo
 
 }  // namespace
 
-void BuildFoodStands(GameObject* parent, Restaurant& restaurant, const SceneLayout& look, const StandFigures& figures) {
-    std::array<FoodStandController*, 2>& bySide = restaurant.GameScreen->FoodStands;
+void BuildFoodStands(GameObject* parent, Restaurant& restaurant, const RoomLayout& look, const StandFigures& figures) {
+    std::array<FoodStandController*, 2>& bySide = restaurant.FoodStands;
     bySide = {};
     std::vector<FoodStandController*> inLayoutOrder;
-    for (const SceneLayout::StandLayout& layout : look.Stands) {
+    for (const RoomLayout::StandLayout& layout : look.Stands) {
         const auto side = static_cast<size_t>(layout.Side);
         if (bySide[side])
             throw DesignDataError("Restaurant layout: two stands on the " + EnumName(layout.Side) + " side");

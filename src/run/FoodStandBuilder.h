@@ -4,7 +4,7 @@
 // nodes and cooking at the level's speed.
 #include "data/Enum.h"
 #include "platform/core/GameObject.h"
-#include "run/models/SceneLayout.h"
+#include "run/RoomLayout.h"
 
 #include <array>
 #include <map>
@@ -19,10 +19,10 @@ using StandFigures = std::array<std::map<Enum::Food, platform::GameObject*>, 2>;
 // The stand of a side whose looks are drawn sits on the looks' own object and
 // takes them up; the stand of a side without looks is placed where the layout
 // puts it, below parent, and builds its own. Each stand is initialised and
-// synchronised with the profile, handed to the game screen (FoodStands, by
+// synchronised with the profile, handed to the restaurant (FoodStands, by
 // side) and to the stand nodes of the room's walkway. Throws DesignDataError
 // unless the layout has exactly one stand on each side.
-void BuildFoodStands(platform::GameObject* parent, Restaurant& restaurant, const SceneLayout& look,
+void BuildFoodStands(platform::GameObject* parent, Restaurant& restaurant, const RoomLayout& look,
                      const StandFigures& figures = {});
 
 }  // namespace Tamri

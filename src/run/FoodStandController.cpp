@@ -1,12 +1,12 @@
 #include "run/FoodStandController.h"
 
 #include "data/Const.h"
+#include "data/DataStatic.h"
+#include "data/DesignDataError.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/core/GameObject.h"
 #include "player/DataSelf.h"
-#include "run/DataStatic.h"
-#include "run/DesignDataError.h"
 #include "run/FoodStandModel.h"
 #include "run/RunSounds.h"
 #include "run/models/ModelParts.h"
@@ -73,14 +73,18 @@ void FoodStandController::ChangeModel(Enum::Food foodType) {
     if (Model) {
         shown->TakeOver(*Model);
         Model->GetGameObject().SetActive(false);
+    } else {
+        shown->SetCookingSpeed(cookingSpeed);
     }
     Model = shown;
 }
 
+// A level can start before the stand shows its first look: the speed waits for it.
 void FoodStandController::SynchronizeCookingSpeed() {
     const auto& rows = DataStatic::Instance()->StaticStage.dataArray;
     const float first = static_cast<float>(rows.front().cookingseconds);
-    Model->SetCookingSpeed(first / static_cast<float>(DataStatic::Instance()->Stage().cookingseconds));
+    cookingSpeed = first / static_cast<float>(DataStatic::Instance()->Stage().cookingseconds);
+    if (Model) Model->SetCookingSpeed(cookingSpeed);
 }
 
 std::pair<Enum::Food, bool> FoodStandController::TryTakeFood(bool isLeft) {

@@ -40,7 +40,8 @@ public:
     // Shows the look of foodType only; it carries on with the stand's empty
     // places. std::invalid_argument, and nothing changes, for a dish of the other side.
     void ChangeModel(Enum::Food foodType);
-    // The cooking animation runs faster as the kitchen gets quicker than at level 1.
+    // The cooking animation runs faster as the kitchen gets quicker than at
+    // level 1; before the first ChangeModel the first look shown takes it up.
     void SynchronizeCookingSpeed();
     // The dish of the shown look, and whether the place (0 with isLeft, else 1)
     // had a plate to take. The stand cooks on either way.
@@ -54,6 +55,7 @@ private:
 
     std::map<Enum::Food, FoodStandModel*> models;
     platform::RoutineHandle cookingRoutine;
+    float cookingSpeed = 1.0f;
 };
 
 }  // namespace Tamri

@@ -1,19 +1,20 @@
 #include "run/Group.h"
 
-#include "app/GameScreen.h"
 #include "data/Const.h"
+#include "data/DataStatic.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
 #include "run/Customer.h"
-#include "run/DataStatic.h"
 #include "run/GroupBar.h"
 #include "run/GroupPooler.h"
 #include "run/PlayerCombo.h"
 #include "run/Poolers.h"
 #include "run/Restaurant.h"
+#include "run/RunScreen.h"
+#include "run/RunSounds.h"
 #include "run/ScoreText.h"
 #include "run/Table.h"
 
@@ -53,6 +54,10 @@ void Group::StartWaiting(Tamri::Table& table, GroupBar& bar) {
     finishEatCount_ = 0;
     score_ = 0;
     for (Customer* customer : Customers) customer->StartOrder();
+    // The sound marks the group's first order.
+    if (!Customers.empty()) {
+        Customers.front()->OnFinishOrderFood = [] { RunSounds::PlayOneShot(Enum::Sound::BalloonFoodSpawn); };
+    }
     if (restaurant_->IsGroupFreeze) SetFreeze(true);
     StartWaitRoutine();
 }
@@ -86,6 +91,7 @@ platform::Routine Group::WaitRoutine() {
         WaitingInterval();
     }
     Standing();
+    RunSounds::PlayOneShot(Enum::Sound::CustomerAngry);
     isHealthDecrease_ = true;
 }
 
@@ -128,7 +134,9 @@ void Group::ScoreServedGroup() {
 }
 
 void Group::CustomerFinishEating() {
-    if (++finishEatCount_ == static_cast<std::int32_t>(Customers.size())) Standing();
+    if (++finishEatCount_ != static_cast<std::int32_t>(Customers.size())) return;
+    Standing();
+    RunSounds::PlayOneShot(Enum::Sound::CustomerFinishEating);
 }
 
 void Group::Standing() {
@@ -142,10 +150,10 @@ platform::Routine Group::LeavingRoutine() {
     for (Customer* customer : Customers) customer->ReturnCustomerEmoticon();
     Restaurant& restaurant = *restaurant_;
     const bool served = score_ > 0;
-    const std::int32_t combo = served ? restaurant.GameScreen->PlayerCombo->CheckCombo() : 0;
+    const std::int32_t combo = served ? restaurant.Combo->CheckCombo() : 0;
     score_ = FloorToInt(DataStatic::Instance()->RestaurantBaseData.GetComboScoreMultiplier(combo) *
                         static_cast<float>(score_));
-    restaurant.GameScreen->AddScore(score_);
+    restaurant.Screen->AddScore(score_);
     if (score_ > 0) ShowScore();
     if (served) CountServedGroup();
     restaurant.Statistics.GroupLeft(served, isHealthDecrease_);

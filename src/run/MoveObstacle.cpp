@@ -1,10 +1,10 @@
 #include "run/MoveObstacle.h"
 
+#include "data/DataStatic.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
-#include "run/DataStatic.h"
 #include "run/Door.h"
 #include "run/ObstacleFreeze.h"
 #include "run/ObstaclePooler.h"

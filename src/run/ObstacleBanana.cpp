@@ -1,8 +1,8 @@
 #include "run/ObstacleBanana.h"
 
+#include "data/DataStatic.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
-#include "run/DataStatic.h"
 
 namespace Tamri {
 

@@ -1,12 +1,12 @@
 #include "run/ObstaclePooler.h"
 
+#include "data/DesignDataError.h"
 #include "platform/ai/BehaviorScript.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/assets/Prefab.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/Format.h"
 #include "platform/core/GameObject.h"
-#include "run/DesignDataError.h"
 #include "run/ObstacleBanana.h"
 #include "run/ObstacleChild.h"
 #include "run/ObstacleGranma.h"

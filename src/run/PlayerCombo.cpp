@@ -1,13 +1,13 @@
 #include "run/PlayerCombo.h"
 
 #include "data/Const.h"
+#include "data/DataStatic.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
-#include "run/DataStatic.h"
 #include "run/RunSounds.h"
 
 #include <algorithm>

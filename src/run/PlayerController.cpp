@@ -1,13 +1,13 @@
 #include "run/PlayerController.h"
 
 #include "data/Const.h"
+#include "data/DataStatic.h"
 #include "data/Helper.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/DataSelf.h"
 #include "run/BaseNode.h"
-#include "run/DataStatic.h"
 #include "run/NodeIntersection.h"
 #include "run/ObstacleBanana.h"
 #include "run/PlayerModel.h"
@@ -95,7 +95,9 @@ void PlayerController::PrepareForMainMenu() {
     speed = 0;
     moving = false;
     frozen = false;
-    canCrash = true;
+    // The obstacles walking behind the main menu pass him by: outside a run
+    // no crash may cost a life, nor end a run that is not being played.
+    canCrash = false;
     IsBusy = true;
     Halt();
     RotateToDirection(Direction::Down);
@@ -182,11 +184,12 @@ void PlayerController::EnterIntersection(platform::Collider& collider) {
     if (!node) return;
     currentNode = node;
     node->NotePlayer(*this);
-    if (!savedSwipe) return;
-    // A saved swipe is for the next intersection only, used there or not.
+    // A saved swipe waits for the next crossing, past any table, stand or bin
+    // node on the way, and is spent there whether or not it turns him.
+    if (!savedSwipe || !dynamic_cast<NodeIntersection*>(node)) return;
     const Swipe swipe = *savedSwipe;
     savedSwipe.reset();
-    if (dynamic_cast<NodeIntersection*>(node)) node->OnSwipeDetection(swipe, glm::vec2(0.0f));
+    node->OnSwipeDetection(swipe, glm::vec2(0.0f));
 }
 
 void PlayerController::ExitIntersection(platform::Collider& collider) {

@@ -15,16 +15,29 @@ namespace Tamri {
 using Hand = Enum::FoodDirection;
 
 void PlayerModel::Initialize() {
+    // A blink left over from a crash would end by letting him crash again.
+    if (Flicker) Flicker->StopFlicker();
+    isDown = false;
     HideFood(Hand::Left);
     HideFood(Hand::Right);
 }
 
+// A take, serve or throw can end while he is down: what it does to a hand
+// then waits, with the rest of what he holds, for him to get up.
 void PlayerModel::ShowFood(Hand hand, Enum::Food food) {
+    if (isDown) {
+        beforeFall[Index(hand)] = food;
+        return;
+    }
     shown[Index(hand)] = food;
     WaiterModel::Carry(GetGameObject(), hand, food);
 }
 
 void PlayerModel::HideFood(Hand hand) {
+    if (isDown) {
+        beforeFall[Index(hand)].reset();
+        return;
+    }
     shown[Index(hand)].reset();
     WaiterModel::Carry(GetGameObject(), hand, std::nullopt);
 }
@@ -42,12 +55,15 @@ void PlayerModel::SetTrigger(const std::string& name) {
 }
 
 void PlayerModel::Fall() {
-    beforeFall = shown;
+    const auto held = shown;
     Initialize();
+    beforeFall = held;
+    isDown = true;
     SetTrigger("Falling");
 }
 
 void PlayerModel::GetUp() {
+    isDown = false;
     for (Hand hand : {Hand::Left, Hand::Right}) {
         if (const auto food = beforeFall[Index(hand)]) ShowFood(hand, *food);
     }
@@ -80,7 +96,8 @@ void PlayerModel::ServeFood(Hand hand, bool isEat, std::function<void()> callbac
 void PlayerModel::ThrowFood(std::function<void()> callback) {
     SetTrigger("Throw");
     auto done = [this, callback = std::move(callback)] {
-        Initialize();
+        HideFood(Hand::Left);
+        HideFood(Hand::Right);
         if (callback) callback();
     };
     StartRoutine(AfterAnimation(Const::ANIMATION_PLAYER_STANDARD_SECONDS, std::move(done)));

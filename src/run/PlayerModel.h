@@ -29,7 +29,7 @@ public:
     platform::anim::Animator* Animator = nullptr;
     Tamri::Flicker* Flicker = nullptr;
 
-    // Hides the dish of both hands.
+    // Hides the dish of both hands and forgets a fall or a blink under way.
     void Initialize();
     void ShowFood(Enum::FoodDirection hand, Enum::Food food);
     void HideFood(Enum::FoodDirection hand);
@@ -37,9 +37,11 @@ public:
 
     void SetSpeed(float speed);
     void SetIdle(bool isIdle);
-    // The fall of a crash: the dishes shown are remembered and hidden.
+    // The fall of a crash: the dishes shown are remembered and hidden. While
+    // he is down, showing and hiding a dish changes what he will show on
+    // getting up.
     void Fall();
-    // Back on his skates: the dishes shown before the fall are shown again.
+    // Back on his skates: he shows the dishes his hands hold now.
     void GetUp();
     void StartFlicker(float seconds, std::function<void()> callback);
     bool IsFlickering() const;
@@ -68,7 +70,8 @@ private:
     platform::Routine AfterAnimation(float seconds, std::function<void()> done);
 
     std::array<std::optional<Enum::Food>, 2> shown{};
-    std::array<std::optional<Enum::Food>, 2> beforeFall{};
+    std::array<std::optional<Enum::Food>, 2> beforeFall{};  // what he will show on getting up
+    bool isDown = false;
     glm::vec3 lag{0.0f};  // where the figure is, from the body, in the world
     float yawLag = 0;
 };

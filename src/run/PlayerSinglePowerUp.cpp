@@ -1,12 +1,12 @@
 #include "run/PlayerSinglePowerUp.h"
 
-#include "app/GameScreen.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "player/DataSelf.h"
 #include "run/Restaurant.h"
+#include "run/RunOverlays.h"
 
 namespace Tamri {
 namespace {
@@ -21,13 +21,17 @@ bool PlayerSinglePowerUp::ShouldFireByRemote(const RemoteState& state) {
     return !state.PopupOpen && !state.PopupClosing;
 }
 
-// The tutorial's driver and the popup layer are not part of the game yet:
-// until they are, no freeze step is reached and no popup is open.
+// The tutorial's step and the popups come from the layers above the run.
 PlayerSinglePowerUp::RemoteState PlayerSinglePowerUp::GatherRemoteState() const {
     RemoteState state;
     state.Pressed = platform::Input::GetKeyDown(platform::KeyCode::JoystickButton0);
     state.Interactable = Button && Button->IsInteractable();
     state.NeverPlayedTutorial = User().HasNeverPlayedTutorial();
+    if (!state.Pressed || !Restaurant) return state;
+    const RunOverlays& overlays = Restaurant->GetOverlays();
+    state.AtFreezeTutorialStep = overlays.TutorialStep() == static_cast<int>(Enum::TutorialTrigger::FreezeObstacle);
+    state.PopupOpen = overlays.IsPopupOpen();
+    state.PopupClosing = overlays.IsPopupClosing();
     return state;
 }
 
@@ -36,18 +40,16 @@ void PlayerSinglePowerUp::Update() {
 }
 
 void PlayerSinglePowerUp::ActivePowerUp() {
-    GameScreen* screen = GameScreen::GetInstance();
-    Restaurant* restaurant = screen ? screen->Restaurant : nullptr;
-    if (!restaurant) return;
+    if (!Restaurant) return;
     switch (User().PowerUp) {
         case BlueprintType::Freeze:
-            restaurant->PowerUpFreeze();
+            Restaurant->PowerUpFreeze();
             return;
         case BlueprintType::LuckyDay:
-            restaurant->PowerUpLuckyDay();
+            Restaurant->PowerUpLuckyDay();
             return;
         case BlueprintType::PatientCustomer:
-            restaurant->PowerUpPatientCustomer();
+            Restaurant->PowerUpPatientCustomer();
             return;
         default:
             platform::Log::Error("PowerUp [" + EnumName(User().PowerUp) + "] is not a power-up.");

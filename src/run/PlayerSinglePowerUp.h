@@ -12,6 +12,8 @@ class Image;
 
 namespace Tamri {
 
+class Restaurant;
+
 class PlayerSinglePowerUp : public platform::Component {
 public:
     // What firing by the remote looks at besides the key itself, gathered
@@ -27,6 +29,8 @@ public:
 
     platform::ui::Image* Image = nullptr;
     platform::ui::Button* Button = nullptr;
+    // The shift the button fires into; handed over when the HUD is built.
+    Tamri::Restaurant* Restaurant = nullptr;
 
     static bool ShouldFireByRemote(const RemoteState& state);
 

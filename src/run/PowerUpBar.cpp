@@ -1,7 +1,7 @@
 #include "run/PowerUpBar.h"
 
+#include "data/DataStatic.h"
 #include "platform/ui/Image.h"
-#include "run/DataStatic.h"
 
 #include <algorithm>
 #include <cmath>

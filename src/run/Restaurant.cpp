@@ -1,18 +1,18 @@
 #include "run/Restaurant.h"
 
-#include "app/GameScreen.h"
 #include "data/Const.h"
+#include "data/DataStatic.h"
+#include "data/DesignDataError.h"
 #include "data/Extension.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/input/Input.h"
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
 #include "run/BaseNode.h"
 #include "run/Blueprint.h"
 #include "run/Customer.h"
-#include "run/DataStatic.h"
-#include "run/DesignDataError.h"
 #include "run/Door.h"
 #include "run/FoodStandController.h"
 #include "run/Group.h"
@@ -21,7 +21,10 @@
 #include "run/ObstaclePooler.h"
 #include "run/PlayerController.h"
 #include "run/Poolers.h"
+#include "run/RunPauseStandIn.h"
+#include "run/RunScreen.h"
 #include "run/RunSounds.h"
+#include "run/ScoreText.h"
 #include "run/SwipeManager.h"
 #include "run/Table.h"
 
@@ -38,6 +41,7 @@ UserData& User() { return DataSelf::Instance()->User; }
 }  // namespace
 
 void Restaurant::PlayGame() {
+    isPlaying = true;
     Queue.clear();
     StageLevel = 0;
     PlayerHealth = User().GetPlayerHealth();
@@ -54,7 +58,7 @@ void Restaurant::PlayGame() {
     Door->CloseDoor();
     CheckStopRoutine();
     Escalate();
-    GameScreen->SetLife(PlayerHealth, true);
+    Screen->SetLife(PlayerHealth, true);
     groupSpawnRoutine = StartRoutine(GroupSpawnRoutine());
 }
 
@@ -77,9 +81,9 @@ void Restaurant::Escalate() {
     for (const auto& [type, row] : data.GroupMeta) {
         for (std::int32_t i = 0; i < row->spawncount; ++i) Queue.push_back({type, false});
     }
-    GameScreen->RestaurantLevelText = "LEVEL " + std::to_string(StageLevel);
-    if (PlayerController* player = Player()) player->SynchronizeSpeed();
-    for (FoodStandController* stand : GameScreen->FoodStands) {
+    Screen->SetLevelText("LEVEL " + std::to_string(StageLevel));
+    if (Player) Player->SynchronizeSpeed();
+    for (FoodStandController* stand : FoodStands) {
         if (stand) stand->SynchronizeCookingSpeed();
     }
     Extension::Shuffle(Queue);
@@ -144,11 +148,11 @@ Enum::Food Restaurant::RequestFood() {
 void Restaurant::DecreaseHealth() {
     // Only the step from one life to none ends a run; lives lost afterwards change nothing else.
     if (PlayerHealth-- == 1) EndRun();
-    GameScreen->SetLife(PlayerHealth, false);
+    Screen->SetLife(PlayerHealth, false);
 }
 
 void Restaurant::EndRun() {
-    const std::int32_t score = GameScreen->GetScore();
+    const std::int32_t score = Screen->GetScore();
     const auto coins = static_cast<std::int32_t>(std::floor(Base().CoinMultiplier * static_cast<float>(score)));
     ExitRestaurant();
     platform::PlayGames::Current().ReportScore(score, Const::LEADERBOARD_HIGHSCORE(), [](bool success) {
@@ -156,12 +160,14 @@ void Restaurant::EndRun() {
     });
     DataSelf::Instance()->Achievement.Add(
         AchievementName::SpecialScore, [score](std::int32_t compare) { return score >= compare; }, true);
-    GameScreen->ShowPopupGameOver(score, coins, blueprintCount);
+    Screen->ShowPopupGameOver(score, coins, blueprintCount);
 }
 
 void Restaurant::ExitRestaurant() {
+    isPlaying = false;
     CheckStopRoutine();
-    if (PlayerController* player = Player()) player->Died();
+    ClearFloatingMarks();
+    if (Player) Player->Died();
     StartMainMenuObstacleSpawn();
     SetSwipeDetected(false);
     ResetPlayerInNodes();
@@ -178,7 +184,15 @@ void Restaurant::ExitRestaurant() {
     ReturnWalkingObstacle(*ObstaclePooler);
 }
 
-PlayerController* Restaurant::Player() const { return GameScreen ? GameScreen->Player : nullptr; }
+// A score still rising carries the drop decided for its group, which belongs
+// to this run's result; then nothing of the run floats over the room or
+// follows into the next one.
+void Restaurant::ClearFloatingMarks() {
+    const std::vector<ScoreText*> texts = ScoreTextPooler->GetAllUsedObjects();
+    for (ScoreText* text : texts) text->Finish();
+    const std::vector<Blueprint*> drops = BlueprintPooler->GetAllUsedObjects();
+    for (Blueprint* drop : drops) BlueprintPooler->ReturnObject(drop);
+}
 
 // For each swipe the waiter's handler runs first, then the nodes' in their
 // order: a turn he saves inside an intersection is taken up by it at once.
@@ -188,7 +202,7 @@ void Restaurant::SetSwipeDetected(bool isDetected) {
     for (platform::EventHandle handler : swipeHandlers) swipes.Remove(handler);
     swipeHandlers.clear();
     if (!isDetected) return;
-    if (platform::Ref<PlayerController> player = Player()) {
+    if (platform::Ref<PlayerController> player = Player) {
         swipeHandlers.push_back(swipes.Add([player](Swipe swipe, glm::vec2 velocity) {
             if (player) player->OnSwipeDetected(swipe, velocity);
         }));
@@ -261,8 +275,26 @@ void Restaurant::SpawnBlueprint(BlueprintType type, const glm::vec3& position) {
                               ", which a run does not count");
     }
     ++count->second;
+    if (!isPlaying) return;
     BlueprintPooler->GetObject()->Spawn(type, position);
     RunSounds::PlayOneShot(Enum::Sound::ShinyBlueprint);
+}
+
+RunOverlays& Restaurant::GetOverlays() {
+    if (Overlays) return *Overlays;
+    if (!pauseStandIn) {
+        pauseStandIn = GetGameObject().AddComponent<RunPauseStandIn>();
+        pauseStandIn->Restaurant = this;
+    }
+    return *pauseStandIn;
+}
+
+void Restaurant::Update() {
+    if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
+    RunOverlays& overlays = GetOverlays();
+    const BackKeyState state{true, overlays.IsPopupOpen(), overlays.IsPopupClosing(), overlays.IsLoadingShown(),
+                             overlays.ActiveInterface()};
+    if (ShouldOpenPause(state)) overlays.ShowPause();
 }
 
 bool Restaurant::ShouldOpenPause(const BackKeyState& state) const {

@@ -14,6 +14,7 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -27,7 +28,7 @@ namespace Tamri {
 
 class BaseNode;
 class Door;
-class GameScreen;
+class FoodStandController;
 class GroupPooler;
 class ObstaclePooler;
 class Table;
@@ -36,7 +37,11 @@ class CustomerEmoticonPooler;
 class FoodBalloonPooler;
 class GroupBarPooler;
 class ScoreTextPooler;
+class PlayerCombo;
 class PlayerController;
+class RunOverlays;
+class RunPauseStandIn;
+class RunScreen;
 
 class Restaurant : public platform::Component {
 public:
@@ -60,11 +65,20 @@ public:
     Tamri::CustomerEmoticonPooler* CustomerEmoticonPooler = nullptr;
     Tamri::ScoreTextPooler* ScoreTextPooler = nullptr;
     Tamri::Door* Door = nullptr;
-    Tamri::GameScreen* GameScreen = nullptr;
+    // Handed in when the shift is built: the screen that shows the run's
+    // figures, the waiter, the combo counter and the two stands by side
+    // (FoodDirection: the national stand, then the international one).
+    RunScreen* Screen = nullptr;
+    PlayerController* Player = nullptr;
+    Tamri::PlayerCombo* Combo = nullptr;
+    std::array<FoodStandController*, 2> FoodStands{};
     std::vector<Table*> Tables;  // fixed order: the tutorial addresses tables by index
     platform::ParticleSystem* LuckyDayEffect = nullptr;
     std::vector<glm::vec3> ObstaclePoints;  // obstacle way-points by index; 14 is the door
     std::vector<BaseNode*> Nodes;  // fixed order: the tutorial addresses nodes by index
+    // The layers above the run, handed down when they are built; until then
+    // the room's own RunPauseStandIn.
+    RunOverlays* Overlays = nullptr;
 
     // Run state.
     std::vector<GroupQueue> Queue;
@@ -91,7 +105,11 @@ public:
     bool CheckSpawnBlueprint(float barProgress) const;
     // The drop chance for that share of patience left, raised while LuckyDay runs.
     float BlueprintSpawnChance(float barProgress) const;
+    // Counts the drop in this run's result; shown over its table only while
+    // the run is played (a drop that settles as the run ends is counted only).
     void SpawnBlueprint(BlueprintType type, const glm::vec3& position);
+    // From PlayGame to ExitRestaurant.
+    bool IsPlaying() const { return isPlaying; }
 
     // The three power-ups. One runs at a time: firing one while another runs
     // ends the earlier one first (its finish action runs), then the new one
@@ -110,6 +128,8 @@ public:
 
     // Whether the back key opens the pause popup now.
     bool ShouldOpenPause(const BackKeyState& state) const;
+    // Overlays, or the stand-in, made on first use.
+    RunOverlays& GetOverlays();
 
     const std::map<BlueprintType, std::int32_t>& BlueprintCount() const { return blueprintCount; }
     float LeftSideFoodChance() const { return leftSideFoodChance; }
@@ -118,16 +138,18 @@ public:
     bool IsMainMenuObstacleSpawning() const;
 
 protected:
+    // Reads the back key.
+    void Update() override;
     void OnDestroy() override;
 
 private:
-    PlayerController* Player() const;
     platform::Routine GroupSpawnRoutine();
     platform::Routine ObstacleSpawnRoutine();
     platform::Routine MainMenuObstacleSpawnRoutine();
     void StepGroupSpawn();
     void ReturnWalkingObstacle(Tamri::ObstaclePooler& pooler);
     void EndRun();
+    void ClearFloatingMarks();
     platform::Routine PowerUpRoutine(Enum::PowerUp type, std::function<void()> onFinish);
     platform::Routine FreezeShakingRoutine(float delay);
     // Stops the running power-up, if any, and runs its finish action at once.
@@ -142,9 +164,11 @@ private:
     platform::RoutineHandle freezeShakingRoutine;
     std::function<void()> powerUpFinishAction;
     bool isLuckyDay = false;
+    bool isPlaying = false;
     float leftSideFoodChance = 0.5f;
     // The waiter's and the nodes' handlers while swipes are connected.
     std::vector<platform::EventHandle> swipeHandlers;
+    RunPauseStandIn* pauseStandIn = nullptr;
 };
 
 }  // namespace Tamri

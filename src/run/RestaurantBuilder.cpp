@@ -1,9 +1,9 @@
 #include "run/RestaurantBuilder.h"
 
+#include "data/DesignDataError.h"
 #include "platform/core/Format.h"
 #include "run/Blueprint.h"
 #include "run/CustomerEmoticon.h"
-#include "run/DesignDataError.h"
 #include "run/Door.h"
 #include "run/FoodBalloon.h"
 #include "run/Group.h"
@@ -47,7 +47,7 @@ int LargestGroupFor(Enum::Table size) {
     return largest;
 }
 
-Table* BuildTable(GameObject& parent, Restaurant& restaurant, const RestaurantLayout::TableLayout& layout,
+Table* BuildTable(GameObject& parent, Restaurant& restaurant, const RoomLayout::TableLayout& layout,
                   size_t index) {
     const int largest = LargestGroupFor(layout.Type);
     if (static_cast<int>(layout.Chairs.size()) < largest) {
@@ -114,7 +114,7 @@ void BuildPools(GameObject& parent, Restaurant& restaurant, const PoolSizes& siz
 
 }  // namespace
 
-Restaurant* BuildRestaurant(GameObject* parent, const RestaurantLayout& layout) {
+Restaurant* BuildRestaurant(GameObject* parent, const RoomLayout& layout) {
     RunPrefabs::Register();
     GameObject* root = GameObject::Create("Restaurant", parent);
     auto* restaurant = root->AddComponent<Restaurant>();

@@ -3,13 +3,13 @@
 // layout order and every pool of the run, wired together. The game screen is
 // wired to the controller by whoever builds the scene.
 #include "platform/core/GameObject.h"
-#include "run/RestaurantLayout.h"
+#include "run/RoomLayout.h"
 
 namespace Tamri {
 
 class Restaurant;
 
 // Throws DesignDataError when a table cannot seat the largest group of its size.
-Restaurant* BuildRestaurant(platform::GameObject* parent, const RestaurantLayout& layout);
+Restaurant* BuildRestaurant(platform::GameObject* parent, const RoomLayout& layout);
 
 }  // namespace Tamri

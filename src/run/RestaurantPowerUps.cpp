@@ -1,19 +1,20 @@
 // The run's power-ups: freezing the walking obstacle, lucky day and patient
 // customers, each for its level's duration, and the one routine they share.
-#include "app/GameScreen.h"
 #include "data/Const.h"
+#include "data/DataStatic.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
-#include "run/DataStatic.h"
 #include "run/Group.h"
 #include "run/GroupPooler.h"
 #include "run/MoveObstacle.h"
 #include "run/ObstaclePooler.h"
 #include "run/Restaurant.h"
+#include "run/RunScreen.h"
 #include "run/RunSounds.h"
+#include "run/RunTutorial.h"
 
 #include <string>
 #include <utility>
@@ -36,6 +37,7 @@ void Restaurant::PowerUpFreeze() {
     }));
     const float shakeDelay = PowerUpDuration(Enum::PowerUp::FreezeObstacle) - Const::ANIMATION_FREZE_SHAKING;
     freezeShakingRoutine = StartRoutine(FreezeShakingRoutine(shakeDelay));
+    RunTutorial::CheckTriggerStep({Enum::TutorialTrigger::FreezeObstacle});
     RunSounds::PlayOneShot(Enum::Sound::FreezingField);
 }
 
@@ -82,7 +84,7 @@ float Restaurant::PowerUpDuration(Enum::PowerUp type) const {
 platform::Routine Restaurant::PowerUpRoutine(Enum::PowerUp type, std::function<void()> onFinish) {
     powerUpFinishAction = std::move(onFinish);
     ++Statistics.PowerUps;
-    GameScreen->SetPowerUpBar(0);
+    Screen->SetPowerUpBar(0);
     platform::PlayGames::Current().IncrementAchievement(Const::ACHIEVEMENT_POWERUP(), 1, [](bool success) {
         platform::Log::Info(std::string("[ACHIEVEMENT] Increment Achievement:") + (success ? "True" : "False"));
     });

@@ -1,5 +1,6 @@
 #include "run/RunPrefabs.h"
 
+#include "data/DesignDataError.h"
 #include "platform/ai/BehaviorTree.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetSource.h"
@@ -12,7 +13,6 @@
 #include "run/Blueprint.h"
 #include "run/Customer.h"
 #include "run/CustomerEmoticon.h"
-#include "run/DesignDataError.h"
 #include "run/FoodBalloon.h"
 #include "run/Group.h"
 #include "run/GroupBar.h"
@@ -27,6 +27,7 @@
 #include "run/models/CustomerModels.h"
 #include "run/models/DishModels.h"
 #include "run/models/ObstacleModels.h"
+#include "run/models/ShopLooks.h"
 #include "run/models/TableModels.h"
 
 namespace Tamri::RunPrefabs {
@@ -194,6 +195,7 @@ void Register() {
         RegisterMissing(ObstacleAddress(kind), [kind](GameObject& root) { BuildObstacle(root, kind); });
     }
     RegisterMissing(kObstacleBanana, BuildObstacleBanana);
+    ShopLooks::Register();
 }
 
 }  // namespace Tamri::RunPrefabs

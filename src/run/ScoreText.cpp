@@ -5,6 +5,7 @@
 #include "run/Poolers.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Tamri {
 
@@ -14,8 +15,14 @@ void ScoreText::Spawn(std::int32_t score, const glm::vec3& worldPosition, std::f
     worldPosition_ = worldPosition;
     text_ = std::to_string(score);
     spawnTime_ = platform::Time::TimeSinceStart();
+    callback_ = std::move(callback);
     GetGameObject().SetActive(true);
-    StartRoutine(Transition(std::move(callback)));
+    transition_ = StartRoutine(Transition());
+}
+
+void ScoreText::Finish() {
+    StopRoutine(transition_);
+    End();
 }
 
 float ScoreText::Progress() const {
@@ -23,9 +30,14 @@ float ScoreText::Progress() const {
     return std::clamp(static_cast<float>(platform::Time::TimeSinceStart() - spawnTime_) / Duration, 0.0f, 1.0f);
 }
 
-platform::Routine ScoreText::Transition(std::function<void()> callback) {
+platform::Routine ScoreText::Transition() {
     co_await platform::WaitSeconds{Duration};
-    if (callback) callback();
+    transition_ = {};
+    End();
+}
+
+void ScoreText::End() {
+    if (auto callback = std::exchange(callback_, nullptr)) callback();
     if (pool_) pool_->ReturnObject(this);
 }
 

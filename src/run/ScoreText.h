@@ -26,17 +26,23 @@ public:
     float Progress() const;
 
     void Spawn(std::int32_t score, const glm::vec3& worldPosition, std::function<void()> callback);
+    // Ends the transition at once: the follow-up runs now and the text goes
+    // back to its pool.
+    void Finish();
 
 protected:
     void Awake() override;
 
 private:
-    platform::Routine Transition(std::function<void()> callback);
+    platform::Routine Transition();
+    void End();
 
     ScoreTextPooler* pool_ = nullptr;
     std::string text_;
     glm::vec3 worldPosition_{0.0f};
     double spawnTime_ = 0;
+    std::function<void()> callback_;
+    platform::RoutineHandle transition_;
 };
 
 }  // namespace Tamri

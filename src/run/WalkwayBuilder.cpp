@@ -1,11 +1,11 @@
 #include "run/WalkwayBuilder.h"
 
+#include "data/DesignDataError.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "run/DesignDataError.h"
 #include "run/NodeCrash.h"
 #include "run/NodeCustomer.h"
 #include "run/NodeFoodStand.h"
@@ -23,11 +23,11 @@ namespace Tamri {
 namespace {
 
 using platform::GameObject;
-using NodeKind = WalkwayLayout::NodeKind;
+using NodeKind = RoomLayout::NodeKind;
 
 constexpr float kWallThickness = 1.0f;
 
-BaseNode* AddNode(GameObject& object, Restaurant& restaurant, const WalkwayLayout::NodeLayout& layout) {
+BaseNode* AddNode(GameObject& object, Restaurant& restaurant, const RoomLayout::NodeLayout& layout) {
     switch (layout.Kind) {
         case NodeKind::Intersection: {
             auto* node = object.AddComponent<NodeIntersection>();
@@ -53,7 +53,7 @@ BaseNode* AddNode(GameObject& object, Restaurant& restaurant, const WalkwayLayou
     throw DesignDataError("Restaurant layout: a node of an unknown kind");
 }
 
-void BuildNode(GameObject& parent, Restaurant& restaurant, const WalkwayLayout::NodeLayout& layout, size_t index) {
+void BuildNode(GameObject& parent, Restaurant& restaurant, const RoomLayout::NodeLayout& layout, size_t index) {
     GameObject* object = GameObject::Create("Node" + std::to_string(index), &parent);
     object->GetTransform().SetPosition(layout.Area.Position);
     auto* volume = object->AddComponent<platform::BoxCollider>();
@@ -71,7 +71,7 @@ void BuildWall(GameObject& parent, const char* name, glm::vec2 centre, glm::vec2
     wall->AddComponent<platform::BoxCollider>()->SetSize({size.x, 1.0f, size.y});
 }
 
-void BuildWalls(GameObject& parent, const WalkwayLayout& walkway) {
+void BuildWalls(GameObject& parent, const RoomLayout& walkway) {
     const glm::vec2 min = walkway.RoomMin, max = walkway.RoomMax;
     const glm::vec2 middle = (min + max) * 0.5f, size = max - min;
     const float half = kWallThickness * 0.5f;
@@ -102,13 +102,13 @@ PlayerModel* BuildModel(GameObject& player, GameObject* figure) {
 
 }  // namespace
 
-void BuildWalkway(Restaurant& restaurant, const WalkwayLayout& walkway) {
+void BuildWalkway(Restaurant& restaurant, const RoomLayout& walkway) {
     GameObject* nodes = GameObject::Create("Walkway", &restaurant.GetGameObject());
     for (size_t i = 0; i < walkway.Nodes.size(); ++i) BuildNode(*nodes, restaurant, walkway.Nodes[i], i);
     BuildWalls(restaurant.GetGameObject(), walkway);
 }
 
-PlayerController* BuildPlayer(GameObject* parent, Restaurant& restaurant, const WalkwayLayout& walkway,
+PlayerController* BuildPlayer(GameObject* parent, Restaurant& restaurant, const RoomLayout& walkway,
                               GameObject* figure) {
     GameObject* object = GameObject::Create("Player", parent);
     object->SetTag(PlayerController::kTag);
@@ -120,6 +120,7 @@ PlayerController* BuildPlayer(GameObject* parent, Restaurant& restaurant, const 
     player->Rigidbody = body;
     player->PlayLocation = walkway.PlayLocation;
     player->Restaurant = &restaurant;
+    restaurant.Player = player;
     player->Model = BuildModel(*object, figure);
     auto* triggers = object->AddComponent<TriggerCallback>();
     triggers->OnEnter.AddPersistentListener([player](platform::Collider& other) {

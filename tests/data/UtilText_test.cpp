@@ -43,6 +43,24 @@ TEST(UtilText, FormatNumberGroupsThenAbbreviates) {
     }
 }
 
+// An exact half rounds up as its decimal digits say, though the quotient's
+// binary value lies just below or above it.
+TEST(UtilText, FormatNumberRoundsExactHalvesOnTheDecimalDigits) {
+    struct Case {
+        double number;
+        int decimals;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {2015500, 3, "2.016 M"},    {1234500, 3, "1.235 M"},   {1000500, 3, "1.001 M"},
+        {2015500000, 3, "2.016 B"}, {1.0005e15, 3, "1.001 a"}, {2500000, 0, "3 M"},
+        {1999500, 3, "2 M"},        {999999500, 3, "1000 M"},  {2015499, 3, "2.015 M"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UtilText::FormatNumber(c.number, c.decimals), c.expected) << c.number << " / " << c.decimals;
+    }
+}
+
 TEST(UtilText, FormatNumberJustBelowAMagnitudeStaysInTheLowerOne) {
     EXPECT_EQ(UtilText::FormatNumber(999999999, 3), "1000 M");
     EXPECT_EQ(UtilText::FormatNumber(1e6 - 0.25, 3), "1,000,000");
@@ -65,7 +83,8 @@ TEST(UtilText, FormatResearchTimeDropsDays) {
 }
 
 TEST(UtilText, FormatTimeUnitPicksTheUnitAtTwoOfTheNext) {
-    const auto translate = [](std::string_view key) { return "<" + std::string(key) + ">"; };
+    // Appended, not prepended to a temporary: GCC 12 misreads that as an overlapping copy (-Wrestrict).
+    const auto translate = [](std::string_view key) { return std::string("<").append(key).append(">"); };
     struct Case {
         int seconds;
         std::string expected;

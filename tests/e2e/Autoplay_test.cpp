@@ -2,8 +2,8 @@
 // to game over and on into the next shift; the report's entry for the shift
 // must say what the game itself counted, and what the game told the outside
 // world (the leaderboard and the achievement steps) must agree with it.
-#include "app/AutoplayBot.h"
-#include "app/AutoplayWalkway.h"
+#include "autoplay/AutoplayBot.h"
+#include "autoplay/AutoplayWalkway.h"
 #include "app/GameScene.h"
 #include "app/GameScreen.h"
 #include "app/Report.h"
@@ -17,7 +17,7 @@
 #include "player/DataSelf.h"
 #include "run/PlayerController.h"
 #include "run/Restaurant.h"
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 #include "run/RunTutorial.h"
 #include "run/SwipeManager.h"
 #include "support/Harness.h"

@@ -1,12 +1,12 @@
 // In a started shift the obstacles come from the second level on, one at a
 // time, and the bot's waiter shares the room with them.
-#include "app/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 #include "app/GameScene.h"
 #include "app/StartRun.h"
 #include "run/MoveObstacle.h"
 #include "run/ObstaclePooler.h"
 #include "run/Restaurant.h"
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 #include "RunFixture.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "run/CustomerEmoticon.h"
 #include "run/FoodBalloon.h"
 #include "run/GroupBar.h"
@@ -320,6 +322,44 @@ TEST_F(Groups, OnFinishStandingRunsOnceWhenTheGroupHasLeft) {
     game.StepSeconds(8.1);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(teen.OnFinishStanding);
+}
+
+// The customers' three sounds, each once per group: the first order, the
+// patience running out, the last member done eating.
+struct GroupSounds : Groups {
+    GroupSounds() {
+        auto backend = std::make_unique<platform::audio::NullAudioBackend>();
+        sounds = backend.get();
+        platform::audio::AudioBackend::Install(std::move(backend));
+    }
+    ~GroupSounds() override { platform::audio::AudioBackend::Install(nullptr); }
+    int Played(const std::string& clip) const {
+        return static_cast<int>(std::ranges::count_if(sounds->Starts(), [&](const auto& s) { return s.clip == clip; }));
+    }
+    platform::audio::NullAudioBackend* sounds = nullptr;
+};
+
+TEST_F(GroupSounds, TheFirstOrderTheLastMealAndLostPatienceEachSoundOnce) {
+    Group& family = Seat(GroupType::Family);
+    game.StepSeconds(0.9);
+    EXPECT_EQ(Played("BalloonFoodSpawn"), 0);
+    WaitForOrders();
+    EXPECT_EQ(Played("BalloonFoodSpawn"), 1) << "once for the group, with its first balloon";
+    for (size_t member = 0; member + 1 < family.Customers.size(); ++member) Serve(family, member);
+    game.StepSeconds(1.0 + family.EatTime() + 0.1);
+    EXPECT_EQ(Played("CustomerFinishEating"), 0) << "one member is still waiting";
+    Serve(family, family.Customers.size() - 1);
+    game.StepSeconds(1.0 + family.EatTime() + 0.1);
+    EXPECT_EQ(Played("CustomerFinishEating"), 1);
+    EXPECT_EQ(Played("CustomerAngry"), 0);
+
+    Group& couple = Seat(GroupType::Couple);
+    WaitForOrders();
+    EXPECT_EQ(Played("BalloonFoodSpawn"), 2);
+    couple.SetTimer(0.5f / couple.WaitTime());
+    game.StepSeconds(0.6);
+    EXPECT_EQ(Played("CustomerAngry"), 1);
+    EXPECT_EQ(Played("CustomerFinishEating"), 1);
 }
 
 }  // namespace

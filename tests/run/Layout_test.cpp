@@ -1,5 +1,5 @@
 #include "RunFixture.h"
-#include "run/DesignDataError.h"
+#include "data/DesignDataError.h"
 #include "run/GroupBar.h"
 #include "run/Poolers.h"
 
@@ -11,7 +11,7 @@ using nlohmann::json;
 using runtest::AssetText;
 using Tamri::DesignDataError;
 using Tamri::Enum;
-using Tamri::RestaurantLayout;
+using Tamri::RoomLayout;
 
 std::string ErrorOf(const std::function<void()>& build) {
     try {
@@ -30,7 +30,7 @@ std::string EditedLayout(const std::function<void(json&)>& edit) {
 
 TEST(Layout, TheRoomHasItsTablesInTheirFixedOrder) {
     testsupport::Harness game;
-    const auto layout = RestaurantLayout::FromJson(AssetText("scenes/Restaurant"));
+    const auto layout = RoomLayout::FromJson(AssetText("scenes/Restaurant"));
     ASSERT_EQ(layout.Tables.size(), 7u);
     int small = 0, big = 0;
     for (const auto& table : layout.Tables) (table.Type == Enum::Table::Small ? small : big) += 1;
@@ -49,18 +49,18 @@ TEST(Layout, TheRoomHasItsTablesInTheirFixedOrder) {
 TEST(Layout, ABrokenLayoutNamesTheEntry) {
     testsupport::Harness game;
     const std::vector<std::pair<std::function<void()>, std::string>> cases = {
-        {[] { RestaurantLayout::FromJson(EditedLayout([](json& j) { j.erase("door"); })); },
+        {[] { RoomLayout::FromJson(EditedLayout([](json& j) { j.erase("door"); })); },
          "Restaurant layout: field 'door' is missing"},
-        {[] { RestaurantLayout::FromJson(EditedLayout([](json& j) { j["tables"][2]["type"] = "Round"; })); },
+        {[] { RoomLayout::FromJson(EditedLayout([](json& j) { j["tables"][2]["type"] = "Round"; })); },
          "Restaurant layout table 2: field 'type' has the unknown name 'Round'"},
-        {[] { RestaurantLayout::FromJson(EditedLayout([](json& j) {
+        {[] { RoomLayout::FromJson(EditedLayout([](json& j) {
                   j["tables"][1]["chairs"][0] = {1, 2};
               })); },
          "Restaurant layout table 1: every chair must be a point [x, y, z]"},
-        {[] { RestaurantLayout::FromJson(EditedLayout([](json& j) { j["tables"] = json::array(); })); },
+        {[] { RoomLayout::FromJson(EditedLayout([](json& j) { j["tables"] = json::array(); })); },
          "Restaurant layout: the room has no tables"},
         {[] {
-             Tamri::BuildRestaurant(nullptr, RestaurantLayout::FromJson(EditedLayout([](json& j) {
+             Tamri::BuildRestaurant(nullptr, RoomLayout::FromJson(EditedLayout([](json& j) {
                                         j["tables"][0]["chairs"] = {{0, 0, 0}, {1, 0, 0}};
                                     })));
          },

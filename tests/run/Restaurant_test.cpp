@@ -1,10 +1,13 @@
 #include "RunFixture.h"
+#include "data/DesignDataError.h"
+#include "platform/core/Time.h"
+#include "platform/input/ScriptedInput.h"
 #include "run/Blueprint.h"
-#include "run/DesignDataError.h"
 #include "run/Door.h"
 #include "run/GroupBar.h"
 #include "run/ObstaclePooler.h"
 #include "run/Poolers.h"
+#include "run/RunOverlays.h"
 
 #include <map>
 
@@ -293,6 +296,67 @@ TEST_F(Run, TheBackKeyPausesOnlyARunningShiftOutsideTheFirstTutorial) {
     EXPECT_FALSE(restaurant->ShouldOpenPause(open));
     self->User.TutorialStatus = static_cast<int>(Enum::TutorialStatus::Intro);
     EXPECT_TRUE(restaurant->ShouldOpenPause(open));
+}
+
+// The back key as a player presses it: until the pause popup exists, the
+// room's stand-in pauses the run and the next press resumes it.
+TEST_F(Run, TheBackKeyPausesARunningShiftAndPressedAgainResumesIt) {
+    platform::ScriptedInput input(game.World());
+    auto back = [&] {
+        input.TapKey(platform::KeyCode::Escape);
+        game.StepFrames(1);
+    };
+    restaurant->PlayGame();
+    restaurant->OnFinishPrepareRestaurant();
+    Group& teen = *FirstTable(Enum::Table::Small).SetGroup(GroupType::TeenBoy);
+    game.StepSeconds(1.1);
+    back();
+    EXPECT_EQ(platform::Time::TimeScale(), 0.0f);
+    EXPECT_FALSE(restaurant->IsSwipe);
+    EXPECT_TRUE(restaurant->GetOverlays().IsPopupOpen());
+    const float patience = teen.Timer();
+    game.StepSeconds(2);
+    EXPECT_EQ(teen.Timer(), patience) << "paused, nobody waits";
+    back();
+    EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(restaurant->IsSwipe);
+    game.StepSeconds(1);
+    EXPECT_LT(teen.Timer(), patience);
+
+    // Not in the first tutorial, not at the game over, not outside a run.
+    self->User.TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
+    back();
+    EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
+    self->User.TutorialStatus = static_cast<int>(Enum::TutorialStatus::Done);
+    restaurant->ExitRestaurant();
+    back();
+    EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
+}
+
+// A screen above the run hands down its own overlays: its popups hold the key.
+TEST_F(Run, TheBackKeyAsksTheHandedDownOverlays) {
+    struct Overlays : Tamri::RunOverlays {
+        bool IsPopupOpen() const override { return popupOpen; }
+        bool IsPopupClosing() const override { return false; }
+        bool IsLoadingShown() const override { return false; }
+        Enum::Interface ActiveInterface() const override { return Enum::Interface::Restaurant; }
+        int TutorialStep() const override { return 0; }
+        void ShowPause() override { ++pauses; }
+        bool popupOpen = true;
+        int pauses = 0;
+    } overlays;
+    restaurant->Overlays = &overlays;
+    platform::ScriptedInput input(game.World());
+    restaurant->PlayGame();
+    input.TapKey(platform::KeyCode::Escape);
+    game.StepFrames(1);
+    EXPECT_EQ(overlays.pauses, 0);
+    overlays.popupOpen = false;
+    input.TapKey(platform::KeyCode::Escape);
+    game.StepFrames(1);
+    EXPECT_EQ(overlays.pauses, 1);
+    EXPECT_EQ(platform::Time::TimeScale(), 1.0f) << "the screen's pause, not the stand-in's";
+    restaurant->Overlays = nullptr;
 }
 
 TEST_F(Run, BlueprintDropsFollowThePatienceLeftAndAreCountedByType) {

@@ -3,13 +3,13 @@
 // controller, its pools, the game screen with its combo counter, the player's
 // records and a signed-in desktop Play Games account.
 #include "app/GameScreen.h"
+#include "data/DataStatic.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
 #include "run/Customer.h"
-#include "run/DataStatic.h"
 #include "run/Group.h"
 #include "run/GroupPooler.h"
 #include "run/PlayerCombo.h"
@@ -47,8 +47,9 @@ protected:
         platform::GameObject* screenObject = platform::GameObject::Create("GameScreen");
         screen = screenObject->AddComponent<Tamri::GameScreen>();
         screen->PlayerCombo = screenObject->AddComponent<Tamri::PlayerCombo>();
-        restaurant = Tamri::BuildRestaurant(nullptr, Tamri::RestaurantLayout::FromJson(AssetText("scenes/Restaurant")));
-        restaurant->GameScreen = screen;
+        restaurant = Tamri::BuildRestaurant(nullptr, Tamri::RoomLayout::FromJson(AssetText("scenes/Restaurant")));
+        restaurant->Screen = screen;
+        restaurant->Combo = screen->PlayerCombo;
         screen->Restaurant = restaurant;
     }
     ~RunFixture() override { platform::PlayGames::SetCurrent(nullptr); }

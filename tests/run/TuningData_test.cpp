@@ -1,7 +1,7 @@
 #include "RunFixture.h"
+#include "data/DesignDataError.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/Random.h"
-#include "run/DesignDataError.h"
 
 #include <nlohmann/json.hpp>
 
@@ -179,6 +179,28 @@ TEST_F(TuningData, BrokenTablesNameTheTableAndTheRow) {
     };
     for (const auto& [load, expected] : cases) {
         EXPECT_THAT(ErrorOf(load), ::testing::HasSubstr(expected));
+    }
+}
+
+// A value outside its sound range would let the run play on wrongly without a word.
+TEST_F(TuningData, TuningValuesOutsideTheirRangeNameTheRecordAndTheField) {
+    const std::vector<std::pair<std::function<void(json&)>, std::string>> cases = {
+        {[](json& j) { j["PlayerBaseSpeed"] = 0; }, "RestaurantBaseData: PlayerBaseSpeed is 0; it must be above 0"},
+        {[](json& j) { j["PlayerBaseSpeed"] = -2.5; }, "RestaurantBaseData: PlayerBaseSpeed is -2.5"},
+        {[](json& j) { j["ObstacleMultiplierSpeed"][2] = 0; }, "ObstacleMultiplierSpeed entry 3 is 0; it must be above 0"},
+        {[](json& j) { j["ScoreMultipliers"][0] = -1; }, "ScoreMultipliers entry 1 is -1"},
+        {[](json& j) { j["ComboScoreMultipliers"][7] = -0.5; }, "ComboScoreMultipliers entry 8"},
+        {[](json& j) { j["BaseScores"][2]["Score"] = -80; }, "BaseScores for Couple must not be negative"},
+        {[](json& j) { j["ComboMaxSeconds"] = 0; }, "ComboMaxSeconds is 0"},
+        {[](json& j) { j["FoodShiftChance"] = 1.5; }, "FoodShiftChance is 1.5; it must lie in [0, 1]"},
+        {[](json& j) { j["LuckyDayChanceIncrease"] = -0.1; }, "LuckyDayChanceIncrease"},
+        {[](json& j) { j["CoinMultiplier"] = -0.1; }, "CoinMultiplier"},
+        {[](json& j) { j["GroupDelaySeconds"] = -3; }, "GroupDelaySeconds is -3"},
+        {[](json& j) { j["MainMenuObstacleSpawnSeconds"] = 0; }, "MainMenuObstacleSpawnSeconds is 0"},
+    };
+    for (const auto& [edit, expected] : cases) {
+        EXPECT_THAT(ErrorOf([&] { RestaurantBaseData::FromJson(Edited("RestaurantBaseData", edit)); }),
+                    ::testing::HasSubstr(expected));
     }
 }
 

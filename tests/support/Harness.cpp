@@ -4,6 +4,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/Time.h"
+#include "support/ErrorGuard.h"
 
 #include <cmath>
 
@@ -41,7 +42,7 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { platform::Log::SetSink(nullptr); }
+LogCapture::~LogCapture() { ErrorGuard::Restore(); }
 
 int LogCapture::Count(std::string_view text) const {
     int count = 0;

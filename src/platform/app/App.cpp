@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -19,13 +20,50 @@ namespace {
 
 App* current = nullptr;
 
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int signal) { stopSignal = signal; }
+
+}  // namespace
+
+// Headless runs have no window to close: SIGINT and SIGTERM end the loop
+// between two frames, so the caller still writes its report. Taken from the
+// app's start, so that a signal during start-up stops the run before its first
+// frame; the handlers go back to what they were when the app closes.
+class App::StopSignals {
+public:
+    StopSignals() {
+        stopSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &oldInterrupt_);
+        sigaction(SIGTERM, &action, &oldTerminate_);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    ~StopSignals() {
+        sigaction(SIGINT, &oldInterrupt_, nullptr);
+        sigaction(SIGTERM, &oldTerminate_, nullptr);
+    }
+
+private:
+    struct sigaction oldInterrupt_ {};
+    struct sigaction oldTerminate_ {};
+};
+
+namespace {
+
 double Seconds(std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
 
 }  // namespace
 
-App::App(AppConfig config) : config_(std::move(config)) { current = this; }
+App::App(AppConfig config) : config_(std::move(config)) {
+    current = this;
+    if (config_.headless) stopSignals_ = std::make_unique<StopSignals>();
+}
 
 App::~App() {
     renderer_.reset();
@@ -37,7 +75,7 @@ App::~App() {
 App* App::Current() { return current; }
 
 bool App::Open() {
-    if (config_.headless && !WantsScreenshot()) return true;
+    if (config_.headless && !WantsScreenshot() && !config_.offscreenPictures) return true;
     // Headless pictures need no display; a driver the user chose still wins.
     if (config_.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     window_ = std::make_unique<Window>();
@@ -68,7 +106,7 @@ bool App::Run(World& world) {
 
 void App::WriteScreenshot() {
     std::string error;
-    if (!renderer_->ReadPixels().WritePng(config_.screenshotFile, &error)) {
+    if (!renderer_->ReadPixels().Write(config_.screenshotFile, &error)) {
         Log::Error("Screenshot not taken: " + error);
         return;
     }
@@ -76,20 +114,47 @@ void App::WriteScreenshot() {
     Log::Info("Screenshot written to " + config_.screenshotFile);
 }
 
+void App::RequestScreenshot(std::string path, ScreenshotDone done) {
+    if (!renderer_) {
+        if (done) done(false, "nothing is drawn in this run (headless without offscreen pictures)");
+        return;
+    }
+    requestedShot_ = std::move(path);
+    requestedShotDone_ = std::move(done);
+}
+
+void App::WriteRequestedScreenshot() {
+    std::string error;
+    const bool written = renderer_->ReadPixels().WritePng(requestedShot_, &error);
+    if (written) Log::Info("Screenshot written to " + requestedShot_);
+    requestedShot_.clear();
+    if (auto done = std::move(requestedShotDone_)) done(written, error);
+}
+
 void App::RunHeadless(World& world) {
     const auto start = std::chrono::steady_clock::now();
-    std::int64_t frameLimit = config_.seconds > 0 ? std::llround(config_.seconds / config_.frameTime) : -1;
+    // The game never advances more than its step cap in one frame, whatever the frame time.
+    const double step = std::min(config_.frameTime, static_cast<double>(Time::kMaximumDeltaTime));
+    if (step < config_.frameTime) {
+        Log::Warning("The frame time " + std::to_string(config_.frameTime) + " s is above the game's step cap: the game advances " +
+                     std::to_string(step) + " s a frame");
+    }
+    std::int64_t frameLimit = config_.seconds > 0 ? std::llround(std::ceil(config_.seconds / step - 1e-6)) : -1;
     // Only the frame of the picture is drawn: the first whose clock reaches the asked time.
-    const double pictureFrames = std::ceil(config_.screenshotAt / config_.frameTime - 1e-6);
+    const double pictureFrames = std::ceil(config_.screenshotAt / step - 1e-6);
     const std::int64_t pictureFrame = WantsScreenshot() ? std::max<std::int64_t>(1, std::llround(pictureFrames)) : -1;
     if (pictureFrame > 0) frameLimit = pictureFrame;
-    while (!quitRequested_ && (frameLimit < 0 || stats_.frames < frameLimit)) {
+    while (!quitRequested_ && stopSignal == 0 && (frameLimit < 0 || stats_.frames < frameLimit)) {
         const double clock = static_cast<double>(stats_.frames + 1) * config_.frameTime;
-        if (renderer_) renderer_->SetEnabled(stats_.frames + 1 == pictureFrame);
+        const bool requested = !requestedShot_.empty();
+        if (renderer_) renderer_->SetEnabled(stats_.frames + 1 == pictureFrame || requested);
         world.Step(static_cast<float>(config_.frameTime), clock);
         ++stats_.frames;
-        stats_.gameSeconds = clock;
+        stats_.gameSeconds = static_cast<double>(stats_.frames) * step;
+        if (requested) WriteRequestedScreenshot();
     }
+    stats_.stopSignal = stopSignal;
+    if (stats_.stopSignal != 0) Log::Info("Stopped by signal " + std::to_string(stats_.stopSignal));
     if (pictureFrame > 0 && stats_.frames == pictureFrame) WriteScreenshot();
     stats_.wallSeconds = Seconds(start);
 }
@@ -104,9 +169,11 @@ void App::RunWindowed(World& world) {
         const float delta = static_cast<float>(std::chrono::duration<double>(now - last).count());
         last = now;
         renderer_->SetWindowOutput(window_->Width(), window_->Height());
+        const bool requested = !requestedShot_.empty();
         world.Step(delta, Seconds(start));
         ++stats_.frames;
         stats_.gameSeconds += std::min(delta, Time::kMaximumDeltaTime);
+        if (requested) WriteRequestedScreenshot();
         if (WantsScreenshot() && stats_.gameSeconds >= config_.screenshotAt) {
             WriteScreenshot();
             break;

@@ -15,7 +15,7 @@ namespace platform {
 struct AppConfig {
     bool headless = false;
     double frameTime = 1.0 / 60.0;  // headless only
-    double seconds = 0;              // stop after this much game time; 0 runs until quit
+    double seconds = 0;              // stop after this much game time; 0 runs until quit or a stop signal
     std::string title = "Plate Sprint";
     int width = 1280;
     int height = 720;
@@ -23,12 +23,19 @@ struct AppConfig {
     // Headless, the frame is drawn offscreen through SDL's offscreen driver.
     std::string screenshotFile;
     double screenshotAt = 0;
+    // Headless, still make the offscreen drawing ready, for pictures asked
+    // for while the game runs (RequestScreenshot).
+    bool offscreenPictures = false;
 };
 
 struct AppStats {
     std::int64_t frames = 0;
-    double gameSeconds = 0;  // unscaled game clock
+    // Unscaled game clock: what the game advanced, each frame's time held to the
+    // game's step cap (a longer frame time does not make the game go further).
+    double gameSeconds = 0;
     double wallSeconds = 0;
+    // SIGINT or SIGTERM that ended a headless run, 0 otherwise.
+    int stopSignal = 0;
 };
 
 class Renderer;
@@ -50,6 +57,10 @@ public:
     // or the screenshot is taken; false (logged) when the screenshot could not be written.
     bool Run(World& world);
     void RequestQuit() { quitRequested_ = true; }
+    // Draws the next frame into path (PNG) and then tells done whether it
+    // could; headless this needs offscreenPictures.
+    using ScreenshotDone = std::function<void(bool written, const std::string& error)>;
+    void RequestScreenshot(std::string path, ScreenshotDone done);
     bool QuitRequested() const { return quitRequested_; }
 
     const AppConfig& Config() const { return config_; }
@@ -63,11 +74,14 @@ public:
     void AddEventListener(EventListener listener);
 
 private:
+    class StopSignals;
+
     void RunHeadless(World& world);
     void RunWindowed(World& world);
     bool PollEvents();
     bool WantsScreenshot() const { return !config_.screenshotFile.empty(); }
     void WriteScreenshot();
+    void WriteRequestedScreenshot();
 
     AppConfig config_;
     AppStats stats_;
@@ -76,6 +90,9 @@ private:
     bool screenshotTaken_ = false;
     std::vector<EventListener> listeners_;
     bool quitRequested_ = false;
+    std::unique_ptr<StopSignals> stopSignals_;
+    std::string requestedShot_;
+    ScreenshotDone requestedShotDone_;
 };
 
 }  // namespace platform

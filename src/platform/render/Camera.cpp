@@ -34,8 +34,15 @@ glm::mat4 Camera::ViewMatrix() const {
     return glm::lookAtLH(eye, eye + t.Forward(), t.Up());
 }
 
+float Camera::EffectiveFieldOfView() const {
+    const float aspect = Aspect();
+    if (fitAspect_ <= 0.0f || aspect >= fitAspect_) return fieldOfView_;
+    const float halfHeight = std::tan(glm::radians(fieldOfView_) * 0.5f) * fitAspect_ / aspect;
+    return glm::degrees(2.0f * std::atan(halfHeight));
+}
+
 glm::mat4 Camera::ProjectionMatrix() const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView_), Aspect(), near_, far_);
+    return glm::perspectiveLH_NO(glm::radians(EffectiveFieldOfView()), Aspect(), near_, far_);
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {

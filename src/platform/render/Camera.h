@@ -18,9 +18,16 @@ class Camera : public Component {
 public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 
-    // Vertical, in degrees.
+    // Vertical, in degrees, as set: the field on a target of the fit aspect or wider.
     float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    // The narrowest shape whose whole width the view keeps (0: none). On a narrower
+    // target the vertical field widens instead of the sides being cut off, so a
+    // scene framed for one shape stays whole on every other.
+    float FitAspect() const { return fitAspect_; }
+    void SetFitAspect(float aspect) { fitAspect_ = aspect; }
+    // The vertical field the projection uses on the current target, in degrees.
+    float EffectiveFieldOfView() const;
     float NearClip() const { return near_; }
     float FarClip() const { return far_; }
     void SetClipPlanes(float nearClip, float farClip);
@@ -62,6 +69,7 @@ protected:
 
 private:
     float fieldOfView_ = 40.0f;
+    float fitAspect_ = 0.0f;
     float near_ = 0.3f;
     float far_ = 100.0f;
     float depth_ = 0.0f;

@@ -2,9 +2,52 @@
 
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace platform {
+namespace {
+
+constexpr int kJpegQuality = 92;
+
+void Append(void* context, void* data, int size) {
+    auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
+    const auto* from = static_cast<const std::uint8_t*>(data);
+    bytes->insert(bytes->end(), from, from + size);
+}
+
+bool IsJpegName(const std::string& path) {
+    const auto dot = path.rfind('.');
+    if (dot == std::string::npos) return false;
+    std::string extension = path.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == "jpg" || extension == "jpeg";
+}
+
+// The encoder's own file writing ignores a failed write or close (a full disk
+// passes as success), so the bytes are written here and every step is checked.
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        if (error) *error = "cannot open " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    const int writeErrno = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        if (error) *error = "cannot write " + path + ": " + std::strerror(written ? errno : writeErrno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 Image::Image(int width, int height, std::vector<std::uint8_t> pixels)
     : width_(width), height_(height), pixels_(std::move(pixels)) {
@@ -24,11 +67,27 @@ bool Image::WritePng(const std::string& path, std::string* error) const {
         if (error) *error = "there is no picture to write to " + path;
         return false;
     }
-    if (!stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4)) {
-        if (error) *error = "could not write the picture " + path;
+    std::vector<std::uint8_t> bytes;
+    if (!stbi_write_png_to_func(Append, &bytes, width_, height_, 4, pixels_.data(), width_ * 4)) {
+        if (error) *error = "could not encode the picture " + path;
         return false;
     }
-    return true;
+    return WriteFile(path, bytes, error);
+}
+
+bool Image::Write(const std::string& path, std::string* error) const {
+    if (!IsJpegName(path)) return WritePng(path, error);
+    if (Empty()) {
+        if (error) *error = "there is no picture to write to " + path;
+        return false;
+    }
+    std::vector<std::uint8_t> bytes;
+    // JPEG has no alpha: the colour channels are written as they are.
+    if (!stbi_write_jpg_to_func(Append, &bytes, width_, height_, 4, pixels_.data(), kJpegQuality)) {
+        if (error) *error = "could not encode the picture " + path;
+        return false;
+    }
+    return WriteFile(path, bytes, error);
 }
 
 }  // namespace platform

@@ -21,8 +21,10 @@ public:
     // x from the left, y from the top; colour channels in [0, 1].
     glm::vec4 Pixel(int x, int y) const;
 
-    // False with a reason in error when the file cannot be written.
+    // False with a reason in error when the file cannot be written in full.
     bool WritePng(const std::string& path, std::string* error) const;
+    // JPEG when the name ends in .jpg or .jpeg (any case), else PNG.
+    bool Write(const std::string& path, std::string* error) const;
 
 private:
     int width_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/services/PlayGames.h"
 
+#include "platform/core/FileLock.h"
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -30,28 +33,44 @@ DesktopPlayGames::DesktopPlayGames(std::string filePath) : filePath_(std::move(f
     if (!filePath_.empty()) Load();
 }
 
+void DesktopPlayGames::ShowLeaderboardUI(const std::string& leaderboardId) {
+    ++leaderboardShows_;
+    Log::Info("[LEADERBOARD] Show:" + leaderboardId);
+}
+
 bool DesktopPlayGames::Answer(CallKind kind, const std::string& id, double value) {
     const bool succeeded = signedIn_ && !id.empty();
     calls_.push_back({kind, id, value, succeeded});
     return succeeded;
 }
 
+void DesktopPlayGames::Change(const std::function<void()>& change) {
+    if (filePath_.empty()) {
+        change();
+        return;
+    }
+    // Another game on this machine may have written since this one read: the change goes
+    // onto the file's figures, under the lock, so neither process loses the other's.
+    const FileLock lock(filePath_);
+    Load();
+    change();
+    Save();
+}
+
 void DesktopPlayGames::IncrementAchievement(const std::string& id, int steps, Completion done) {
     const bool succeeded = Answer(CallKind::Increment, id, steps);
-    if (succeeded) {
-        achievements_[id].steps += steps;
-        Save();
-    }
+    if (succeeded) Change([&] { achievements_[id].steps += steps; });
     if (done) done(succeeded);
 }
 
 void DesktopPlayGames::ReportProgress(const std::string& id, double progress, Completion done) {
     const bool succeeded = Answer(CallKind::Progress, id, progress);
     if (succeeded) {
-        // Progress never goes back, as on the service.
-        auto& achievement = achievements_[id];
-        achievement.progress = std::max(achievement.progress, std::clamp(progress, 0.0, 100.0));
-        Save();
+        Change([&] {
+            // Progress never goes back, as on the service.
+            auto& achievement = achievements_[id];
+            achievement.progress = std::max(achievement.progress, std::clamp(progress, 0.0, 100.0));
+        });
     }
     if (done) done(succeeded);
 }
@@ -59,9 +78,10 @@ void DesktopPlayGames::ReportProgress(const std::string& id, double progress, Co
 void DesktopPlayGames::ReportScore(std::int64_t score, const std::string& leaderboardId, Completion done) {
     const bool succeeded = Answer(CallKind::Score, leaderboardId, static_cast<double>(score));
     if (succeeded) {
-        auto& best = bestScores_[leaderboardId];
-        best = std::max(best, score);
-        Save();
+        Change([&] {
+            auto& best = bestScores_[leaderboardId];
+            best = std::max(best, score);
+        });
     }
     if (done) done(succeeded);
 }
@@ -87,6 +107,8 @@ std::int64_t DesktopPlayGames::BestScore(const std::string& leaderboardId) const
 }
 
 void DesktopPlayGames::Load() {
+    achievements_.clear();
+    bestScores_.clear();
     std::ifstream in(filePath_);
     if (!in) return;  // no file yet: a fresh local account
     const auto json = nlohmann::json::parse(in, nullptr, false);
@@ -114,13 +136,17 @@ void DesktopPlayGames::Save() const {
     for (const auto& [id, achievement] : achievements_) {
         json["achievements"][id] = {{"steps", achievement.steps}, {"progress", achievement.progress}};
     }
-    // Written aside and renamed, so a crash never leaves half a file.
-    const std::string temporary = filePath_ + ".tmp";
+    // Written aside and renamed, so a crash never leaves half a file and a reader
+    // always finds a whole one; the name is this process's own.
+    const std::string temporary = filePath_ + "." + std::to_string(::getpid()) + ".tmp";
     {
         std::ofstream out(temporary, std::ios::trunc);
         out << json.dump(2) << '\n';
+        out.close();
         if (!out) {
             Log::Warning("[PLAY GAMES] The local file could not be written: " + filePath_);
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
             return;
         }
     }

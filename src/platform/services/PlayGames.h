@@ -22,6 +22,9 @@ public:
     virtual void IncrementAchievement(const std::string& id, int steps, Completion done) = 0;
     virtual void ReportProgress(const std::string& id, double progress, Completion done) = 0;
     virtual void ReportScore(std::int64_t score, const std::string& leaderboardId, Completion done) = 0;
+    virtual bool IsAuthenticated() const = 0;
+    // Opens the service's own leaderboard screen.
+    virtual void ShowLeaderboardUI(const std::string& leaderboardId) = 0;
 
     // The service the game talks to: the one installed, else a desktop one
     // that is not signed in.
@@ -41,7 +44,8 @@ public:
     };
 
     // With a file path, the achievements and leaderboards are read from it now
-    // and written back after every change.
+    // and written back after every change. Several processes may share the
+    // file: each change is made to the file's latest figures under a lock.
     explicit DesktopPlayGames(std::string filePath = {});
 
     // Calls fail while no local account is signed in, as the SDK's do.
@@ -51,6 +55,10 @@ public:
     void IncrementAchievement(const std::string& id, int steps, Completion done) override;
     void ReportProgress(const std::string& id, double progress, Completion done) override;
     void ReportScore(std::int64_t score, const std::string& leaderboardId, Completion done) override;
+    bool IsAuthenticated() const override { return signedIn_; }
+    // The desktop has no screen of its own for it: the request is recorded.
+    void ShowLeaderboardUI(const std::string& leaderboardId) override;
+    int LeaderboardShows() const { return leaderboardShows_; }
 
     const std::vector<Call>& Calls() const { return calls_; }
     int CountCalls(CallKind kind, const std::string& id) const;
@@ -66,6 +74,8 @@ private:
     };
 
     bool Answer(CallKind kind, const std::string& id, double value);
+    // Applies a change to the figures, as a locked read-modify-write of the file when there is one.
+    void Change(const std::function<void()>& change);
     void Load();
     void Save() const;
 
@@ -74,6 +84,7 @@ private:
     std::vector<Call> calls_;
     std::map<std::string, Achievement> achievements_;
     std::map<std::string, std::int64_t> bestScores_;
+    int leaderboardShows_ = 0;
 };
 
 }  // namespace platform

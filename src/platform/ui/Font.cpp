@@ -54,6 +54,28 @@ constexpr std::array<CodeRange, 12> kRanges{{
     {0x25BC, 1},
 }};
 
+std::uint32_t ReadBigEndian(const std::vector<std::uint8_t>& data, size_t at, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = (value << 8) | data[at + static_cast<size_t>(i)];
+    return value;
+}
+
+// The library trusts a font's table directory and reads wherever it points, so
+// a cut-off file would be read past its end: every table must lie inside the bytes.
+bool TablesInside(const std::vector<std::uint8_t>& data, size_t offset) {
+    constexpr size_t kDirectory = 12, kEntry = 16;
+    if (offset + kDirectory > data.size()) return false;
+    const size_t tables = ReadBigEndian(data, offset + 4, 2);
+    if (tables == 0 || offset + kDirectory + tables * kEntry > data.size()) return false;
+    for (size_t i = 0; i < tables; ++i) {
+        const size_t entry = offset + kDirectory + i * kEntry;
+        const std::uint64_t start = ReadBigEndian(data, entry + 8, 4);
+        const std::uint64_t length = ReadBigEndian(data, entry + 12, 4);
+        if (start + length > data.size()) return false;
+    }
+    return true;
+}
+
 int GlyphCount() {
     int count = 0;
     for (const CodeRange& r : kRanges) count += r.count;
@@ -100,7 +122,12 @@ std::shared_ptr<GlyphAtlas> Font::Impl::Bake(int pixelSize) const {
         std::vector<std::uint8_t> pixels(static_cast<size_t>(side) * side, 0);
         stbtt_pack_context context;
         if (!stbtt_PackBegin(&context, pixels.data(), side, side, 0, 2, nullptr)) break;
-        const int done = stbtt_PackFontRanges(&context, data.data(), 0, ranges.data(), static_cast<int>(ranges.size()));
+        // One range per call: the library remembers a missing glyph's place across the
+        // ranges of one call and copies it from a range too short to hold it.
+        bool done = true;
+        for (stbtt_pack_range& range : ranges) {
+            done = done && stbtt_PackFontRanges(&context, data.data(), 0, &range, 1) != 0;
+        }
         stbtt_PackEnd(&context);
         if (!done) continue;
         std::unordered_map<char32_t, GlyphAtlas::Glyph> glyphs;
@@ -122,10 +149,13 @@ std::shared_ptr<GlyphAtlas> Font::Impl::Bake(int pixelSize) const {
 
 Font::Font(std::vector<std::uint8_t> data) : impl_(std::make_unique<Impl>()) {
     impl_->data = std::move(data);
+    // The collection header, read by the offset lookup, is 16 bytes long.
+    if (impl_->data.size() < 16) throw std::invalid_argument("not a TrueType font (too short)");
     const int offset = stbtt_GetFontOffsetForIndex(impl_->data.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&impl_->info, impl_->data.data(), offset)) {
-        throw std::invalid_argument("not a TrueType font");
+    if (offset < 0 || !TablesInside(impl_->data, static_cast<size_t>(offset))) {
+        throw std::invalid_argument("not a whole TrueType font (cut off or damaged)");
     }
+    if (!stbtt_InitFont(&impl_->info, impl_->data.data(), offset)) throw std::invalid_argument("not a TrueType font");
     stbtt_GetFontVMetrics(&impl_->info, &impl_->ascent, &impl_->descent, &impl_->lineGap);
 }
 

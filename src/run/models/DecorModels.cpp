@@ -1,8 +1,8 @@
 #include "run/models/DecorModels.h"
 
+#include "data/DesignDataError.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
-#include "run/DesignDataError.h"
 #include "run/models/ModelMaterials.h"
 #include "run/models/Palette.h"
 
@@ -87,7 +87,7 @@ const std::map<std::string, std::function<void(Pieces&)>, std::less<>>& Kinds() 
 
 }  // namespace
 
-platform::GameObject* DecorModels::Build(platform::GameObject& parent, const SceneLayout::Decoration& decoration) {
+platform::GameObject* DecorModels::Build(platform::GameObject& parent, const RoomLayout::Decoration& decoration) {
     const auto kind = Kinds().find(decoration.Kind);
     if (kind == Kinds().end()) throw DesignDataError("Restaurant layout decor: unknown kind '" + decoration.Kind + "'");
     Pieces pieces;

@@ -7,7 +7,7 @@
 
 namespace Tamri {
 
-platform::ParticleSystem* EffectModels::BuildLuckyDaySparkles(platform::GameObject& parent, const SceneLayout& layout) {
+platform::ParticleSystem* EffectModels::BuildLuckyDaySparkles(platform::GameObject& parent, const RoomLayout& layout) {
     platform::GameObject* effect = platform::GameObject::Create("LuckyDayEffect", &parent);
     const glm::vec2 middle = (layout.RoomMin + layout.RoomMax) * 0.5f;
     const glm::vec2 size = layout.RoomMax - layout.RoomMin;

@@ -4,13 +4,13 @@
 // (they do not play by themselves).
 #include "platform/core/GameObject.h"
 #include "platform/render/ParticleSystem.h"
-#include "run/models/SceneLayout.h"
+#include "run/RoomLayout.h"
 
 namespace Tamri {
 
 class EffectModels {
 public:
-    static platform::ParticleSystem* BuildLuckyDaySparkles(platform::GameObject& parent, const SceneLayout& layout);
+    static platform::ParticleSystem* BuildLuckyDaySparkles(platform::GameObject& parent, const RoomLayout& layout);
 };
 
 }  // namespace Tamri

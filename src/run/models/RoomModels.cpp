@@ -92,7 +92,7 @@ void Lane(MeshBuilder& b, const glm::vec3& from, const glm::vec3& to, float widt
 
 }  // namespace
 
-GameObject* RoomModels::BuildFloor(GameObject& parent, const SceneLayout& layout) {
+GameObject* RoomModels::BuildFloor(GameObject& parent, const RoomLayout& layout) {
     const glm::vec2 min = layout.RoomMin - glm::vec2(kWallThickness);
     const glm::vec2 max = layout.RoomMax + glm::vec2(kWallThickness, kWallThickness);
     MeshBuilder b;
@@ -114,8 +114,8 @@ GameObject* RoomModels::BuildFloor(GameObject& parent, const SceneLayout& layout
     return Static(parent, "Floor", b);
 }
 
-GameObject* RoomModels::BuildWalls(GameObject& parent, const SceneLayout& layout,
-                                   const RestaurantLayout::DoorLayout& door) {
+GameObject* RoomModels::BuildWalls(GameObject& parent, const RoomLayout& layout,
+                                   const RoomLayout::DoorLayout& door) {
     const glm::vec2 min = layout.RoomMin, max = layout.RoomMax;
     const float h = layout.WallHeight;
     const float outer = kWallThickness;

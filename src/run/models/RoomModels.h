@@ -5,8 +5,7 @@
 // obstacles' way-points. All static. "Floor" and "Wall" are the surfaces the
 // shop restyles.
 #include "platform/core/GameObject.h"
-#include "run/RestaurantLayout.h"
-#include "run/models/SceneLayout.h"
+#include "run/RoomLayout.h"
 
 #include <vector>
 
@@ -14,9 +13,9 @@ namespace Tamri {
 
 class RoomModels {
 public:
-    static platform::GameObject* BuildFloor(platform::GameObject& parent, const SceneLayout& layout);
-    static platform::GameObject* BuildWalls(platform::GameObject& parent, const SceneLayout& layout,
-                                            const RestaurantLayout::DoorLayout& door);
+    static platform::GameObject* BuildFloor(platform::GameObject& parent, const RoomLayout& layout);
+    static platform::GameObject* BuildWalls(platform::GameObject& parent, const RoomLayout& layout,
+                                            const RoomLayout::DoorLayout& door);
     // Null when the layout has no nodes (or way-points) yet.
     static platform::GameObject* BuildWalkway(platform::GameObject& parent, const std::vector<glm::vec3>& nodes);
     static platform::GameObject* BuildWayPoints(platform::GameObject& parent, const std::vector<glm::vec3>& wayPoints);

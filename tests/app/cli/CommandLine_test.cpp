@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 using Tamri::CommandLine;
@@ -33,6 +35,8 @@ TEST(CommandLine, RejectsWrongOptionsAndValuesWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
         {"--nope"}, {"--seconds"}, {"--seconds", "-1"}, {"--seconds", "ten"}, {"--frame-time", "0"},
         {"--seed", "-3"}, {"--seed", "99999999999"}, {"--frame-time", "nan"}, {"--at", "-1"}, {"--screenshot"},
+        {"--seconds", "0"}, {"--screenshot", "room.gif"}, {"--screenshot", "room"}, {"--size", "1280"},
+        {"--size", "1280x"}, {"--size", "x720"}, {"--size", "100x80"}, {"--size", "720x1280"}, {"--size", "1000x800"},
     };
     for (const auto& args : bad) {
         try {
@@ -47,6 +51,17 @@ TEST(CommandLine, RejectsWrongOptionsAndValuesWithAMessage) {
 }  // namespace
 
 namespace {
+
+TEST(CommandLine, AWindowSizeIsAnyLandscapeShapeFromFourByThree) {
+    const std::vector<std::tuple<std::string, int, int>> sizes = {
+        {"1024x768", 1024, 768}, {"1280x720", 1280, 720}, {"2560x1080", 2560, 1080}, {"320x240", 320, 240}};
+    for (const auto& [text, width, height] : sizes) {
+        const Tamri::CommandLine line = Tamri::CommandLine::Parse({"--size", text});
+        EXPECT_EQ(line.width, width) << text;
+        EXPECT_EQ(line.height, height) << text;
+    }
+    EXPECT_EQ(Tamri::CommandLine::Parse({"--screenshot", "a.JPG"}).screenshotFile, "a.JPG");
+}
 
 TEST(CommandLine, AShiftStartsOnRequestAndTheBotImpliesIt) {
     EXPECT_EQ(Tamri::CommandLine::Parse({"--start", "run"}).start, "run");

@@ -138,7 +138,9 @@ TEST_F(Hud, MarkersHangWhereTheCameraShowsTheirPoints) {
     EXPECT_EQ(markers->Bars().Used, 0u);
     ASSERT_TRUE(game.StepUntil([&] { return markers->Scores().Used == 1; }, 5));
     EXPECT_EQ(markers->Faces().Used, 0u);
-    EXPECT_EQ(markers->Scores().Markers[0].Label->GetText(), "+" + std::to_string(screen->GetScore()));
+    // Named, not a temporary: GCC 12 misreads prepending to one as an overlapping copy (-Wrestrict).
+    const std::string score = std::to_string(screen->GetScore());
+    EXPECT_EQ(markers->Scores().Markers[0].Label->GetText(), "+" + score);
     ASSERT_TRUE(game.StepUntil([&] { return markers->Scores().Used == 0; }, 2));
     for (const auto& marker : markers->Scores().Markers) EXPECT_FALSE(marker.Rect->GetGameObject().ActiveSelf());
 }

@@ -6,9 +6,10 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/GlTestContext.h"
 #include "run/CameraRig.h"
-#include "run/RestaurantLayout.h"
-#include "run/models/SceneLayout.h"
+#include "run/RoomLayout.h"
+#include "run/models/ModelParts.h"
 #include "run/models/TableModels.h"
+#include "run/models/WaiterModel.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,8 @@ protected:
         renderer = std::make_unique<platform::Renderer>(game.World());
         renderer->SetOffscreenOutput(kWidth, kHeight);
         const auto text = platform::TextAsset::Load(platform::AssetSource::Default(), "scenes/Restaurant")->Text();
-        room = Tamri::RestaurantLayout::FromJson(text);
-        look = Tamri::SceneLayout::FromJson(text);
+        room = Tamri::RoomLayout::FromJson(text);
+        look = Tamri::RoomLayout::FromJson(text);
     }
 
     void Build(Tamri::Staging staging) {
@@ -54,8 +55,8 @@ protected:
 
     testsupport::Harness game;
     std::unique_ptr<platform::Renderer> renderer;
-    Tamri::RestaurantLayout room;
-    Tamri::SceneLayout look;
+    Tamri::RoomLayout room;
+    Tamri::RoomLayout look;
     Tamri::GameScene scene;
     platform::ObjectIdImage ids;
 };
@@ -154,6 +155,27 @@ TEST_F(GameSceneRender, EveryCameraViewShowsTheRoom) {
             for (int x = 0; x < kWidth; x += 8) drawn += view.At(x, y) != nullptr;
         }
         EXPECT_GT(drawn, (kWidth / 8) * (kHeight / 8) / 2) << name << " shows mostly background";
+    }
+}
+
+// What the waiter carries decides every move, so each carried plate must read
+// at a glance: at 720p it stands at least 14 pixels high and 20 wide.
+TEST_F(GameSceneRender, TheWaitersCarriedPlatesAreBigEnoughToRead) {
+    Build(Tamri::Staging::Sample);
+    for (auto side : {Tamri::Enum::FoodDirection::Left, Tamri::Enum::FoodDirection::Right}) {
+        const GameObject* dish = Tamri::WaiterModel::Hand(*scene.Waiter, side)->Find(Tamri::ModelParts::Dish);
+        ASSERT_TRUE(dish->ActiveInHierarchy());
+        int top = kHeight, bottom = -1, left = kWidth, right = -1;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (!Under(ids.At(x, y), dish)) continue;
+                top = std::min(top, y), bottom = std::max(bottom, y);
+                left = std::min(left, x), right = std::max(right, x);
+            }
+        }
+        const float toHd = 720.0f / kHeight;
+        EXPECT_GE((bottom - top + 1) * toHd, 14.0f) << EnumName(side);
+        EXPECT_GE((right - left + 1) * toHd, 20.0f) << EnumName(side);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Time.h"
 #include "support/Harness.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -136,6 +138,22 @@ TEST_F(RoutineTest, ExceptionEndsTheRoutineAndIsLogged) {
     game.StepFrames(2);
     EXPECT_TRUE(logs.Contains("boom"));
     EXPECT_EQ(game.World().Routines().Count(), 0u);
+}
+
+// Outside a log capture, the escaped exception fails the test that let it
+// through; an ordinary error line does not.
+TEST_F(RoutineTest, AnUnexpectedErrorOutsideALogCaptureFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            host->StartRoutine(host->Throws());
+            game.StepFrames(2);
+        },
+        "[UNEXPECTED ERROR] Message: boom");
+    platform::Log::Error("a plain error line");
+    testsupport::LogCapture logs;
+    host->StartRoutine(host->Throws());
+    game.StepFrames(2);
+    EXPECT_TRUE(logs.Contains("boom")) << "a capture takes the line instead of the guard";
 }
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectFailsClearly) {

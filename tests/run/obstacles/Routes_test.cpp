@@ -1,9 +1,8 @@
 #include "ObstacleFixture.h"
-#include "run/DesignDataError.h"
+#include "data/DesignDataError.h"
 #include "run/Door.h"
 #include "run/PlayerController.h"
-#include "run/RestaurantLayout.h"
-#include "run/WalkwayLayout.h"
+#include "run/RoomLayout.h"
 
 #include <algorithm>
 
@@ -72,7 +71,7 @@ struct Footprint {
     }
 };
 
-Footprint FootprintOf(const Tamri::RestaurantLayout::TableLayout& table) {
+Footprint FootprintOf(const Tamri::RoomLayout::TableLayout& table) {
     constexpr float kChairHalf = 0.25f;
     const glm::vec2 top = table.Type == Enum::Table::Big ? glm::vec2(0.5f, 1.1f) : glm::vec2(0.46f, 0.46f);
     const glm::vec2 centre(table.Position.x, table.Position.z);
@@ -110,7 +109,7 @@ std::vector<std::pair<glm::vec2, glm::vec2>> Legs(const platform::ai::BehaviorSc
 // Obstacles walk between the tables: a figure (its collider is at most 0.35 m
 // across the middle) passes every table with room to spare.
 TEST_F(Routes, RoutesKeepClearOfEveryTable) {
-    const auto layout = Tamri::RestaurantLayout::FromJson(runtest::AssetText("scenes/Restaurant"));
+    const auto layout = Tamri::RoomLayout::FromJson(runtest::AssetText("scenes/Restaurant"));
     constexpr float kClearance = 0.35f + 0.2f;
     for (const auto& [route, pool] : Pools()) {
         for (const auto& [kind, name] : EnumValues<Enum::Obstacle>()) {
@@ -132,8 +131,8 @@ TEST_F(Routes, RoutesKeepClearOfEveryTable) {
 // near him there.
 TEST_F(Routes, RunRoutesCrossTheWaitersLanesAndMenuRoutesPassWideOfHim) {
     const std::string text = runtest::AssetText("scenes/Restaurant");
-    const auto room = Tamri::RestaurantLayout::FromJson(text);
-    const auto walkway = Tamri::WalkwayLayout::FromJson(text, room);
+    const auto room = Tamri::RoomLayout::FromJson(text);
+    const auto& walkway = room;
     constexpr float kObstacleRadius = 0.35f;
     for (const auto& [route, pool] : Pools()) {
         for (const auto& [kind, name] : EnumValues<Enum::Obstacle>()) {
@@ -198,7 +197,7 @@ TEST(RoutesChecks, ABrokenRouteIsRefusedWithWhatIsWrong) {
 TEST(RoutesChecks, TheLayoutNeedsItsWayPointsWithTheDoorAtFourteen) {
     testsupport::Harness game;  // the build's assets
     auto room = nlohmann::json::parse(runtest::AssetText("scenes/Restaurant"));
-    ASSERT_GE(Tamri::RestaurantLayout::FromJson(room.dump()).Waypoints.size(), 15u);
+    ASSERT_GE(Tamri::RoomLayout::FromJson(room.dump()).Waypoints.size(), 15u);
     struct Case {
         nlohmann::json waypoints;
         const char* error;
@@ -221,7 +220,7 @@ TEST(RoutesChecks, TheLayoutNeedsItsWayPointsWithTheDoorAtFourteen) {
             changed["waypoints"] = c.waypoints;
         }
         try {
-            Tamri::RestaurantLayout::FromJson(changed.dump());
+            Tamri::RoomLayout::FromJson(changed.dump());
             ADD_FAILURE() << c.error << " was not reported";
         } catch (const Tamri::DesignDataError& e) {
             EXPECT_THAT(e.what(), ::testing::HasSubstr(c.error));

@@ -5,7 +5,8 @@
 #include "run/ObstacleChild.h"
 #include "run/ObstaclePunk.h"
 #include "run/PlayerController.h"
-#include "run/RunScene.h"
+#include "run/PlayerModel.h"
+#include "app/RunScene.h"
 #include "support/Harness.h"
 
 #include <algorithm>
@@ -81,6 +82,32 @@ TEST_F(WithTheWaiter, APeelMakesHimSlipAndAFrozenPunksPeelIsGoneAtOnce) {
     ASSERT_TRUE(game.StepUntil([&] { return !scene.Player->CanCrash(); }, 1));
     EXPECT_TRUE(Played("SlipUp"));
     EXPECT_FALSE(Played("Crash"));
+}
+
+// Behind the main menu the obstacles walk past the idle waiter: even with
+// one life left, touching him plays no crash, takes no life, ends no run.
+TEST_F(WithTheWaiter, OutsideARunTheIdleWaiterCannotCrash) {
+    for (const bool crashedFirst : {false, true}) {
+        SCOPED_TRACE(crashedFirst ? "left the run while blinking after a crash" : "left the run on his skates");
+        scene.StartShift();
+        if (crashedFirst) {
+            scene.Player->Crash(nullptr, nullptr, false);
+            game.StepSeconds(1.6);
+            ASSERT_TRUE(scene.Player->Model->IsFlickering());
+        }
+        scene.Restaurant->ExitRestaurant();
+        scene.Player->PrepareForMainMenu();
+        scene.Restaurant->PlayerHealth = 1;
+        sounds->ClearStarts();
+        child->Spawn();
+        game.StepSeconds(4);
+        EXPECT_FALSE(Played("Crash"));
+        EXPECT_FALSE(scene.Player->IsMoving());
+        EXPECT_EQ(Lives(), 1);
+        EXPECT_TRUE(scene.Screen->GameOvers().empty());
+        child->RestartTree();
+        scene.Restaurant->ObstaclePooler->ReturnObject(child);
+    }
 }
 
 }  // namespace

@@ -36,6 +36,49 @@ TEST_F(Blueprints, AServedGroupDropsItsBlueprintWhenItsScoreHasRisenAndItIsCount
     EXPECT_TRUE(restaurant->BlueprintPooler->GetAllUsedObjects().empty());
 }
 
+// The last life goes while a served group's score is still rising: its drop
+// is in the result, nothing of the run stays on screen or counts in the next.
+TEST_F(Blueprints, ADropStillOnItsWayWhenTheRunEndsIsInThatRunsResultAndNowhereElse) {
+    data->StageMeta->blueprintspawnchance = {1, 1, 1, 1};
+    data->RestaurantBaseData.BlueprintTypeChances = {{BlueprintType::Life, 1.0f}};
+    FirstTable(Tamri::Enum::Table::Small).SetGroup(GroupType::TeenGirl);
+    game.StepSeconds(1.1);
+    ServeAllWaiting();
+    ASSERT_TRUE(game.StepUntil([&] { return !restaurant->ScoreTextPooler->GetAllUsedObjects().empty(); }, 20));
+    game.StepFrames(2);
+    ASSERT_FALSE(markers->Scores().Markers.empty());
+    restaurant->PlayerHealth = 1;
+    restaurant->DecreaseHealth();
+    ASSERT_EQ(screen->GameOvers().size(), 1u);
+    EXPECT_EQ(screen->GameOvers()[0].Blueprints.at(BlueprintType::Life), 1);
+    EXPECT_TRUE(restaurant->ScoreTextPooler->GetAllUsedObjects().empty());
+    EXPECT_TRUE(restaurant->BlueprintPooler->GetAllUsedObjects().empty());
+    EXPECT_EQ(Played("ShinyBlueprint"), 0) << "nothing shows over the game-over";
+    game.StepSeconds(2);
+    for (const auto& marker : markers->Scores().Markers) EXPECT_FALSE(marker.Rect->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(markers->Blueprints().Markers.empty());
+
+    // The next run starts from nothing, however long the last one's marks would have lasted.
+    restaurant->PlayGame();
+    restaurant->CheckStopRoutine();
+    game.StepSeconds(2);
+    EXPECT_EQ(restaurant->BlueprintCount().at(BlueprintType::Life), 0);
+    EXPECT_TRUE(restaurant->BlueprintPooler->GetAllUsedObjects().empty());
+}
+
+// Leaving from the pause menu settles the marks as well.
+TEST_F(Blueprints, LeavingTheRoomTakesTheFloatingScoresAndBlueprintsAway) {
+    restaurant->ScoreTextPooler->GetObject()->Spawn(40, {0, 0, 0}, nullptr);
+    restaurant->SpawnBlueprint(BlueprintType::Food, {0, 0, 0});
+    game.StepFrames(2);
+    restaurant->ExitRestaurant();
+    game.StepFrames(2);
+    EXPECT_TRUE(restaurant->ScoreTextPooler->GetAllUsedObjects().empty());
+    EXPECT_TRUE(restaurant->BlueprintPooler->GetAllUsedObjects().empty());
+    for (const auto& marker : markers->Scores().Markers) EXPECT_FALSE(marker.Rect->GetGameObject().ActiveSelf());
+    for (const auto& marker : markers->Blueprints().Markers) EXPECT_FALSE(marker.Rect->GetGameObject().ActiveSelf());
+}
+
 TEST_F(Blueprints, DropsFollowTheDrawnTypesAndNeverCountFreeze) {
     data->RestaurantBaseData.BlueprintTypeChances = {{BlueprintType::LuckyDay, 0.1f},
                                                      {BlueprintType::PatientCustomer, 0.3f},

@@ -7,6 +7,8 @@
 #include "run/ObstacleFreeze.h"
 #include "run/ObstaclePooler.h"
 #include "run/PlayerSinglePowerUp.h"
+#include "run/RunOverlays.h"
+#include "run/RunTutorial.h"
 
 namespace {
 
@@ -136,6 +138,19 @@ TEST_F(PowerUps, FreezeHoldsTheWalkingObstacleShakesItsIceBeforeTheEndAndLetsItG
     game.StepSeconds(1.5);
     EXPECT_FALSE(granma.IsFrozen());
     EXPECT_EQ(Played("FreezingField"), 1);
+}
+
+TEST_F(PowerUps, FreezeTellsTheTutorialWithOrWithoutAnObstacle) {
+    std::vector<std::vector<Tamri::Enum::TutorialTrigger>> told;
+    const platform::EventHandle listener = Tamri::RunTutorial::Triggered().Add(
+        [&](Tamri::RunTutorial::Triggers triggers) { told.emplace_back(triggers.begin(), triggers.end()); });
+    restaurant->PowerUpFreeze();
+    Walk(Tamri::Enum::Obstacle::Granpa);
+    restaurant->PowerUpFreeze();
+    restaurant->PowerUpLuckyDay();
+    Tamri::RunTutorial::Triggered().Remove(listener);
+    const std::vector<Tamri::Enum::TutorialTrigger> freeze{Tamri::Enum::TutorialTrigger::FreezeObstacle};
+    EXPECT_EQ(told, (std::vector{freeze, freeze}));
 }
 
 TEST_F(PowerUps, FreezeWithNoObstacleRunsItsTimeAndLeavesALaterOneWalking) {
@@ -274,6 +289,50 @@ TEST_F(PowerUps, TheRemotesOkFiresWhileThePanelIsShown) {
     pressOk();
     EXPECT_TRUE(restaurant->IsGroupFreeze);
     EXPECT_FALSE(PanelShown());
+}
+
+// The tutorial's step and the popups come from the layers above the run.
+TEST_F(PowerUps, TheRemotesOkAsksTheTutorialStepAndThePopupsAboveTheRun) {
+    struct Overlays : Tamri::RunOverlays {
+        bool IsPopupOpen() const override { return popupOpen; }
+        bool IsPopupClosing() const override { return popupClosing; }
+        bool IsLoadingShown() const override { return false; }
+        Tamri::Enum::Interface ActiveInterface() const override { return Tamri::Enum::Interface::Restaurant; }
+        int TutorialStep() const override { return step; }
+        void ShowPause() override {}
+        bool popupOpen = false;
+        bool popupClosing = false;
+        int step = 0;
+    } overlays;
+    restaurant->Overlays = &overlays;
+    platform::ScriptedInput input(game.World());
+    self->User.PowerUp = BlueprintType::LuckyDay;
+    auto firesOnOk = [&] {
+        screen->AddScore(1875);
+        game.StepFrames(1);
+        input.PressButton(platform::GamepadButton::A);
+        game.StepFrames(1);
+        input.ReleaseButton(platform::GamepadButton::A);
+        game.StepFrames(1);
+        const bool fired = restaurant->IsPowerUpRunning();
+        restaurant->CheckStopRoutine();
+        screen->SetPowerUpBar(0);
+        return fired;
+    };
+    self->User.TutorialStatus = static_cast<int>(Tamri::Enum::TutorialStatus::NotYet);
+    overlays.step = 2034;
+    EXPECT_FALSE(firesOnOk());
+    overlays.step = 2035;
+    EXPECT_TRUE(firesOnOk()) << "the tutorial's freeze step";
+    self->User.TutorialStatus = static_cast<int>(Tamri::Enum::TutorialStatus::Done);
+    overlays.popupOpen = true;
+    EXPECT_FALSE(firesOnOk());
+    overlays.popupOpen = false;
+    overlays.popupClosing = true;
+    EXPECT_FALSE(firesOnOk());
+    overlays.popupClosing = false;
+    EXPECT_TRUE(firesOnOk());
+    restaurant->Overlays = nullptr;
 }
 
 TEST_F(PowerUps, TheButtonShowsTheChosenPowerUp) {

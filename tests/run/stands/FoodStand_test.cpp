@@ -8,7 +8,7 @@
 #include "run/FoodStandController.h"
 #include "run/FoodStandModel.h"
 #include "run/RunFixture.h"
-#include "run/models/SceneLayout.h"
+#include "run/RoomLayout.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -29,9 +29,9 @@ protected:
         sounds = backend.get();
         platform::audio::AudioBackend::Install(std::move(backend));
         Tamri::BuildFoodStands(nullptr, *restaurant,
-                               Tamri::SceneLayout::FromJson(runtest::AssetText("scenes/Restaurant")));
-        national = screen->FoodStands[static_cast<size_t>(Side::Left)];
-        international = screen->FoodStands[static_cast<size_t>(Side::Right)];
+                               Tamri::RoomLayout::FromJson(runtest::AssetText("scenes/Restaurant")));
+        national = restaurant->FoodStands[static_cast<size_t>(Side::Left)];
+        international = restaurant->FoodStands[static_cast<size_t>(Side::Right)];
         game.StepFrames(1);
     }
     ~FoodStand() override { platform::audio::AudioBackend::Install(nullptr); }
@@ -145,6 +145,19 @@ TEST_F(FoodStand, TheCookingAnimationRunsAtTheFirstLevelsCookingTimeOverTheCurre
     national->ChangeModel(Food::SotoAyam);
     game.StepFrames(1);
     EXPECT_FLOAT_EQ(national->Model->Animator->GetFloat("Speed"), 0.75f) << "a look shown again keeps the pace";
+}
+
+// A level can start before a stand has shown any look (the run escalates
+// whatever the stands are doing): the first look shown takes the pace up.
+TEST_F(FoodStand, ALevelsPaceSetBeforeTheFirstLookIsKeptForIt) {
+    international->Initialize();
+    ASSERT_EQ(international->Model, nullptr);
+    data->SynchronizeMeta(7);
+    international->SynchronizeCookingSpeed();
+    international->ChangeModel(Food::Pizza);
+    game.StepFrames(1);
+    EXPECT_FLOAT_EQ(international->Model->CookingSpeed(), 0.75f);
+    EXPECT_FLOAT_EQ(international->Model->Animator->GetFloat("Speed"), 0.75f);
 }
 
 // The empty places belong to the stand: a switched look takes them over with

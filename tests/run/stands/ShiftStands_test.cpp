@@ -8,7 +8,7 @@
 #include "run/FoodStandController.h"
 #include "run/FoodStandModel.h"
 #include "run/Restaurant.h"
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ struct ShiftStands : ::testing::Test {
         game.StepFrames(1);
     }
 
-    Tamri::FoodStandController& Stand(Side side) const { return *scene.Screen->FoodStands[static_cast<size_t>(side)]; }
+    Tamri::FoodStandController& Stand(Side side) const { return *scene.Restaurant->FoodStands[static_cast<size_t>(side)]; }
 
     testsupport::Harness game{1.0f / 60.0f};
     Tamri::GameScene view;

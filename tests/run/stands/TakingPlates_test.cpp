@@ -6,7 +6,7 @@
 #include "run/FoodStandModel.h"
 #include "run/NodeCustomer.h"
 #include "run/NodeFoodStand.h"
-#include "run/models/SceneLayout.h"
+#include "run/RoomLayout.h"
 #include "run/walkway/WalkwayFixture.h"
 
 #include <optional>
@@ -24,12 +24,12 @@ class TakingPlates : public walkwaytest::WalkwayFixture {
 protected:
     TakingPlates() {
         Tamri::BuildFoodStands(nullptr, *restaurant,
-                               Tamri::SceneLayout::FromJson(runtest::AssetText("scenes/Restaurant")));
+                               Tamri::RoomLayout::FromJson(runtest::AssetText("scenes/Restaurant")));
         StartShift();
         SoundsPlayed();
     }
 
-    Tamri::FoodStandController& Stand(Hand side) const { return *screen->FoodStands[static_cast<size_t>(side)]; }
+    Tamri::FoodStandController& Stand(Hand side) const { return *restaurant->FoodStands[static_cast<size_t>(side)]; }
     bool PlateShown(Hand side, int place) const {
         return Stand(side).Model->Foods[static_cast<size_t>(place)]->ActiveSelf();
     }

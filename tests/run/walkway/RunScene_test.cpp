@@ -1,5 +1,5 @@
 // The shift a "--start run" mode builds: everything wired, steerable at once.
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 #include "app/GameScreen.h"
 #include "platform/anim/Animator.h"
 #include "platform/input/ScriptedInput.h"
@@ -30,7 +30,8 @@ TEST(RunScene, AShiftBuiltFromTheAssetsIsSteeredBySwipesAtOnce) {
     Tamri::RunScene run = Tamri::RunScene::Build(game.World(), waiter, bin);
     run.StartShift();
     EXPECT_EQ(run.Screen->Player, run.Player);
-    EXPECT_EQ(run.Restaurant->GameScreen, run.Screen);
+    EXPECT_EQ(run.Restaurant->Screen, run.Screen);
+    EXPECT_EQ(run.Restaurant->Player, run.Player);
     EXPECT_EQ(&run.Player->Model->GetGameObject(), waiter) << "the view's waiter rides on the run's";
     EXPECT_TRUE(Tamri::DataSelf::Instance()->User.HasDoneTutorial());
     EXPECT_TRUE(run.Restaurant->IsSwipe);

@@ -13,7 +13,7 @@
 #include "run/RunTutorial.h"
 #include "run/SwipeManager.h"
 #include "run/WalkwayBuilder.h"
-#include "run/WalkwayLayout.h"
+#include "run/RoomLayout.h"
 
 #include <algorithm>
 #include <string>
@@ -31,7 +31,7 @@ protected:
         sounds = backend.get();
         platform::audio::AudioBackend::Install(std::move(backend));
         const std::string text = runtest::AssetText("scenes/Restaurant");
-        walkway = Tamri::WalkwayLayout::FromJson(text, Tamri::RestaurantLayout::FromJson(text));
+        walkway = Tamri::RoomLayout::FromJson(text);
         Tamri::BuildWalkway(*restaurant, walkway);
         player = Tamri::BuildPlayer(nullptr, *restaurant, walkway);
         screen->Player = player;
@@ -107,7 +107,7 @@ protected:
     }
 
     platform::audio::NullAudioBackend* sounds = nullptr;
-    Tamri::WalkwayLayout walkway;
+    Tamri::RoomLayout walkway;
     Tamri::PlayerController* player = nullptr;
     Tamri::SwipeManager* swipes = nullptr;
     platform::ScriptedInput input{game.World()};

@@ -3,10 +3,10 @@
 // broken walkway with the entry that is wrong.
 #include "WalkwayFixture.h"
 
+#include "data/DesignDataError.h"
 #include "platform/physics/BoxCollider.h"
-#include "run/DesignDataError.h"
 #include "run/NodeIntersection.h"
-#include "run/RestaurantLayout.h"
+#include "run/RoomLayout.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,18 +17,18 @@ namespace walkwaytest {
 namespace {
 
 using nlohmann::json;
-using NodeKind = Tamri::WalkwayLayout::NodeKind;
-using NodeLayout = Tamri::WalkwayLayout::NodeLayout;
+using NodeKind = Tamri::RoomLayout::NodeKind;
+using NodeLayout = Tamri::RoomLayout::NodeLayout;
 using Trigger = Enum::TutorialTrigger;
 
-Tamri::WalkwayLayout ReadWalkway(const std::string& text) {
-    return Tamri::WalkwayLayout::FromJson(text, Tamri::RestaurantLayout::FromJson(text));
+Tamri::RoomLayout ReadWalkway(const std::string& text) {
+    return Tamri::RoomLayout::FromJson(text);
 }
 
 struct Room {
     json file = json::parse(runtest::AssetText("scenes/Restaurant"));
-    Tamri::WalkwayLayout walkway = ReadWalkway(file.dump());
-    Tamri::RestaurantLayout tables = Tamri::RestaurantLayout::FromJson(file.dump());
+    Tamri::RoomLayout walkway = ReadWalkway(file.dump());
+    Tamri::RoomLayout tables = Tamri::RoomLayout::FromJson(file.dump());
 
     const NodeLayout& Node(size_t i) const { return walkway.Nodes.at(i); }
     glm::vec3 At(size_t i) const { return Node(i).Area.Position; }
@@ -46,13 +46,13 @@ struct Room {
     }
 };
 
-bool Touches(const glm::vec3& centre, float radius, const Tamri::WalkwayLayout::Volume& volume) {
+bool Touches(const glm::vec3& centre, float radius, const Tamri::RoomLayout::Volume& volume) {
     const glm::vec2 half = volume.Size * 0.5f;
     const glm::vec2 p(centre.x, centre.z), c(volume.Position.x, volume.Position.z);
     return glm::length(p - glm::clamp(p, c - half, c + half)) <= radius;
 }
 
-TEST(WalkwayLayout, TheTopLaneAndTheMiddleLaneAreLaidOutAsTheTutorialWalksThem) {
+TEST(RoomLayout, TheTopLaneAndTheMiddleLaneAreLaidOutAsTheTutorialWalksThem) {
     testsupport::Harness game;
     const Room room;
     for (size_t i : {6, 7, 10, 11, 15, 16}) EXPECT_TRUE(room.IsOpenIntersection(i)) << i;
@@ -100,7 +100,7 @@ TEST(WalkwayLayout, TheTopLaneAndTheMiddleLaneAreLaidOutAsTheTutorialWalksThem) 
 // Straight lanes join at the open intersections; he can turn back anywhere,
 // so a lane he is on is his whole. From his place, every lane an open
 // intersection turns into is his too.
-TEST(WalkwayLayout, EveryTablePlatePlaceAndTheBinCanBeReachedAndEveryLaneEndsInADeadEndByAWall) {
+TEST(RoomLayout, EveryTablePlatePlaceAndTheBinCanBeReachedAndEveryLaneEndsInADeadEndByAWall) {
     testsupport::Harness game;
     const Room room;
     std::set<size_t> reached;
@@ -131,7 +131,7 @@ TEST(WalkwayLayout, EveryTablePlatePlaceAndTheBinCanBeReachedAndEveryLaneEndsInA
     EXPECT_TRUE(bin);
     EXPECT_EQ(reached.size(), room.walkway.Nodes.size()) << "no node lies off the walkway";
     const auto nearWall = [&](const glm::vec3& p) {
-        const Tamri::WalkwayLayout& w = room.walkway;
+        const Tamri::RoomLayout& w = room.walkway;
         return std::min({p.x - w.RoomMin.x, w.RoomMax.x - p.x, p.z - w.RoomMin.y, w.RoomMax.y - p.z}) <= 0.55f;
     };
     for (const auto& [offset, alongX] : lanes) {
@@ -226,7 +226,7 @@ TEST_F(TutorialWalk, TheFirstRunsMovesLeadWhereItsStepsExpect) {
     EXPECT_TRUE(Inside(31));
 }
 
-TEST(WalkwayLayout, ABrokenWalkwayIsRefusedNamingWhatIsWrong) {
+TEST(RoomLayout, ABrokenWalkwayIsRefusedNamingWhatIsWrong) {
     testsupport::Harness game;
     const json room = json::parse(runtest::AssetText("scenes/Restaurant"));
     const std::pair<std::function<void(json&)>, std::string> cases[] = {

@@ -199,6 +199,42 @@ TEST_F(Walkway, ATurnIsKeptForTheNextIntersectionAndOnlyTheLatestCounts) {
     EXPECT_NEAR(player->Model->GetTransform().EulerAngles().y, 90.0f, 0.5f);
 }
 
+// A turn swiped early waits for the next crossing: the table, stand and bin
+// nodes he skates through on the way leave it be.
+TEST_F(Walkway, AKeptTurnPassesTableStandAndBinNodesAndTurnsAtTheNextCrossing) {
+    struct Case {
+        const char* what;
+        glm::vec3 from;
+        Direction course;  // swiped first, from standing facing Left
+        Direction turn;
+        std::vector<size_t> passed;
+        size_t crossing;
+    };
+    const Case cases[] = {
+        {"table 4 on the front lane", walkway.PlayLocation, Direction::Right, Direction::Up, {24}, 25},
+        {"the bin", {-1.3f, 0, 4.1f}, Direction::Right, Direction::Down, {31}, 10},
+        {"both places of stand 1 and table 1", {5.5f, 0, 4.1f}, Direction::Left, Direction::Down, {12, 21, 26}, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartShift();
+        player->GetTransform().SetPosition(c.from);
+        SwipeTowards(c.course);
+        ASSERT_EQ(player->CurrentDirection(), c.course);
+        SwipeTowards(c.turn);
+        const Swipe turn = c.turn == Direction::Up ? Swipe::Up : Swipe::Down;
+        ASSERT_EQ(player->SavedSwipe(), turn);
+        for (size_t node : c.passed) {
+            ASSERT_TRUE(SkateInto(node)) << node;
+            EXPECT_EQ(player->SavedSwipe(), turn) << "still kept inside node " << node;
+        }
+        ASSERT_TRUE(SkateInto(c.crossing));
+        EXPECT_EQ(player->CurrentDirection(), c.turn);
+        EXPECT_FALSE(player->SavedSwipe());
+        EXPECT_EQ(restaurant->PlayerHealth, self->User.GetPlayerHealth()) << "no crash on the way";
+    }
+}
+
 TEST_F(Walkway, AKeptTurnTheNextIntersectionDoesNotListIsForgottenThere) {
     StartShift();
     player->Move(Direction::Left, NodePosition(22));
@@ -284,6 +320,7 @@ TEST_F(Walkway, TheMainMenuAndTheRunPreparationPlaceHimAndTheStopHoldsHim) {
     player->PrepareForMainMenu();
     EXPECT_EQ(player->CurrentDirection(), Direction::Down);
     EXPECT_TRUE(player->IsBusy);
+    EXPECT_FALSE(player->CanCrash()) << "no crash outside a run";
     EXPECT_EQ(player->Speed(), 0.0f);
     EXPECT_TRUE(player->Model->Animator->GetBool("IsIdle"));
     EXPECT_EQ(Position(), walkway.PlayLocation);

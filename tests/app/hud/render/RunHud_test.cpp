@@ -5,10 +5,12 @@
 #include "app/WorldMarkers.h"
 #include "platform/app/Window.h"
 #include "platform/render/Camera.h"
+#include "platform/input/Screen.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UISystem.h"
 #include "run/PlayerCombo.h"
@@ -23,6 +25,10 @@
 #include <memory>
 
 namespace {
+
+bool Overlap(const platform::ui::Rect& a, const platform::ui::Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
@@ -108,9 +114,57 @@ TEST_F(HudRender, AShiftUnderWayShowsItsHudAndItsMarkers) {
     const glm::vec2 score =
         ScreenCentre(*screen->ScoreSliding->GetGameObject().GetComponent<platform::ui::RectTransform>());
     EXPECT_LT(At(score + glm::vec2(-100, 25)).r, 0.35f);
+    // The score pop-up's number stands on a dark backing, not on the bare cream floor.
+    const Tamri::WorldMarkers::Marker& popUp = markers->Scores().Markers[0];
+    const float halfNumber = popUp.Label->PreferredWidth() * 0.5f * popUp.Rect->RootCanvas()->ScaleFactor();
+    for (const float side : {-1.0f, 1.0f}) {
+        const glm::vec4 beside = At(ScreenCentre(*popUp.Rect) + glm::vec2(side * (halfNumber + 6), 0));
+        EXPECT_LT(0.3f * beside.r + 0.59f * beside.g + 0.11f * beside.b, 0.45f) << "beside the number, side " << side;
+    }
     const glm::vec2 bar = ScreenCentre(screen->PowerUpBar->BarImage->GetRectTransform());
     const glm::vec4 fill = At(bar + glm::vec2(-150, 0));
     EXPECT_GT(fill.g, fill.r + 0.3f);
+}
+
+// Every landscape window from 4:3 to 21:9: the camera shows the door, both side
+// walls and the back wall whole, and no HUD panel covers another, leaves the
+// screen or hides a stand's sign.
+TEST_F(HudRender, EveryLandscapeShapeShowsTheWholeRoomUnderAHudThatCoversNoSign) {
+    const std::vector<glm::ivec2> shapes = {{1024, 768}, {1280, 800}, {1280, 720}, {1920, 800}, {2520, 1080}};
+    const std::vector<glm::vec3> roomPoints = {
+        {-8.0f, 0.0f, -3.8f}, {-8.0f, 2.2f, -2.2f},  // the door's frame in the left wall
+        {8.0f, 0.0f, -3.8f},  {-8.0f, 3.0f, 6.5f}, {8.0f, 3.0f, 6.5f},
+    };
+    const std::vector<glm::vec3> signs = {{-3.6f, 3.1f, 5.3f}, {4.05f, 3.1f, 5.3f}};
+    const std::vector<std::string> panels = {"ScorePanel", "LevelPanel", "Lives", "PowerUpBar", "Combo"};
+    auto* canvas = hud->GetComponent<platform::ui::Canvas>();
+    for (const glm::ivec2 shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape.x) + "x" + std::to_string(shape.y));
+        platform::Screen::Set(shape.x, shape.y, 0);
+        renderer->SetOffscreenOutput(shape.x, shape.y);
+        game.StepFrames(1);
+        for (const glm::vec3& point : roomPoints) {
+            const glm::vec3 v = view.MainCamera->WorldToViewportPoint(point);
+            EXPECT_TRUE(v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1)
+                << "(" << point.x << ", " << point.y << ", " << point.z << ") at " << v.x << ", " << v.y;
+        }
+        std::vector<platform::ui::Rect> boxes;
+        const platform::ui::Rect screenRect = canvas->CanvasRect();
+        for (const std::string& name : panels) {
+            const platform::GameObject* object = hud->Find(name);
+            ASSERT_NE(object, nullptr) << name;
+            const auto corners = object->GetComponent<platform::ui::RectTransform>()->CanvasCorners();
+            const platform::ui::Rect box{corners[0], corners[2]};
+            EXPECT_TRUE(screenRect.Contains(box.min) && screenRect.Contains(box.max)) << name << " leaves the screen";
+            for (size_t i = 0; i < boxes.size(); ++i) EXPECT_FALSE(Overlap(box, boxes[i])) << name << " over " << panels[i];
+            for (const glm::vec3& sign : signs) {
+                const glm::vec3 v = view.MainCamera->WorldToViewportPoint(sign);
+                EXPECT_FALSE(box.Contains(canvas->ViewportToCanvas({v.x, v.y}))) << name << " covers a stand's sign";
+            }
+            boxes.push_back(box);
+        }
+    }
+    platform::Screen::Reset();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "run/PlayerController.h"
 #include "run/PlayerModel.h"
 #include "run/Restaurant.h"
-#include "run/RunScene.h"
+#include "app/RunScene.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(StandsRender, ATakenPlateLeavesItsPlaceBareUntilTheRefillLands) {
-    Tamri::FoodStandController& pizza = *scene.Screen->FoodStands[static_cast<size_t>(Side::Right)];
+    Tamri::FoodStandController& pizza = *scene.Restaurant->FoodStands[static_cast<size_t>(Side::Right)];
     GameObject* place = pizza.Model->Foods[1];
     const glm::vec3 dish = place->GetTransform().Position() + glm::vec3(0, 0.04f, 0);
     EXPECT_TRUE(Under(SeenAt(dish), place));

@@ -1,0 +1,26 @@
+#pragma once
+// What the frame shows around the game: the splash scene, the loading screen
+// of the start-up, and "LoadingFront", the blocking overlay of front requests
+// and of the sign-in (a template by address, as the root manager loads it).
+#include "platform/core/World.h"
+
+namespace Tamri {
+class LoadingUI;
+}
+
+namespace Tamri::FramePrefabs {
+
+inline constexpr const char* kLoadingFront = "LoadingFront";
+
+// The loading screen draws over the game screen, the overlay over the popups.
+inline constexpr int kLoadingSortingOrder = 150;
+inline constexpr int kFrontSortingOrder = 200;
+
+void Register();
+
+// The splash scene: its canvas with background, logo and SplashScreen.
+void BuildSplashScene(platform::World& world);
+// The start-up's loading screen, shown.
+LoadingUI& BuildLoadingScreen(platform::World& world);
+
+}  // namespace Tamri::FramePrefabs

@@ -1,0 +1,112 @@
+#include "app/MainMenu.h"
+
+#include "app/GameScreen.h"
+#include "app/UiKit.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "ui/FocusGroup.h"
+#include "ui/SlidingNumber.h"
+
+#include <functional>
+#include <string>
+
+namespace Tamri {
+namespace {
+
+using platform::GameObject;
+using platform::ui::Button;
+using platform::ui::RectTransform;
+using platform::ui::TextAnchor;
+using namespace UiKit;
+
+// A figure at the top left: its icon on a dark pill and a counting number.
+SlidingNumber& Figure(GameObject& menu, const std::string& name, const char* icon, const std::string& caption,
+                      float x) {
+    RectTransform& pill = Box(menu, name, {0, 1}, {0, 1}, {x, -18}, {210, 76});
+    Sliced(pill, "UI_PanelDark", 48);
+    Picture(Box(pill.GetGameObject(), "Icon", {0, 0.5f}, {0.5f, 0.5f}, {38, 0}, {58, 58}), icon);
+    Localize(Label(Box(pill.GetGameObject(), "Caption", {0, 1}, {0, 1}, {74, -6}, {150, 24}), caption, 17,
+                   TextAnchor::MiddleLeft, kCream),
+             caption);
+    auto& number = Label(Box(pill.GetGameObject(), "Number", {0, 0}, {0, 0}, {74, 6}, {146, 44}), "0", 34,
+                         TextAnchor::MiddleLeft, kWhite);
+    auto* sliding = pill.GetGameObject().AddComponent<SlidingNumber>();
+    sliding->Text = &number;
+    return *sliding;
+}
+
+// A round icon button with its caption under it; without an action it is
+// shown greyed: its screen is on its way.
+Button& IconButton(GameObject& parent, const std::string& name, const char* icon, const std::string& caption,
+                   glm::vec2 anchor, glm::vec2 position, std::function<void()> action) {
+    RectTransform& rect = Box(parent, name, anchor, {0.5f, 0.5f}, position, {104, 104});
+    auto& face = Picture(rect, "UI_Circle");
+    face.SetColor({0.16f, 0.10f, 0.07f, 0.85f});
+    face.SetRaycastTarget(true);
+    Picture(Centred(rect.GetGameObject(), "Icon", {0, 4}, {70, 70}), icon);
+    platform::ui::Text& label = ShadowedLabel(rect.GetGameObject(), "Label", caption, 19, {0, -66}, {124, 28});
+    label.SetBestFit(true);
+    label.SetBestFitRange(10, 19);
+    Localize(label, caption);
+    // The shadow follows the label's size.
+    auto& shadow = *rect.GetGameObject().Find("LabelShadow")->GetComponent<platform::ui::Text>();
+    shadow.SetBestFit(true);
+    shadow.SetBestFitRange(10, 19);
+    auto& button = *rect.GetGameObject().AddComponent<Button>();
+    if (action) button.OnClick().AddPersistentListener(std::move(action));
+    else button.SetInteractable(false);
+    return button;
+}
+
+Button& Play(GameObject& menu, GameScreen& screen) {
+    Button& play = CaptionButton(menu, "PlayButton", "UI_ButtonGreen", "MainMenu/Play", {0, 0}, {300, 110});
+    RectTransform& rect = platform::ui::RectTransformOf(play.GetGameObject());
+    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect.SetAnchoredPosition({0, 96});
+    auto* label = play.GetGameObject().Find("Label")->GetComponent<platform::ui::Text>();
+    label->SetBestFitRange(24, 52);
+    label->SetFontSize(52);
+    Localize(*label, "MainMenu/Play");
+    play.OnClick().AddPersistentListener([&screen] { screen.GoToRestaurant(); });
+    return play;
+}
+
+}  // namespace
+
+GameObject* BuildMainMenu(platform::World& world, GameScreen& screen) {
+    GameObject* root = world.CreateObject("MainMenuCanvas");
+    root->AddComponent<platform::ui::Canvas>()->SetSortingOrder(10);
+    GameObject& menu = Fill(*root, kMainMenu).GetGameObject();
+
+    screen.MainMenuCoin = &Figure(menu, "Coins", "Icon_TamriCoin", "MainMenu/Coins", 20);
+    screen.MainMenuScore = &Figure(menu, "BestScore", "UI_Star", "MainMenu/BestScore", 240);
+    Picture(Box(menu, "Logo", {0.5f, 1}, {0.5f, 1}, {0, -10}, {300, 150}), "UI_Logo").SetPreserveAspect(true);
+
+    Button& achievements = IconButton(menu, "AchievementButton", "Achievement_Customers",
+                                      "MainMenu/Achievement", {1, 1}, {-330, -70}, nullptr);
+    Button& leaderboard = IconButton(menu, "LeaderboardButton", "Achievement_SpecialScore",
+                                     "MainMenu/Leaderboard", {1, 1}, {-200, -70},
+                                     [&screen] { screen.ShowGoogleLeaderboard(); });
+    Button& options = IconButton(menu, "OptionsButton", "UI_Toggle_On", "MainMenu/Options", {1, 1},
+                                 {-70, -70}, nullptr);
+    Button& shop = IconButton(menu, "ShopButton", "Upgrade_Food", "MainMenu/Shop", {0.5f, 0},
+                              {-290, 110}, nullptr);
+    Button& play = Play(menu, screen);
+    Button& reward = IconButton(menu, "RewardButton", "UI_RewardBox", "MainMenu/RewardBox", {0.5f, 0},
+                                {290, 110}, nullptr);
+    reward.GetGameObject().SetActive(false);
+    Button& upgrade = IconButton(menu, "UpgradeButton", "Upgrade_Life", "MainMenu/UpgradeRoom", {0.5f, 0},
+                                 {440, 110}, nullptr);
+
+    auto* focus = menu.AddComponent<FocusGroup>();
+    focus->Buttons = {&shop, &play, &reward, &upgrade, &achievements, &leaderboard, &options};
+    focus->SetEnabled(false);
+    screen.DefaultSelector = focus;
+    screen.PlaySelector = &play;
+    screen.Interfaces.push_back({Enum::Interface::MainMenu, &menu});
+    menu.SetActive(false);
+    return root;
+}
+
+}  // namespace Tamri

@@ -1,0 +1,41 @@
+#pragma once
+// The root manager: one persistent object that carries every other manager
+// as a plain component, added in a fixed order when it wakes, and that loads
+// their assets at start (the blocking overlay, the scene data, the popups).
+// Managers whose subsystems are not part of the game yet join this object
+// when they are.
+#include "platform/core/Routine.h"
+#include "platform/core/Singleton.h"
+
+namespace platform {
+class AssetManager;
+class GameObject;
+class WorkerManager;
+}  // namespace platform
+
+namespace Tamri {
+
+class PopupManager;
+class SceneManager;
+
+class Manager : public platform::Singleton<Manager> {
+public:
+    platform::AssetManager* Assets = nullptr;
+    SceneManager* Scene = nullptr;
+    PopupManager* Popup = nullptr;
+    platform::WorkerManager* Worker = nullptr;
+    // The blocking overlay shown while a front request or a sign-in runs.
+    platform::GameObject* FrontLoading = nullptr;
+
+    // Awaited by the game screen's start sequence; true when done.
+    platform::Routine LoadAssetsAsync();
+    bool IsLoaded() const { return loaded_; }
+
+protected:
+    void OnAwake() override;
+
+private:
+    bool loaded_ = false;
+};
+
+}  // namespace Tamri

@@ -1,0 +1,216 @@
+#include "app/PopupPrefabs.h"
+
+#include "app/PopupConflict.h"
+#include "app/PopupConsent.h"
+#include "app/PopupGameOver.h"
+#include "app/PopupInfo.h"
+#include "app/PopupNotification.h"
+#include "app/PopupSelection.h"
+#include "app/Translate.h"
+#include "app/UiKit.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/assets/AssetSource.h"
+#include "platform/assets/Prefab.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "ui/FocusGroup.h"
+
+namespace Tamri::PopupPrefabs {
+namespace {
+
+using platform::GameObject;
+using platform::ui::Button;
+using platform::ui::RectTransform;
+using platform::ui::Text;
+using platform::ui::TextAnchor;
+using namespace UiKit;
+
+constexpr glm::vec2 kButtonSize{200, 70};
+
+struct Frame {
+    GameObject* content;
+};
+
+// The parts every popup shares: the dimming overlay that also keeps taps
+// from the screen below, the card, and the animator that shows and hides them.
+Frame BuildFrame(GameObject& root, PopupBase& popup, glm::vec2 size) {
+    platform::ui::RectTransformOf(root).Stretch();
+    RectTransform& overlay = Fill(root, "Overlay");
+    auto& dim = Picture(overlay, "UI_White");
+    dim.SetColor({0.05f, 0.03f, 0.02f, 0.7f});
+    dim.SetRaycastTarget(true);
+    RectTransform& content = Centred(root, "Content", {0, 0}, size);
+    content.GetGameObject().AddComponent<platform::ui::CanvasGroup>();
+    Sliced(content, "UI_Panel", 48).SetRaycastTarget(true);
+    popup.Overlay = &overlay.GetGameObject();
+    popup.Content = &content.GetGameObject();
+    popup.Animator = root.AddComponent<platform::anim::Animator>();
+    // Popups open over a paused game.
+    popup.Animator->SetUpdateMode(platform::anim::AnimatorUpdateMode::UnscaledTime);
+    popup.Animator->SetController(
+        platform::anim::AnimatorController::Load(platform::AssetSource::Default(), "anim/Popup"));
+    return {&content.GetGameObject()};
+}
+
+Text& Title(GameObject& content, float top) {
+    Text& title = Label(Box(content, "Title", {0.5f, 1}, {0.5f, 1}, {0, top}, {460, 50}), "", 32,
+                        TextAnchor::MiddleCenter, kGold);
+    title.SetBestFit(true);
+    title.SetBestFitRange(18, 32);
+    return title;
+}
+
+Text& Body(GameObject& content, const std::string& name, glm::vec2 position, glm::vec2 size, float fontSize) {
+    Text& body = Label(Centred(content, name, position, size), "", fontSize, TextAnchor::MiddleCenter, kInk);
+    body.SetWrap(true);
+    body.SetBestFit(true);
+    body.SetBestFitRange(14, fontSize);
+    return body;
+}
+
+Text& CaptionOf(Button& button) { return *button.GetGameObject().Find("Label")->GetComponent<Text>(); }
+
+FocusGroup& Focus(GameObject& root, std::vector<Button*> buttons) {
+    auto* focus = root.AddComponent<FocusGroup>();
+    focus->Buttons = std::move(buttons);
+    return *focus;
+}
+
+void BuildInfo(GameObject& root) {
+    auto& popup = *root.AddComponent<PopupInfo>();
+    GameObject& content = *BuildFrame(root, popup, {560, 340}).content;
+    popup.TitleText = &Title(content, -24);
+    popup.InfoText = &Body(content, "Info", {0, 10}, {480, 150}, 28);
+    Button& close = CaptionButton(content, "CloseButton", "UI_ButtonGreen", "", {0, -112}, kButtonSize);
+    close.OnClick().AddPersistentListener([&popup] { popup.PressClose(); });
+    popup.CloseButtonText = &CaptionOf(close);
+    popup.CloseButton = &close;
+    popup.ButtonList = {&close};
+    Focus(root, {&close});
+}
+
+void BuildSelection(GameObject& root) {
+    auto& popup = *root.AddComponent<PopupSelection>();
+    GameObject& content = *BuildFrame(root, popup, PopupSelection::kDefaultBackground).content;
+    popup.Background = &platform::ui::RectTransformOf(content);
+    popup.QuestionText = &Body(content, "Question", {0, 40}, {460, 150}, PopupSelection::kDefaultQuestionSize);
+    popup.Positions = {glm::vec2{-120, -90}, glm::vec2{120, -90}};
+    Button& reject = CaptionButton(content, "RejectButton", "UI_Button", "", popup.Positions[0], kButtonSize);
+    Button& confirm = CaptionButton(content, "ConfirmButton", "UI_ButtonGreen", "", popup.Positions[1], kButtonSize);
+    // Anchored at the card's bottom so that a resized card keeps its buttons inside.
+    for (Button* button : {&reject, &confirm}) {
+        RectTransform& rect = platform::ui::RectTransformOf(button->GetGameObject());
+        rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    }
+    confirm.OnClick().AddPersistentListener([&popup] { popup.PressConfirm(); });
+    reject.OnClick().AddPersistentListener([&popup] { popup.PressReject(); });
+    popup.ConfirmButton = &confirm;
+    popup.RejectButton = &reject;
+    popup.ConfirmText = &CaptionOf(confirm);
+    popup.RejectText = &CaptionOf(reject);
+    // The back key answers no.
+    popup.CloseButton = &reject;
+    popup.ButtonList = {&reject, &confirm};
+    popup.Selectors = &Focus(root, {&reject, &confirm});
+    popup.Selectors->Focus(&confirm);
+}
+
+void BuildNotification(GameObject& root) {
+    auto& popup = *root.AddComponent<PopupNotification>();
+    GameObject& content = *BuildFrame(root, popup, {460, 400}).content;
+    popup.TitleText = &Title(content, -24);
+    RectTransform& glow = Centred(content, "Glow", {0, 40}, {170, 170});
+    Picture(glow, "UI_Star").SetColor({1.0f, 0.9f, 0.5f, 0.6f});
+    popup.Icon = &Picture(Centred(content, "Icon", {0, 40}, {110, 110}), "Icon_TamriCoin");
+    Text& reward = Label(Centred(content, "Reward", {0, -62}, {400, 48}), "", 34, TextAnchor::MiddleCenter, kInk);
+    popup.RewardText = &reward;
+    Button& close = CaptionButton(content, "CloseButton", "UI_ButtonGreen", "", {0, -142}, kButtonSize);
+    close.OnClick().AddPersistentListener([&popup] { popup.PressClose(); });
+    popup.CloseButtonText = &CaptionOf(close);
+    popup.CloseButton = &close;
+    popup.ButtonList = {&close};
+    Focus(root, {&close});
+}
+
+void BuildConflict(GameObject& root) {
+    auto& popup = *root.AddComponent<PopupConflict>();
+    GameObject& content = *BuildFrame(root, popup, {620, 360}).content;
+    Title(content, -24).SetText(Translate("PopupTitle/Conflict"));
+    auto side = [&](const char* name, const std::string& caption, float x, const char* face) -> Button& {
+        Picture(Centred(content, std::string(name) + "Coin", {x - 70, 20}, {56, 56}), "Icon_TamriCoin");
+        Text& coins = Label(Centred(content, std::string(name) + "Coins", {x + 30, 20}, {150, 50}), "", 34,
+                            TextAnchor::MiddleLeft, kInk);
+        (std::string(name) == "Local" ? popup.CoinTextLocal : popup.CoinTextServer) = &coins;
+        return CaptionButton(content, std::string("Button") + name, face, caption, {x, -100}, kButtonSize);
+    };
+    Button& local = side("Local", Translate("Popup/Local"), -150, "UI_Button");
+    Button& server = side("Server", Translate("Popup/Server"), 150, "UI_ButtonGreen");
+    local.OnClick().AddPersistentListener([&popup] { popup.PressLocal(); });
+    server.OnClick().AddPersistentListener([&popup] { popup.PressServer(); });
+    popup.ButtonLocal = &local;
+    popup.ButtonServer = &server;
+    popup.ButtonList = {&local, &server};
+    Focus(root, {&local, &server}).Focus(&server);
+}
+
+void BuildConsent(GameObject& root) {
+    auto& popup = *root.AddComponent<PopupConsent>();
+    GameObject& content = *BuildFrame(root, popup, {600, 360}).content;
+    popup.QuestionText = &Body(content, "Question", {0, 50}, {520, 190}, 28);
+    Button& disagree = CaptionButton(content, "DisagreeButton", "UI_Button", Translate("Consent/No"), {-130, -110}, kButtonSize);
+    Button& agree = CaptionButton(content, "AgreeButton", "UI_ButtonGreen", Translate("Consent/Yes"), {130, -110}, kButtonSize);
+    disagree.OnClick().AddPersistentListener([&popup] { popup.SetConsent(false); });
+    agree.OnClick().AddPersistentListener([&popup] { popup.SetConsent(true); });
+    popup.ButtonList = {&disagree, &agree};
+    Focus(root, {&disagree, &agree}).Focus(&agree);
+}
+
+void BuildGameOver(GameObject& root) {
+    auto& popup = *root.AddComponent<PopupGameOver>();
+    GameObject& content = *BuildFrame(root, popup, {600, 420}).content;
+    Title(content, -24).SetText(Translate("PopupTitle/GameOver"));
+    auto figure = [&](const char* name, const char* icon, float y) -> Text& {
+        Picture(Centred(content, std::string(name) + "Icon", {-120, y}, {64, 64}), icon);
+        return Label(Centred(content, name, {40, y}, {220, 60}), "0", 44, TextAnchor::MiddleLeft, kInk);
+    };
+    popup.ScoreText = &figure("Score", "UI_Star", 90);
+    popup.CoinText = &figure("Coins", "Icon_TamriCoin", 20);
+    popup.BlueprintText = &figure("Blueprints", "Blueprint_Food", -50);
+    Button& menu = CaptionButton(content, "MainMenuButton", "UI_Button", Translate("Popup/MainMenu"), {-130, -150},
+                                 kButtonSize);
+    Button& retry = CaptionButton(content, "RetryButton", "UI_ButtonGreen", Translate("Popup/Retry"), {130, -150},
+                                  kButtonSize);
+    menu.OnClick().AddPersistentListener([&popup] { popup.PressMainMenu(); });
+    retry.OnClick().AddPersistentListener([&popup] { popup.PressRetry(); });
+    popup.MainMenuButton = &menu;
+    popup.RetryButton = &retry;
+    popup.CloseButton = &menu;
+    popup.ButtonList = {&menu, &retry};
+    Focus(root, {&menu, &retry}).Focus(&retry);
+}
+
+void BuildCanvas(GameObject& root) {
+    auto* canvas = root.AddComponent<platform::ui::Canvas>();
+    canvas->SetSortingOrder(kCanvasSortingOrder);
+}
+
+void RegisterMissing(const char* address, platform::Prefab::Builder builder) {
+    if (!platform::Prefab::IsRegistered(address)) platform::Prefab::Register(address, std::move(builder));
+}
+
+}  // namespace
+
+void Register() {
+    RegisterMissing(kCanvas, BuildCanvas);
+    RegisterMissing(kInfo, BuildInfo);
+    RegisterMissing(kSelection, BuildSelection);
+    RegisterMissing(kNotification, BuildNotification);
+    RegisterMissing(kConflict, BuildConflict);
+    RegisterMissing(kConsent, BuildConsent);
+    RegisterMissing(kGameOver, BuildGameOver);
+}
+
+}  // namespace Tamri::PopupPrefabs

@@ -1,0 +1,286 @@
+#include "app/ScriptPlayer.h"
+
+#include "app/GameScreen.h"
+#include "app/LoadingUI.h"
+#include "app/PopupBase.h"
+#include "data/EnumNames.h"
+#include "platform/app/App.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/input/Screen.h"
+#include "platform/services/PlayGames.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "player/DataSelf.h"
+#include "run/Restaurant.h"
+
+#include <map>
+#include <sstream>
+
+namespace Tamri {
+namespace {
+
+using platform::GameObject;
+using platform::InputEvent;
+using platform::InputEventType;
+using platform::KeyCode;
+
+
+// A finger number no real finger uses, and far from the bot's.
+constexpr int kFinger = 2000;
+constexpr float kSwipePixels = 150.0f;
+
+std::string& LastFailureText() {
+    static std::string text;
+    return text;
+}
+
+std::vector<std::string> Split(const std::string& path) {
+    std::vector<std::string> names;
+    std::stringstream stream(path);
+    for (std::string name; std::getline(stream, name, '/');) {
+        if (!name.empty()) names.push_back(name);
+    }
+    return names;
+}
+
+bool EndsWith(const GameObject& object, const std::vector<std::string>& names) {
+    const GameObject* at = &object;
+    for (auto name = names.rbegin(); name != names.rend(); ++name, at = at->Parent()) {
+        if (!at || at->Name() != *name) return false;
+    }
+    return true;
+}
+
+GameObject* Search(GameObject& object, const std::vector<std::string>& names) {
+    if (!object.ActiveInHierarchy()) return nullptr;
+    if (EndsWith(object, names)) return &object;
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        if (GameObject* found = Search(*object.GetChild(i), names)) return found;
+    }
+    return nullptr;
+}
+
+const std::map<std::string, KeyCode>& Keys() {
+    static const std::map<std::string, KeyCode> keys{
+        {"Escape", KeyCode::Escape},   {"Back", KeyCode::Escape},           {"Enter", KeyCode::Return},
+        {"Ok", KeyCode::JoystickButton0}, {"Left", KeyCode::LeftArrow},    {"Right", KeyCode::RightArrow},
+        {"Up", KeyCode::UpArrow},      {"Down", KeyCode::DownArrow},        {"Space", KeyCode::Space},
+    };
+    return keys;
+}
+
+std::optional<glm::vec2> SwipeStep(const std::string& direction) {
+    if (direction == "Up") return glm::vec2(0, 1);
+    if (direction == "Down") return glm::vec2(0, -1);
+    if (direction == "Left") return glm::vec2(-1, 0);
+    if (direction == "Right") return glm::vec2(1, 0);
+    return std::nullopt;
+}
+
+bool PopupShown(const std::string& name) {
+    for (const auto& popup : PopupBase::PopupStack()) {
+        if (popup && popup->IsPopupActive() &&
+            (popup->Title() == name || popup->GetGameObject().Name() == name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LoadingShown(const GameScreen* screen) { return screen && screen->LoadingUI && screen->LoadingUI->IsShown(); }
+
+// The panel the player is looking at: none while the loading screen covers
+// it or the camera is still on its way.
+std::string ScreenName() {
+    if (platform::World::Current().Find("Splash")) return "Splash";
+    const GameScreen* screen = GameScreen::GetInstance();
+    if (LoadingShown(screen)) return "Loading";
+    if (!screen) return "";
+    const GameScreen::Interface* active = screen->GetActiveInterface();
+    return active ? EnumName(active->Type) : "";
+}
+
+std::string TopPopup() {
+    const auto& stack = PopupBase::PopupStack();
+    return stack.empty() || !stack.back() ? "" : stack.back()->Title();
+}
+
+}  // namespace
+
+ScriptPlayer& ScriptPlayer::Attach(platform::World& world, std::vector<ScriptStep> steps) {
+    GameObject* object = world.CreateObject("ScriptPlayer");
+    world.MarkPersistent(*object);
+    return *object->AddComponent<ScriptPlayer>(std::move(steps));
+}
+
+const std::string& ScriptPlayer::LastFailure() { return LastFailureText(); }
+
+std::optional<nlohmann::json> ScriptPlayer::Field(const std::string& name) {
+    const UserData& user = DataSelf::Instance()->User;
+    const GameScreen* screen = GameScreen::GetInstance();
+    if (name == "screen") return ScreenName();
+    if (name == "popup") return TopPopup();
+    if (name == "coins") return user.TamriCoin;
+    if (name == "high_score") return user.HighScore;
+    if (name == "user_id") return user.UserId;
+    if (name == "tutorial_status") return EnumName(static_cast<Enum::TutorialStatus>(user.TutorialStatus));
+    if (name == "signed_in") return platform::PlayGames::Current().IsAuthenticated();
+    if (name == "score") return screen ? screen->GetScore() : 0;
+    if (name == "lives") return screen ? screen->LivesShown() : 0;
+    if (name == "stage_level") return screen && screen->Restaurant ? screen->Restaurant->StageLevel : 0;
+    return std::nullopt;
+}
+
+bool ScriptPlayer::IsShown(const std::string& name) { return PopupShown(name) || ScreenName() == name; }
+
+GameObject* ScriptPlayer::FindByPath(const platform::World& world, const std::string& path) {
+    const std::vector<std::string> names = Split(path);
+    if (names.empty()) return nullptr;
+    for (const auto& root : world.Roots()) {
+        if (GameObject* found = Search(*root, names)) return found;
+    }
+    return nullptr;
+}
+
+void ScriptPlayer::Start() { StartRoutine(Play()); }
+
+platform::Routine ScriptPlayer::Play() {
+    for (size_t i = 0; i < steps_.size() && !failed_; ++i) {
+        const ScriptStep& step = steps_[i];
+        switch (step.Action) {
+            case ScriptStep::Kind::WaitFor: {
+                const double end = platform::Time::UnscaledTime() + step.Seconds;
+                co_await platform::WaitUntil{
+                    [&] { return IsShown(step.Target) || platform::Time::UnscaledTime() >= end; }};
+                if (!IsShown(step.Target)) {
+                    Fail(i, "not shown within " + std::to_string(step.Seconds) + " s (screen '" + ScreenName() +
+                                "', popup '" + TopPopup() + "')");
+                }
+                break;
+            }
+            case ScriptStep::Kind::Tap:
+                co_await Tap(step, i);
+                break;
+            case ScriptStep::Kind::Swipe:
+                co_await Swipe(step, i);
+                break;
+            case ScriptStep::Kind::Key:
+                Key(step, i);
+                co_await platform::NextFrame{};
+                break;
+            case ScriptStep::Kind::Wait:
+                co_await platform::WaitRealtime{static_cast<float>(step.Seconds)};
+                break;
+            case ScriptStep::Kind::Screenshot: {
+                platform::App* app = platform::App::Current();
+                if (!app) {
+                    Fail(i, "no frame is drawn here");
+                    break;
+                }
+                shotDone_ = false;
+                std::string error;
+                bool written = false;
+                app->RequestScreenshot(step.Target, [&](bool ok, const std::string& why) {
+                    written = ok;
+                    error = why;
+                    shotDone_ = true;
+                });
+                co_await platform::WaitUntil{[this] { return shotDone_; }};
+                if (!written) Fail(i, "the picture could not be written: " + error);
+                break;
+            }
+            case ScriptStep::Kind::Expect:
+                Expect(step, i);
+                break;
+        }
+    }
+    End();
+}
+
+platform::Routine ScriptPlayer::Tap(const ScriptStep& step, size_t index) {
+    GameObject* target = FindByPath(GetWorld(), step.Target);
+    if (!target) {
+        Fail(index, "no shown object at that path");
+        co_return;
+    }
+    if (auto* button = target->GetComponent<platform::ui::Button>(); button && !button->IsInteractable()) {
+        Fail(index, "the button is disabled");
+        co_return;
+    }
+    auto* rect = target->GetComponent<platform::ui::RectTransform>();
+    platform::ui::Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+    if (!canvas) {
+        Fail(index, "the object is not on a canvas");
+        co_return;
+    }
+    const auto corners = rect->CanvasCorners();
+    const glm::vec2 point = canvas->CanvasToScreen((corners[0] + corners[2]) * 0.5f);
+    const auto hits = platform::ui::EventSystem::RaycastAll(point, GetWorld());
+    if (hits.empty() || !(hits.front().gameObject == target || hits.front().gameObject->IsChildOf(*target))) {
+        Fail(index, "covered by " + (hits.empty() ? std::string("nothing that takes a tap")
+                                                   : "'" + hits.front().gameObject->Name() + "'"));
+        co_return;
+    }
+    platform::Input::Queue(InputEvent::Finger(InputEventType::FingerDown, kFinger, point));
+    co_await platform::NextFrame{};
+    platform::Input::Queue(InputEvent::Finger(InputEventType::FingerUp, kFinger, point));
+    co_await platform::NextFrame{};
+}
+
+platform::Routine ScriptPlayer::Swipe(const ScriptStep& step, size_t index) {
+    const auto direction = SwipeStep(step.Target);
+    if (!direction) {
+        Fail(index, "a swipe goes Up, Down, Left or Right");
+        co_return;
+    }
+    const glm::vec2 from(platform::Screen::Width() * 0.5f, platform::Screen::Height() * 0.5f);
+    platform::Input::Queue(InputEvent::Finger(InputEventType::FingerDown, kFinger, from));
+    co_await platform::NextFrame{};
+    platform::Input::Queue(InputEvent::Finger(InputEventType::FingerUp, kFinger, from + *direction * kSwipePixels));
+    co_await platform::NextFrame{};
+}
+
+void ScriptPlayer::Key(const ScriptStep& step, size_t index) {
+    auto key = Keys().find(step.Target);
+    if (key == Keys().end()) {
+        Fail(index, "unknown key (Escape, Back, Enter, Ok, Left, Right, Up, Down, Space)");
+        return;
+    }
+    platform::Input::Queue(InputEvent::KeyDown(key->second));
+    platform::Input::Queue(InputEvent::KeyUp(key->second));
+}
+
+void ScriptPlayer::Expect(const ScriptStep& step, size_t index) {
+    for (const auto& [name, expected] : step.Expected.items()) {
+        const auto actual = Field(name);
+        if (!actual) {
+            Fail(index, "no field '" + name + "'");
+            return;
+        }
+        if (*actual != expected) {
+            Fail(index, "'" + name + "' is " + actual->dump() + ", not " + expected.dump());
+            return;
+        }
+    }
+}
+
+void ScriptPlayer::Fail(size_t index, const std::string& why) {
+    if (failed_) return;
+    failed_ = true;
+    failure_ = "script " + steps_[index].Describe(index) + ": " + why;
+    LastFailureText() = failure_;
+    platform::Log::Error(failure_);
+}
+
+void ScriptPlayer::End() {
+    finished_ = true;
+    if (platform::App* app = platform::App::Current()) app->RequestQuit();
+}
+
+}  // namespace Tamri

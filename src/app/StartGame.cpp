@@ -1,0 +1,70 @@
+#include "app/StartGame.h"
+
+#include "app/FramePrefabs.h"
+#include "app/GameScene.h"
+#include "app/GameScreen.h"
+#include "app/MainMenu.h"
+#include "app/RunHud.h"
+#include "app/SceneManager.h"
+#include "data/DesignDataError.h"
+#include "platform/app/App.h"
+#include "platform/app/Paths.h"
+#include "platform/core/Log.h"
+#include "platform/services/PlayGames.h"
+#include "run/Restaurant.h"
+#include "app/RunScene.h"
+
+namespace Tamri {
+namespace {
+
+bool failed = false;
+
+// The local account stands for the phone's game service until the sign-in
+// sequence signs it in itself.
+platform::DesktopPlayGames& LocalPlayGames() {
+    static platform::DesktopPlayGames playGames(platform::Paths::UserData("play-games.json"));
+    return playGames;
+}
+
+void SignInLocally(std::function<void()> onComplete) {
+    LocalPlayGames().SetSignedIn(true);
+    onComplete();
+}
+
+void Build(platform::World& world) {
+    platform::PlayGames::SetCurrent(&LocalPlayGames());
+    GameScene view = GameScene::Build(world, Staging::Run);
+    RunScene run = RunScene::Build(world, view.Waiter, view.Bin, view.StandModels);
+    run.Restaurant->LuckyDayEffect = view.LuckyDayEffect;
+    GameScreen& screen = *run.Screen;
+    platform::GameObject* hud = BuildRunHud(world, screen);
+    screen.Interfaces.push_back({Enum::Interface::Restaurant, hud});
+    BuildMainMenu(world, screen);
+    screen.MainCameraAnimator = view.Rig;
+    view.Rig->Snap(Enum::CameraPosition::MainMenu);
+    screen.LoadingUI = &FramePrefabs::BuildLoadingScreen(world);
+    screen.SetActiveUI(Enum::Interface::Empty);
+    screen.BeginStartUp(SignInLocally);
+}
+
+}  // namespace
+
+void BuildGameScene(platform::World& world) {
+    try {
+        Build(world);
+    } catch (const DesignDataError& e) {
+        platform::Log::Error(e.what());
+        failed = true;
+        if (platform::App* app = platform::App::Current()) app->RequestQuit();
+    }
+}
+
+bool GameSceneFailed() { return failed; }
+
+void StartGame(platform::World& world, FirstScene first) {
+    SceneManager::SetSceneBuilder(Enum::Scene::Splash, FramePrefabs::BuildSplashScene);
+    SceneManager::SetSceneBuilder(Enum::Scene::Game, BuildGameScene);
+    SceneManager::LoadScene(world, first == FirstScene::Splash ? Enum::Scene::Splash : Enum::Scene::Game);
+}
+
+}  // namespace Tamri

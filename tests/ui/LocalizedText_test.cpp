@@ -1,0 +1,83 @@
+#include "ui/LocalizedText.h"
+#include "data/Localization.h"
+#include "platform/assets/AssetSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::GameObject;
+
+struct Translating : ::testing::Test {
+    testsupport::Harness game;
+    Tamri::Localization* localization = GameObject::Create("Localization")->AddComponent<Tamri::Localization>();
+
+    Translating() {
+        Tamri::LocalizationTable table;
+        table.AddLanguage(R"({"Language": "English", "Texts": {"Menu/Play": "Play", "Menu/Shop": "Shop"}})", "en");
+        table.AddLanguage(R"({"Language": "Indonesian", "Texts": {"Menu/Play": "Main"}})", "id");
+        localization->SetTable(std::move(table));
+    }
+
+    platform::ui::Text* Label(const std::string& key) {
+        GameObject* object = GameObject::Create(key);
+        auto* text = object->AddComponent<platform::ui::Text>();
+        object->AddComponent<Tamri::LocalizedText>()->SetKey(key);
+        return text;
+    }
+};
+
+TEST_F(Translating, AMissingKeyShowsAsItselfAndIsLoggedOncePerLanguage) {
+    testsupport::LogCapture logs;
+    EXPECT_EQ(localization->Translate("Menu/Play"), "Play");
+    EXPECT_EQ(localization->Translate("Menu/Nope"), "Menu/Nope");
+    EXPECT_EQ(localization->Translate("Menu/Nope"), "Menu/Nope");
+    ASSERT_TRUE(localization->SetCurrentLanguage("Indonesian"));
+    EXPECT_EQ(localization->Translate("Menu/Shop"), "Menu/Shop");
+    EXPECT_EQ(logs.Count("[LOCALIZATION] No English text for the key Menu/Nope"), 1);
+    EXPECT_EQ(logs.Count("[LOCALIZATION] No Indonesian text for the key Menu/Shop"), 1);
+}
+
+TEST_F(Translating, SwitchingTheLanguageRerendersShownTextsAndHiddenOnesWhenShownAgain) {
+    auto* play = Label("Menu/Play");
+    auto* hidden = Label("Menu/Play");
+    hidden->GetGameObject().SetActive(false);
+    EXPECT_EQ(play->GetText(), "Play");
+    ASSERT_TRUE(localization->SetCurrentLanguage("Indonesian"));
+    EXPECT_EQ(localization->CurrentLanguage(), "Indonesian");
+    EXPECT_EQ(play->GetText(), "Main");
+    hidden->GetGameObject().SetActive(true);
+    EXPECT_EQ(hidden->GetText(), "Main");
+}
+
+TEST_F(Translating, AnUnknownLanguageChangesNothing) {
+    auto* play = Label("Menu/Play");
+    EXPECT_FALSE(localization->SetCurrentLanguage("Klingon"));
+    EXPECT_EQ(localization->CurrentLanguage(), "English");
+    EXPECT_EQ(play->GetText(), "Play");
+}
+
+TEST(LanguageNames, TheDeviceNumberAndTheCommandLineCodeNameAShippedLanguage) {
+    using Tamri::Localization;
+    EXPECT_EQ(Localization::LanguageName(10), "English");
+    EXPECT_EQ(Localization::LanguageName(20), "Indonesian");
+    EXPECT_EQ(Localization::LanguageName(14), "English");  // no texts of its own
+    EXPECT_EQ(Localization::SystemLanguage("Indonesian"), 20);
+    EXPECT_EQ(Localization::SystemLanguage(Localization::LanguageName(10)), 10);
+    EXPECT_EQ(Localization::LanguageOfCode("id"), "Indonesian");
+    EXPECT_EQ(Localization::LanguageOfCode("en"), "English");
+}
+
+TEST_F(Translating, RefreshReadsBothShippedLanguagesFromTheAssets) {
+    platform::AssetSource source;
+    ASSERT_TRUE(source.SetRoot(PLATE_TEST_ASSETS));
+    localization->Refresh(source);
+    EXPECT_EQ(localization->Translate("Popup/Yes"), "Yes");
+    ASSERT_TRUE(localization->SetCurrentLanguage("Indonesian"));
+    EXPECT_EQ(localization->Translate("Popup/Yes"), "Ya");
+}
+
+}  // namespace
