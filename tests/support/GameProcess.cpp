@@ -27,7 +27,7 @@ std::string NextOutputFile() {
 }  // namespace
 
 GameProcess::GameProcess(const std::vector<std::string>& args) : outputFile_(NextOutputFile()) {
-    std::vector<std::string> all{PLATE_EXECUTABLE};
+    std::vector<std::string> all = Program();
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& arg : all) argv.push_back(arg.data());
@@ -38,7 +38,8 @@ GameProcess::GameProcess(const std::vector<std::string>& args) : outputFile_(Nex
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    // The emulator is found on the PATH; the game's own path is absolute.
+    const int failed = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) throw std::runtime_error(std::string("could not start ") + PLATE_EXECUTABLE);
 }
@@ -69,6 +70,20 @@ std::string GameProcess::Output() const {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::vector<std::string> GameProcess::Program() {
+    std::vector<std::string> words;
+    std::istringstream emulator{PLATE_EMULATOR};
+    for (std::string word; emulator >> word;) words.push_back(word);
+    words.push_back(PLATE_EXECUTABLE);
+    return words;
+}
+
+std::string GameProcess::ShellCommand() {
+    std::string command;
+    for (const std::string& word : Program()) command += (command.empty() ? "'" : " '") + word + "'";
+    return command;
 }
 
 int GameProcess::Run(const std::vector<std::string>& args, std::string* output) {

@@ -1,5 +1,7 @@
 // The game driven from outside, as QA drives it: the real executable run
 // headless with a script, its exit status and its report read back.
+#include "support/GameProcess.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -35,7 +37,7 @@ protected:
         const fs::path report = folder / "report.json";
         const fs::path log = folder / "output.txt";
         std::ofstream(script) << steps.dump(1);
-        const std::string command = "./plate-sprint --headless --script " + script.string() + " --report " +
+        const std::string command = testsupport::GameProcess::ShellCommand() + " --headless --script " + script.string() + " --report " +
                                     report.string() + " " + switches + " > " + log.string() + " 2>&1";
         Outcome outcome;
         const int raw = std::system(command.c_str());
