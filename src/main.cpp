@@ -1,11 +1,14 @@
 // plate-sprint: reads the command line, then runs the frame loop.
 #include "autoplay/AutoplayBot.h"
+#include "app/AccountCommand.h"
 #include "app/CommandLine.h"
 #include "app/DataCommand.h"
 #include "app/GameScene.h"
 #include "app/Report.h"
 #include "app/RequiredAssets.h"
 #include "app/ScreenLog.h"
+#include "app/PlayerStorage.h"
+#include "app/SaveCommand.h"
 #include "app/ScriptPlayer.h"
 #include "app/SessionReport.h"
 #include "app/StartGame.h"
@@ -19,7 +22,6 @@
 #include "platform/core/Settings.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
-#include "platform/input/SdlInputSource.h"
 #include "platform/services/AndroidBridge.h"
 #include "platform/ui/UISystem.h"
 #include "app/RunScene.h"
@@ -57,9 +59,15 @@ void ApplySwitches(const Tamri::CommandLine& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "save") {
+        return Tamri::RunSaveCommand(std::vector<std::string>(argv + 2, argv + argc));
+    }
     if (argc >= 2 && std::string(argv[1]) == "data") {
         return Tamri::RunDataCommand(std::vector<std::string>(argv + 2, argv + argc),
                                      platform::Paths::BesideExecutable("assets"));
+    }
+    if (argc >= 2 && std::string(argv[1]) == "account") {
+        return Tamri::RunAccountCommand(std::vector<std::string>(argv + 2, argv + argc));
     }
     Tamri::CommandLine options;
     try {
@@ -78,6 +86,8 @@ int main(int argc, char** argv) {
         if (!platform::Settings::Default().LoadFile(options.settingsFile, &error)) return Fail(error);
     }
     ApplySwitches(options);
+    if (!options.dataDir.empty()) platform::Paths::SetDataDirectory(options.dataDir);
+    const Tamri::PlayerStorage storage(platform::Paths::DataDirectory());
     std::vector<Tamri::ScriptStep> script;
     if (!options.scriptFile.empty()) {
         try {
@@ -111,7 +121,7 @@ int main(int argc, char** argv) {
     bool ran = false;
     {
         platform::World world;
-        platform::SdlInputSource::Attach(app);
+        app.AttachInput();
         platform::Input::Attach(world);
         // Gone before the world and while the GL context still exists.
         platform::ui::UISystem ui(

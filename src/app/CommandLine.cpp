@@ -67,13 +67,15 @@ std::string CheckPictureName(const std::string& file) {
 
 std::string CommandLine::Usage() {
     return "Usage: plate-sprint [options]\n"
+           "       plate-sprint data check [--assets DIR]\n"
+           "       plate-sprint account token [--settings FILE]   print the desktop account's ID token\n"
            "  --help              show this text\n"
            "  --headless          run without a window, with a fixed frame time\n"
            "  --frame-time S      headless frame time in seconds (default 0.016667)\n"
            "  --seconds S         stop after S (> 0) seconds of game time; without it the game runs\n"
            "                      until the window closes or the process gets SIGINT or SIGTERM\n"
            "  --size WxH          window (or headless picture) size in pixels (default 1280x720);\n"
-           "                      landscape from 4:3 to wider"
+           "                      landscape from 4:3 to wider\n"
            "  --seed N            seed the random generator (a replayable run)\n"
            "  --settings FILE     read the settings from FILE\n"
            "  --assets DIR        read the assets from DIR (default: next to the executable)\n"
@@ -91,7 +93,10 @@ std::string CommandLine::Usage() {
            "                      cannot be done); see docs/testing-from-outside.md\n"
            "  --server URL|none   the game-manager server to use, or none (no connection)\n"
            "  --play-services on|off  whether the device has Play services\n"
-           "  --language en|id    the language of the texts\n";
+           "  --language en|id    the language of the texts\n"
+           "  --data-dir DIR      keep the player's records in DIR (default: $XDG_DATA_HOME/plate-sprint,\n"
+           "                      else ~/.local/share/plate-sprint)\n"
+           "Commands: plate-sprint data check ... | plate-sprint save path|export [KEY]|import FILE\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -109,6 +114,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         {"--at", [&](const std::string& v) { line.screenshotAt = ParseNumber("--at", v, false); }},
         {"--script", [&](const std::string& v) { line.scriptFile = v; }},
         {"--server", [&](const std::string& v) { line.server = v; }},
+        {"--data-dir", [&](const std::string& v) { line.dataDir = v; }},
         {"--play-services", [&](const std::string& v) {
              if (v != "on" && v != "off") throw CommandLineError{"--play-services is on or off, not '" + v + "'"};
              line.playServices = v;

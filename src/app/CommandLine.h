@@ -34,6 +34,8 @@ struct CommandLine {
     std::string server;
     std::string playServices;
     std::string language;
+    // Where the player's records are kept, instead of the platform's data folder.
+    std::string dataDir;
 
     // Throws CommandLineError with a message for the user.
     static CommandLine Parse(const std::vector<std::string>& args);

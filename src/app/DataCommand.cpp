@@ -1,5 +1,7 @@
 #include "app/DataCommand.h"
 
+#include "app/RequiredAssets.h"
+
 #include "data/CatalogueFiles.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/assets/Prefab.h"
@@ -38,9 +40,11 @@ int RunDataCommand(const std::vector<std::string>& args, const std::string& defa
     }
     // The models are built by code under their addresses, so they exist once registered.
     RunPrefabs::Register();
-    const auto faults = CheckCatalogueFiles(source, [&source](std::string_view address) {
+    auto faults = CheckCatalogueFiles(source, [&source](std::string_view address) {
         return source.Resolve(address).has_value() || platform::Prefab::IsRegistered(address);
     });
+    // The fonts and sounds the game refuses to start without.
+    if (auto problem = RequiredAssets::FindProblem(source)) faults.push_back(*problem);
     for (const auto& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
     if (faults.empty()) std::printf("The catalogue in %s is sound.\n", assets.c_str());
     return faults.empty() ? 0 : 1;

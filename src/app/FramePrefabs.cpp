@@ -34,10 +34,19 @@ void BuildLoadingFront(GameObject& root) {
     ShadowedLabel(root, "Wait", Translate("Loading/Wait"), 26, {0, -80}, {400, 40});
 }
 
+// A spinner in the top right corner that never takes a tap: the player plays on.
+void BuildLoadingBack(GameObject& root) {
+    root.AddComponent<platform::ui::Canvas>()->SetSortingOrder(kFrontSortingOrder);
+    auto& spinner = Picture(Box(root, "Spinner", {1, 1}, {1, 1}, {-16, -16}, {36, 36}), "UI_Circle");
+    spinner.SetColor({1.0f, 0.84f, 0.3f, 0.8f});
+    spinner.SetRaycastTarget(false);
+}
+
 }  // namespace
 
 void Register() {
     if (!platform::Prefab::IsRegistered(kLoadingFront)) platform::Prefab::Register(kLoadingFront, BuildLoadingFront);
+    if (!platform::Prefab::IsRegistered(kLoadingBack)) platform::Prefab::Register(kLoadingBack, BuildLoadingBack);
 }
 
 void BuildSplashScene(platform::World& world) {

@@ -11,6 +11,8 @@ class LoadingUI;
 namespace Tamri::FramePrefabs {
 
 inline constexpr const char* kLoadingFront = "LoadingFront";
+// The small marker in a corner while requests without an answer action run.
+inline constexpr const char* kLoadingBack = "LoadingBack";
 
 // The loading screen draws over the game screen, the overlay over the popups.
 inline constexpr int kLoadingSortingOrder = 150;

@@ -74,9 +74,11 @@ void GameOverFlow::OnShowPopupGameOver(std::int32_t score, std::int32_t coin, co
 // The server learns the achievement steps of this run alone.
 Json GameOverFlow::Request(std::int32_t score, const Blueprints& blueprints) const {
     std::map<AchievementName, std::int32_t> steps;
-    for (const auto& [name, value] : DataSelf::Instance()->Achievement.Progress) {
-        const auto before = Restaurant->LastAchievementProgress.find(name);
-        steps[name] = value - (before == Restaurant->LastAchievementProgress.end() ? 0 : before->second);
+    if (const auto& achievement = DataSelf::Instance()->Achievement) {
+        for (const auto& [name, value] : achievement->Progress) {
+            const auto before = Restaurant->LastAchievementProgress.find(name);
+            steps[name] = value - (before == Restaurant->LastAchievementProgress.end() ? 0 : before->second);
+        }
     }
     return Json{{"StageLevel", Restaurant->StageLevel},
                 {"Score", score},
@@ -110,9 +112,17 @@ void GameOverFlow::OnConfirmed(const Json& answer) {
     const std::int32_t coin = Int(answer, "TamriCoin");
     const std::int32_t score = Int(answer, "Score");
     const Blueprints blueprints = ReadCounts<BlueprintType>(answer.value("BlueprintCount", Json::object()));
-    UserData& user = DataSelf::Instance()->User;
-    user.TamriCoin = Int(answer, "UserTamriCoin");
-    user.HighScore = Int(answer, "UserHighScore");
+    DataSelf& self = *DataSelf::Instance();
+    if (self.User) {
+        self.User->TamriCoin = Int(answer, "UserTamriCoin");
+        self.User->HighScore = Int(answer, "UserHighScore");
+        for (const auto& [type, stock] : ReadCounts<BlueprintType>(answer.value("UserBlueprintCount", Json::object()))) {
+            if (auto entry = self.User->Upgrade.find(type); entry != self.User->Upgrade.end()) {
+                entry->second.BlueprintAmount = stock;
+            }
+        }
+        self.Save<UserData>();
+    }
     auto show = [this, score, coin, blueprints] { GameOverPopup->Show(score, coin, blueprints); };
     if (data.IsDeviceHasPlayServices && coin > 0 && --data.CrossPromotionAdsCount <= 0) {
         data.CrossPromotionAdsCount = Const::CROSSPROMOTION_ADS_COUNT;
@@ -155,7 +165,12 @@ void GameOverFlow::PopupGameOverShowZero(const Blueprints& blueprints) {
     Blueprints zero;
     for (const auto& [type, count] : blueprints) zero[type] = 0;
     // Back to the progress at the run's start, in place, so the achievements keep their order.
-    auto& progress = DataSelf::Instance()->Achievement.Progress;
+    DataSelf& self = *DataSelf::Instance();
+    if (!self.Achievement) {
+        GameOverPopup->Show(0, 0, zero);
+        return;
+    }
+    auto& progress = self.Achievement->Progress;
     const auto& start = Restaurant->LastAchievementProgress;
     for (auto entry = progress.begin(); entry != progress.end();) {
         const auto before = start.find(entry->first);
@@ -169,6 +184,7 @@ void GameOverFlow::PopupGameOverShowZero(const Blueprints& blueprints) {
     for (const auto& [name, value] : start) {
         if (progress.count(name) == 0) progress[name] = value;
     }
+    self.Save<AchievementData>();
     GameOverPopup->Show(0, 0, zero);
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/LoadingUI.h"
 #include "app/Manager.h"
+#include "server/DeviceTokenStore.h"
+#include "server/RequestManager.h"
 #include "app/PopupBase.h"
 #include "app/PopupGameOver.h"
 #include "app/PopupInfo.h"
@@ -39,8 +41,11 @@ namespace Tamri {
 void GameScreen::BeginStartUp(SignIn signIn) {
     startUpBegun_ = true;
     IsAndroidTv = Helper::IsAndroidTv();
-    Manager::Instance();
-    DataSelf::Instance();
+    Manager& manager = *Manager::Instance();
+    // The player's records post through the game's own channel, which keeps
+    // its refresh token in the device record.
+    DataSelf::Instance()->Request = manager.Request;
+    manager.Request->SetTokenStore(DeviceTokenStore());
     DataStatic::Instance();
     if (MainCameraAnimator) {
         MainCameraAnimator->OnFinishAnimating.Add([this](Enum::CameraPosition) { OnCameraFinishAnimating(); });
@@ -83,6 +88,7 @@ platform::Routine GameScreen::LoadGameOverPopup() {
     PopupGameOver->OnMainMenu = [this] { GoToMainMenu(); };
     PopupGameOver->OnRetry = [this] { GoToRestaurant(); };
     GameOverFlow.Popups = manager.Popup;
+    GameOverFlow.Channel = manager.Request;
     GameOverFlow.GameOverPopup = PopupGameOver;
     GameOverFlow.Restaurant = Restaurant;
     GameOverFlow.IsPlatformLogin = [] { return platform::PlayGames::Current().IsAuthenticated(); };
@@ -162,7 +168,7 @@ void GameScreen::OnCameraFinishAnimating() {
 
 void GameScreen::SetMainMenu() {
     SetActiveUI(Enum::Interface::MainMenu);
-    const UserData& user = DataSelf::Instance()->User;
+    const UserData& user = *DataSelf::Instance()->User;
     if (MainMenuCoin) MainMenuCoin->SetNumber(static_cast<float>(user.TamriCoin));
     if (MainMenuScore) MainMenuScore->SetNumber(static_cast<float>(user.HighScore));
     if (Player) Player->PrepareForMainMenu();

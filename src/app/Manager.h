@@ -7,6 +7,8 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Singleton.h"
 
+#include <memory>
+
 namespace platform {
 class AssetManager;
 class GameObject;
@@ -16,6 +18,8 @@ class WorkerManager;
 namespace Tamri {
 
 class PopupManager;
+class RequestErrorPopups;
+class RequestManager;
 class SceneManager;
 
 class Manager : public platform::Singleton<Manager> {
@@ -24,6 +28,7 @@ public:
     SceneManager* Scene = nullptr;
     PopupManager* Popup = nullptr;
     platform::WorkerManager* Worker = nullptr;
+    RequestManager* Request = nullptr;
     // The blocking overlay shown while a front request or a sign-in runs.
     platform::GameObject* FrontLoading = nullptr;
 
@@ -31,11 +36,15 @@ public:
     platform::Routine LoadAssetsAsync();
     bool IsLoaded() const { return loaded_; }
 
+    Manager();
+    ~Manager() override;
+
 protected:
     void OnAwake() override;
 
 private:
     bool loaded_ = false;
+    std::unique_ptr<RequestErrorPopups> requestPopups_;
 };
 
 }  // namespace Tamri

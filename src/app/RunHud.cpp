@@ -41,6 +41,8 @@ constexpr glm::vec4 kPowerTeal{0.30f, 0.85f, 0.84f, 1.0f};
 constexpr glm::vec4 kShadow{0.20f, 0.10f, 0.05f, 0.8f};
 
 constexpr float kLifeWidth = 52.0f;
+// The canvas width of a 4:3 screen at the reference height.
+constexpr float kNarrowestHudWidth = 960.0f;
 
 RectTransform& Box(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position,
                    glm::vec2 size) {
@@ -220,6 +222,8 @@ void BuildPowerUpPanel(GameObject& hud, GameScreen& screen) {
 GameObject* BuildRunHud(platform::World& world, GameScreen& screen) {
     GameObject* root = world.CreateObject("RunHud");
     auto* canvas = root->AddComponent<platform::ui::Canvas>();
+    // The panels sit apart down to 4:3; a narrower or upright window shrinks them instead.
+    canvas->SetMinimumWidth(kNarrowestHudWidth);
     screen.SetCanvasRect(&canvas->GetRectTransform());
     GameObject* markers = GameObject::Create("WorldMarkers", root);
     platform::ui::RectTransformOf(*markers).Stretch();

@@ -6,6 +6,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/core/Log.h"
 #include "player/DataSelf.h"
 #include "run/FoodStandBuilder.h"
 #include "run/NodeTrashBin.h"
@@ -36,13 +37,40 @@ void LoadRunTables() {
                       StaticStage::FromJson(ReadAsset("StaticStage")), StaticGroup::FromJson(ReadAsset("StaticGroup")));
 }
 
-// Sign-in loads the real profile; a shift started straight away plays as a
-// player past the first-run tutorial, whose run would keep swipes off.
-void StandInProfile() {
-    UserData& user = DataSelf::Instance()->User;
+// The tables the player's records are made from, when the whole catalogue
+// has not been loaded by the start sequence.
+void LoadPlayerTables() {
+    DataStatic& data = *DataStatic::Instance();
+    if (data.IsInitialized()) return;
+    if (data.StaticShop.dataArray.empty()) data.StaticShop = StaticShop::FromJson(ReadAsset("StaticShop"));
+    if (data.StaticUpgrade.dataArray.empty()) data.StaticUpgrade = StaticUpgrade::FromJson(ReadAsset("StaticUpgrade"));
+    if (data.StaticAchievement.dataArray.empty()) {
+        data.StaticAchievement = StaticAchievement::FromJson(ReadAsset("StaticAchievement"));
+    }
+}
+
+// Sign-in loads or makes the player's records; a shift started straight away
+// does what sign-in does without the server: the device's records, else a new
+// player, the device's clock, and a new daily set when the day has changed.
+// It plays as a player past the first-run tutorial, whose run would keep
+// swipes off.
+void StartPlayer() {
+    DataSelf& self = *DataSelf::Instance();
+    if (!self.User) {
+        self.LoadDataFromDevice();
+        if (self.User) {
+            self.CompleteRecords();
+        } else {
+            self.CreateUser("");
+        }
+    }
+    if (!self.Time) self.CreateTime(GameTime::DeviceNow());
+    if (self.Achievement && !self.Achievement->IsOfToday()) {
+        platform::Log::Info("RESET ACHIEVEMENT. " + ToJson(*self.Achievement).dump());
+        self.Achievement->ResetFull();
+    }
+    UserData& user = *self.User;
     if (user.HasNeverPlayedTutorial()) user.TutorialStatus = static_cast<std::int32_t>(Enum::TutorialStatus::Done);
-    user.Inventory.try_emplace(ItemType::StandNational, "SN01");
-    user.Inventory.try_emplace(ItemType::StandInternational, "SI01");
 }
 
 GameScreen* FindOrBuildScreen(platform::GameObject& root) {
@@ -83,7 +111,8 @@ RunScene RunScene::Build(platform::World& world, platform::GameObject* waiterFig
 RunScene RunScene::Build(platform::World& world, const RoomLayout& room, platform::GameObject* waiterFigure,
                          platform::GameObject* binFigure, const StandFigures& standFigures) {
     LoadRunTables();
-    StandInProfile();
+    LoadPlayerTables();
+    StartPlayer();
 
     platform::GameObject* root = world.CreateObject("Run");
     RunScene scene;

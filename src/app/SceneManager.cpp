@@ -1,5 +1,8 @@
 #include "app/SceneManager.h"
 
+#include "data/SceneData.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -37,8 +40,15 @@ void SceneManager::LoadScene(platform::World& world, Enum::Scene scene) {
     });
 }
 
-// The scene data of the catalogue joins the defaults once the catalogue has it.
-platform::Routine SceneManager::LoadAssetAsync(platform::AssetManager&) { co_return; }
+// The scene list is design data; a store without it keeps the defaults (and
+// has logged the miss), a broken one ends the routine with its error.
+platform::Routine SceneManager::LoadAssetAsync(platform::AssetManager& assets) {
+    auto asset = co_await assets.LoadAssetAsync<platform::TextAsset>("SceneData");
+    if (!asset) co_return;
+    const Tamri::SceneData data = Tamri::SceneData::FromJson(asset->Text());
+    sceneData_.LoadingTimeMin = data.LoadingTimeMin;
+    sceneData_.Dictionary = data.Dictionary;
+}
 
 void SceneManager::ChangeScene(Enum::Scene nextScene, std::function<void()> callback) {
     callback_ = std::move(callback);

@@ -122,14 +122,18 @@ ScriptPlayer& ScriptPlayer::Attach(platform::World& world, std::vector<ScriptSte
 const std::string& ScriptPlayer::LastFailure() { return LastFailureText(); }
 
 std::optional<nlohmann::json> ScriptPlayer::Field(const std::string& name) {
-    const UserData& user = DataSelf::Instance()->User;
+    const std::optional<UserData>& user = DataSelf::Instance()->User;
     const GameScreen* screen = GameScreen::GetInstance();
     if (name == "screen") return ScreenName();
     if (name == "popup") return TopPopup();
-    if (name == "coins") return user.TamriCoin;
-    if (name == "high_score") return user.HighScore;
-    if (name == "user_id") return user.UserId;
-    if (name == "tutorial_status") return EnumName(static_cast<Enum::TutorialStatus>(user.TutorialStatus));
+    // Before the records are loaded the profile has no figures to expect.
+    if (name == "coins") return user ? std::optional<nlohmann::json>(user->TamriCoin) : std::nullopt;
+    if (name == "high_score") return user ? std::optional<nlohmann::json>(user->HighScore) : std::nullopt;
+    if (name == "user_id") return user ? std::optional<nlohmann::json>(user->UserId) : std::nullopt;
+    if (name == "tutorial_status") {
+        if (!user) return std::nullopt;
+        return EnumName(static_cast<Enum::TutorialStatus>(user->TutorialStatus));
+    }
     if (name == "signed_in") return platform::PlayGames::Current().IsAuthenticated();
     if (name == "score") return screen ? screen->GetScore() : 0;
     if (name == "lives") return screen ? screen->LivesShown() : 0;

@@ -32,7 +32,7 @@ nlohmann::ordered_json Profile(const UserData& user) {
 void AddSessionToReport(Report& report, const platform::World& world) {
     report.Data()["screens"] = Screens();
     const auto records = world.FindObjectsOfType<DataSelf>(true);
-    if (!records.empty()) report.Data()["profile"] = Profile(records.front()->User);
+    if (!records.empty() && records.front()->User) report.Data()["profile"] = Profile(*records.front()->User);
 }
 
 }  // namespace Tamri

@@ -3,12 +3,16 @@
 #include "app/GameScreen.h"
 #include "data/Helper.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "run/Blueprint.h"
 #include "run/CustomerEmoticon.h"
 #include "run/FoodBalloon.h"
+#include "run/FoodStandController.h"
+#include "run/FoodStandModel.h"
 #include "run/GroupBar.h"
 #include "run/Poolers.h"
 #include "run/Restaurant.h"
@@ -16,7 +20,9 @@
 #include "run/Table.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace Tamri {
 namespace {
@@ -143,6 +149,29 @@ Marker MakeBlueprint(GameObject& root) {
     return marker;
 }
 
+// Where a marker covers the canvas, from its placement (anchored at the centre, unscaled).
+MarkerLayout::Box BoxOf(const RectTransform& rect) {
+    const glm::vec2 size = rect.SizeDelta();
+    const glm::vec2 min = rect.AnchoredPosition() - rect.Pivot() * size;
+    return {min, min + size};
+}
+
+// What an object's mesh covers on the canvas: the box around its bounds' corners.
+MarkerLayout::Box ScreenBox(const platform::Transform& transform, const platform::Mesh& mesh) {
+    const glm::vec3 low = mesh.BoundsMin();
+    const glm::vec3 high = mesh.BoundsMax();
+    MarkerLayout::Box box{glm::vec2(std::numeric_limits<float>::max()),
+                          glm::vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 local((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
+                              (corner & 4) ? high.z : low.z);
+        const glm::vec2 point = Helper::WorldToScreenSpace(transform.TransformPoint(local));
+        box.Min = glm::min(box.Min, point);
+        box.Max = glm::max(box.Max, point);
+    }
+    return box;
+}
+
 void Begin(Layer& layer, size_t& before) {
     before = layer.Used;
     layer.Used = 0;
@@ -207,11 +236,39 @@ void WorldMarkers::Awake() {
 
 void WorldMarkers::LateUpdate() {
     if (!screen_.Restaurant) return;
+    BeginLayout();
     ShowBars();
     ShowBalloons();
     ShowFaces();
     ShowScores();
     ShowBlueprints();
+}
+
+// The stands are kept clear whole: the counter with its ready plates and the
+// board with the stand's dish above it.
+void WorldMarkers::BeginLayout() {
+    const glm::vec2 half = Helper::MainCanvasSize() * 0.5f;
+    layout_.Begin({-half, half});
+    std::swap(placed_, placedBefore_);
+    placed_.clear();
+    for (const FoodStandController* stand : screen_.Restaurant->FoodStands) {
+        if (!stand || !stand->Model) continue;
+        const GameObject& look = stand->Model->GetGameObject();
+        const auto* renderer = look.GetComponent<platform::MeshRenderer>();
+        if (!renderer || !renderer->GetMesh() || !look.ActiveInHierarchy()) continue;
+        layout_.KeepClear(ScreenBox(look.GetTransform(), *renderer->GetMesh()));
+    }
+}
+
+void WorldMarkers::Settle(Marker& marker, const void* owner) {
+    const glm::vec2 wanted = marker.Rect->AnchoredPosition();
+    glm::vec2 previous(0.0f);
+    for (const Placed& before : placedBefore_) {
+        if (before.Owner == owner && before.Wanted == wanted) previous = before.Move;
+    }
+    const glm::vec2 move = layout_.Place(BoxOf(*marker.Rect), previous);
+    if (move != glm::vec2(0.0f)) marker.Rect->SetAnchoredPosition(wanted + move);
+    placed_.push_back({owner, wanted, move});
 }
 
 void WorldMarkers::ShowBars() {
@@ -220,6 +277,7 @@ void WorldMarkers::ShowBars() {
     for (const GroupBar* bar : screen_.Restaurant->GroupBarPooler->GetAllUsedObjects()) {
         if (!Shown(bar)) continue;
         Marker& marker = Take(bars_, bar->WorldPosition());
+        Settle(marker, bar);
         marker.Picture->GetRectTransform().SetSizeWithCurrentAnchors(platform::ui::Axis::Horizontal,
                                                                      (kBarWidth - 2 * kBarRim) * bar->FillAmount());
         marker.Picture->SetColor(bar->Color());
@@ -245,6 +303,7 @@ void WorldMarkers::ShowBalloons() {
         if (!Shown(balloon)) continue;
         Marker& marker = Take(balloons_, balloon->WorldPosition());
         Lean(marker, marker.Rect->AnchoredPosition().x < NearestTableOnScreen(balloon->WorldPosition()).x);
+        Settle(marker, balloon);
         const Enum::Food food = balloon->Food();
         ShowPicture(marker, static_cast<int>(food), [food] { return EnumName(food) + "_Sprite"; });
     }
@@ -257,6 +316,7 @@ void WorldMarkers::ShowFaces() {
     for (const CustomerEmoticon* face : screen_.Restaurant->CustomerEmoticonPooler->GetAllUsedObjects()) {
         if (!Shown(face)) continue;
         Marker& marker = Take(faces_, face->WorldPosition() + glm::vec3(0, kFaceHeight, 0));
+        Settle(marker, face);
         const bool angry = face->IsAngry();
         ShowPicture(marker, face->Emoticon(),
                     [angry] { return std::string(angry ? "UI_Emoticon_Angry" : "UI_Emoticon_Happy"); });

@@ -4,8 +4,10 @@
 // customers, patience bars over tables, faces of leaving customers, the floating
 // score numbers and the dropped blueprints. The run's pooled components hold
 // what each shows; every frame, after the run has moved on, each one shown
-// gets a marker of its kind. Markers are made as the pools grow and are never
-// destroyed, so a warm run makes none.
+// gets a marker of its kind. Bars, balloons and faces are laid out so that
+// none covers another or a food stand. Markers are made as the pools grow and
+// are never destroyed, so a warm run makes none.
+#include "app/MarkerLayout.h"
 #include "platform/core/Component.h"
 
 #include <glm/glm.hpp>
@@ -66,6 +68,16 @@ protected:
     void LateUpdate() override;
 
 private:
+    // Where a marker was moved to last frame, to try first in this one.
+    struct Placed {
+        const void* Owner = nullptr;
+        glm::vec2 Wanted{0.0f};
+        glm::vec2 Move{0.0f};
+    };
+
+    void BeginLayout();
+    // Moves the marker just taken for owner to its free spot on the canvas.
+    void Settle(Marker& marker, const void* owner);
     void ShowBars();
     void ShowBalloons();
     void ShowFaces();
@@ -79,6 +91,9 @@ private:
     Layer faces_;
     Layer scores_;
     Layer blueprints_;
+    MarkerLayout layout_;
+    std::vector<Placed> placed_;
+    std::vector<Placed> placedBefore_;
 };
 
 }  // namespace Tamri

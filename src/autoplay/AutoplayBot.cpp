@@ -79,7 +79,7 @@ void AutoplayBot::FirePowerUp() {
 
 // Each power-up is kept for when it does something.
 bool AutoplayBot::PowerUpHelps() const {
-    switch (DataSelf::Instance()->User.PowerUp) {
+    switch (DataSelf::Instance()->User->PowerUp) {
         case BlueprintType::Freeze: {
             const MoveObstacle* obstacle =
                 Restaurant->ObstaclePooler ? Restaurant->ObstaclePooler->GetUsedObstacle() : nullptr;

@@ -175,17 +175,6 @@ platform::Routine DataStatic::LoadShopAssetsAsync(platform::AssetManager& assets
     }
 }
 
-platform::Routine DataStatic::InitializeRunTablesAsync(platform::AssetManager& assets) {
-    using platform::TextAsset;
-    auto base = ::RestaurantBaseData::FromJson(
-        LoadedText(co_await assets.LoadAssetAsync<TextAsset>("RestaurantBaseData"), "RestaurantBaseData"));
-    auto stage =
-        ::StaticStage::FromJson(LoadedText(co_await assets.LoadAssetAsync<TextAsset>("StaticStage"), "StaticStage"));
-    auto group =
-        ::StaticGroup::FromJson(LoadedText(co_await assets.LoadAssetAsync<TextAsset>("StaticGroup"), "StaticGroup"));
-    SetRunTables(std::move(base), std::move(stage), std::move(group));
-}
-
 void DataStatic::CheckRunTables(const ::StaticStage& stage, const ::StaticGroup& group) {
     if (stage.dataArray.empty()) throw DesignDataError("StaticStage: the table has no rows");
     CheckGroupRows(stage, group);

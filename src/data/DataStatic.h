@@ -75,9 +75,7 @@ public:
     platform::Routine InitializeAsync(platform::AssetManager& assets, const LocalizationTable* localization = nullptr);
     bool IsInitialized() const { return initialized_; }
 
-    // The run's three tables alone, as a shift started without the rest of
-    // the game loads them.
-    platform::Routine InitializeRunTablesAsync(platform::AssetManager& assets);
+    // Whether the run's three tables are set (by InitializeAsync or SetRunTables).
     bool IsRunTablesLoaded() const { return runTablesLoaded_; }
 
     // Checks the tables against each other (the group rows must lie within the

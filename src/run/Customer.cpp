@@ -52,7 +52,7 @@ platform::Routine Customer::EatingRoutine() {
     Plate->Show(true);
     SetTrigger("CheckEat");
     SetBools(true, false);
-    DataSelf::Instance()->Achievement.Add(Enum::GetAchievementFromFood(Food));
+    if (auto& achievement = DataSelf::Instance()->Achievement) achievement->Add(Enum::GetAchievementFromFood(Food));
     co_await platform::WaitSeconds{Group->EatTime()};
     Plate->Show(false);
     SetTrigger("Wait");

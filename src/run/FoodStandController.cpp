@@ -58,7 +58,7 @@ void FoodStandController::Initialize() {
 }
 
 void FoodStandController::Synchronize() {
-    ChangeModel(DataSelf::Instance()->User.GetRestaurantFood(Direction));
+    ChangeModel(DataSelf::Instance()->User->GetRestaurantFood(Direction));
     SynchronizeCookingSpeed();
 }
 

@@ -128,7 +128,7 @@ void Group::ScoreServedGroup() {
     const auto& base = DataStatic::Instance()->RestaurantBaseData;
     const float fill = bar_ ? bar_->FillAmount() : std::clamp(timer_ / WaitTime(), 0.0f, 1.0f);
     float product = base.GetScoreMultiplier(fill) * static_cast<float>(base.GetGroupScore(Type));
-    product = product * DataSelf::Instance()->User.GetUserScoreMultiplier();
+    product = product * DataSelf::Instance()->User->GetUserScoreMultiplier();
     score_ = FloorToInt(product);
     isSpawnBlueprint_ = restaurant_->CheckSpawnBlueprint(timer_ / WaitTime());
 }
@@ -179,9 +179,10 @@ void Group::ShowScore() {
 }
 
 void Group::CountServedGroup() {
-    auto& achievement = DataSelf::Instance()->Achievement;
-    achievement.Add(AchievementName::Customers);
-    achievement.Add(EnumParse<AchievementName>(EnumName(Type)));
+    if (auto& achievement = DataSelf::Instance()->Achievement) {
+        achievement->Add(AchievementName::Customers);
+        achievement->Add(EnumParse<AchievementName>(EnumName(Type)));
+    }
     platform::PlayGames::Current().IncrementAchievement(
         Const::GetGoogleAchievementFromGroupType(Type), 1, [](bool success) {
             platform::Log::Info(std::string("[ACHIEVEMENT] Increment Achievement:") + (success ? "True" : "False"));

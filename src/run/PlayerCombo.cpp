@@ -44,10 +44,11 @@ std::int32_t PlayerCombo::CheckCombo() {
 void PlayerCombo::AdvanceCombo() {
     combo_ = std::min(combo_ + 1, Base().ComboMax);
     const std::int32_t combo = combo_;
-    auto& achievement = DataSelf::Instance()->Achievement;
-    const auto reached = [combo](std::int32_t compare) { return compare == combo; };
-    achievement.Add(AchievementName::Combo, reached, true);
-    achievement.Add(AchievementName::SpecialCombo, reached, true);
+    if (auto& achievement = DataSelf::Instance()->Achievement) {
+        const auto reached = [combo](std::int32_t compare) { return compare == combo; };
+        achievement->Add(AchievementName::Combo, reached, true);
+        achievement->Add(AchievementName::SpecialCombo, reached, true);
+    }
     if (combo_ == Base().ComboMax) {
         platform::PlayGames::Current().ReportProgress(Const::ACHIEVEMENT_X8_COMBO(), 100, [](bool success) {
             platform::Log::Info(std::string("[ACHIEVEMENT] Report Progress:") + (success ? "True" : "False"));

@@ -284,7 +284,7 @@ void PlayerController::ThrowPlate(Direction trashBinDirection) {
     for (auto& [hand, food] : plates) food.reset();
     Model->ThrowFood([this] {
         EndAction();
-        DataSelf::Instance()->Achievement.Add(AchievementName::ThrowFood);
+        if (auto& achievement = DataSelf::Instance()->Achievement) achievement->Add(AchievementName::ThrowFood);
         RunTutorial::CheckTriggerStep({Trigger::ThrowFood});
     });
 }

@@ -34,6 +34,9 @@ public:
     // His collider's radius: the walkway keeps node volumes twice this apart,
     // so that he is never inside two at once.
     static constexpr float kRadius = 0.2f;
+    // How far his drawn figure (arms held out with the plates) reaches from
+    // his centre: the walls he meets stand that far in from the room's.
+    static constexpr float kFigureReach = 0.55f;
 
     PlayerModel* Model = nullptr;
     platform::Rigidbody* Rigidbody = nullptr;

@@ -11,7 +11,7 @@
 namespace Tamri {
 namespace {
 
-UserData& User() { return DataSelf::Instance()->User; }
+UserData& User() { return *DataSelf::Instance()->User; }
 
 }  // namespace
 

@@ -36,7 +36,7 @@ namespace {
 
 const RestaurantBaseData& Base() { return DataStatic::Instance()->RestaurantBaseData; }
 
-UserData& User() { return DataSelf::Instance()->User; }
+UserData& User() { return *DataSelf::Instance()->User; }
 
 }  // namespace
 
@@ -47,7 +47,9 @@ void Restaurant::PlayGame() {
     PlayerHealth = User().GetPlayerHealth();
     leftSideFoodChance = 0.5f;
     LastAchievementProgress.clear();
-    for (const auto& [name, count] : DataSelf::Instance()->Achievement.Progress) LastAchievementProgress[name] = count;
+    if (const auto& achievement = DataSelf::Instance()->Achievement) {
+        for (const auto& [name, count] : achievement->Progress) LastAchievementProgress[name] = count;
+    }
     Statistics = {};
     blueprintCount = {{BlueprintType::LuckyDay, 0},
                       {BlueprintType::PatientCustomer, 0},
@@ -158,8 +160,10 @@ void Restaurant::EndRun() {
     platform::PlayGames::Current().ReportScore(score, Const::LEADERBOARD_HIGHSCORE(), [](bool success) {
         platform::Log::Info(std::string("[LEADERBOARD] Report Score:") + (success ? "True" : "False"));
     });
-    DataSelf::Instance()->Achievement.Add(
-        AchievementName::SpecialScore, [score](std::int32_t compare) { return score >= compare; }, true);
+    if (auto& achievement = DataSelf::Instance()->Achievement) {
+        achievement->Add(
+            AchievementName::SpecialScore, [score](std::int32_t compare) { return score >= compare; }, true);
+    }
     Screen->ShowPopupGameOver(score, coins, blueprintCount);
 }
 

@@ -22,7 +22,9 @@
 namespace Tamri {
 namespace {
 
-AchievementData& Achievement() { return DataSelf::Instance()->Achievement; }
+void CountPowerUp(AchievementName name) {
+    if (auto& achievement = DataSelf::Instance()->Achievement) achievement->Add(name);
+}
 
 }  // namespace
 
@@ -30,7 +32,7 @@ void Restaurant::PowerUpFreeze() {
     EndPowerUp();
     const platform::Ref<MoveObstacle> obstacle = ObstaclePooler->GetUsedObstacle();
     if (obstacle) obstacle->SetFreeze(true);
-    Achievement().Add(AchievementName::Freeze);
+    CountPowerUp(AchievementName::Freeze);
     // Only the obstacle walking now is frozen, and only that one is let go.
     powerUpRoutine = StartRoutine(PowerUpRoutine(Enum::PowerUp::FreezeObstacle, [obstacle] {
         if (obstacle) obstacle->SetFreeze(false);
@@ -48,7 +50,7 @@ void Restaurant::PowerUpLuckyDay() {
         LuckyDayEffect->SetDuration(PowerUpDuration(Enum::PowerUp::LuckyDay));
         LuckyDayEffect->Play();
     }
-    Achievement().Add(AchievementName::LuckyDay);
+    CountPowerUp(AchievementName::LuckyDay);
     isLuckyDay = true;
     powerUpRoutine = StartRoutine(PowerUpRoutine(Enum::PowerUp::LuckyDay, [this] {
         isLuckyDay = false;
@@ -61,7 +63,7 @@ void Restaurant::PowerUpPatientCustomer() {
     EndPowerUp();
     for (Group* group : GroupPooler->GetAllUsedObjects()) group->SetFreeze(true);
     IsGroupFreeze = true;
-    Achievement().Add(AchievementName::PatientCustomer);
+    CountPowerUp(AchievementName::PatientCustomer);
     // Every group in use at the end is let go, those seated meanwhile included.
     powerUpRoutine = StartRoutine(PowerUpRoutine(Enum::PowerUp::PatientCustomer, [this] {
         for (Group* group : GroupPooler->GetAllUsedObjects()) group->SetFreeze(false);

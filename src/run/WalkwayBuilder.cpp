@@ -71,8 +71,12 @@ void BuildWall(GameObject& parent, const char* name, glm::vec2 centre, glm::vec2
     wall->AddComponent<platform::BoxCollider>()->SetSize({size.x, 1.0f, size.y});
 }
 
+// The walls he meets stand in from the drawn ones by what his figure reaches
+// beyond his body, so that skating into a wall stops the figure at it rather
+// than the body, with arms and plates through it.
 void BuildWalls(GameObject& parent, const RoomLayout& walkway) {
-    const glm::vec2 min = walkway.RoomMin, max = walkway.RoomMax;
+    const glm::vec2 inset(PlayerController::kFigureReach - PlayerController::kRadius);
+    const glm::vec2 min = walkway.RoomMin + inset, max = walkway.RoomMax - inset;
     const glm::vec2 middle = (min + max) * 0.5f, size = max - min;
     const float half = kWallThickness * 0.5f;
     GameObject* walls = GameObject::Create("Walls", &parent);

@@ -20,13 +20,13 @@ void LocalizedText::Render() {
 
 void LocalizedText::OnEnable() {
     source_ = Localization::Current();
-    if (source_) listening_ = source_->OnLanguageChanged.Add([this] { Render(); });
+    if (Localization* source = source_.Get()) listening_ = source->OnLanguageChanged.Add([this] { Render(); });
     Render();
 }
 
 void LocalizedText::OnDisable() {
-    if (source_ && source_ == Localization::Current()) source_->OnLanguageChanged.Remove(listening_);
-    source_ = nullptr;
+    if (Localization* source = source_.Get()) source->OnLanguageChanged.Remove(listening_);
+    source_ = {};
     listening_ = {};
 }
 

@@ -5,6 +5,7 @@
 // is shown again.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Object.h"
 
 #include <string>
 
@@ -26,7 +27,8 @@ protected:
 
 private:
     std::string key_;
-    Localization* source_ = nullptr;
+    // The component listened to; it may be gone (or no longer current) by the time this text hides.
+    platform::Ref<Localization> source_;
     platform::EventHandle listening_;
 };
 

@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_F(Autoplay, TheBotPlaysAShiftToGameOverTheReportSaysWhatTheGameCountedAndTheNextShiftFollows) {
-    const std::int32_t lives = Tamri::DataSelf::Instance()->User.GetPlayerHealth();
+    const std::int32_t lives = Tamri::DataSelf::Instance()->User->GetPlayerHealth();
     // Every frame he is on the walkway's lanes: no swipe ever turned him off them.
     const Tamri::AutoplayWalkway walkway(*run.Restaurant, run.Player->PlayLocation, Tamri::Enum::SelectDirection::Left);
     double offTheWalkway = 0;

@@ -25,7 +25,7 @@ struct Groups : runtest::RunFixture {
         restaurant->Queue.clear();
         for (auto name : {AchievementName::Customers, AchievementName::TeenBoy, AchievementName::Couple,
                           AchievementName::WesternFood, AchievementName::IndonesianFood}) {
-            self->Achievement.Activate(name, {1, 100});
+            testsupport::ActivateAchievement(name, 1, 100);
         }
     }
 
@@ -134,7 +134,7 @@ TEST_F(Groups, ABarOfExactlyThreeQuartersScoresWithTheSecondFactor) {
 TEST_F(Groups, ScoreFactorsAreMultipliedInSinglePrecision) {
     // 2.0 x 40 x 1.05f is 84 in single precision, 83 when formed in double;
     // 1.5 x 40 x 1.05f is 62, one below the exact 63.
-    self->User.FoodMultiplier = 1.05f;
+    testsupport::SetUpgradeEffect(BlueprintType::Food, 1.05f);
     Group& first = Seat(GroupType::TeenBoy);
     WaitForOrders();
     Serve(first, 0);
@@ -163,7 +163,7 @@ TEST_F(Groups, AServedGroupEatsStandsUpAndScoresThreeSecondsLater) {
         EXPECT_EQ(dishModel.Object->ActiveSelf(), dishModel.Type == dish);
     }
     const auto food = dish == Enum::Food::NasiGoreng ? AchievementName::IndonesianFood : AchievementName::WesternFood;
-    EXPECT_EQ(self->Achievement.Progress[food], 1);
+    EXPECT_EQ(self->Achievement->Progress[food], 1);
     game.StepSeconds(4.0);  // TeenBoy eats 4 s at level 1
     EXPECT_FALSE(member.Plate->IsShown());
     ASSERT_NE(member.Emoticon, nullptr);
@@ -178,8 +178,8 @@ TEST_F(Groups, AServedGroupEatsStandsUpAndScoresThreeSecondsLater) {
     const Tamri::ScoreText* text = restaurant->ScoreTextPooler->GetAllUsedObjects()[0];
     EXPECT_EQ(text->Text(), "80");
     EXPECT_EQ(text->WorldPosition(), table->GetTransform().Position());
-    EXPECT_EQ(self->Achievement.Progress[AchievementName::Customers], 1);
-    EXPECT_EQ(self->Achievement.Progress[AchievementName::TeenBoy], 1);
+    EXPECT_EQ(self->Achievement->Progress[AchievementName::Customers], 1);
+    EXPECT_EQ(self->Achievement->Progress[AchievementName::TeenBoy], 1);
     // Without a setting the achievement id is the constant's own name.
     EXPECT_EQ(playGames.CountCalls(platform::DesktopPlayGames::CallKind::Increment, "ACHIEVEMENT_SINGLE_EXPERT"), 1);
     EXPECT_TRUE(logs.Contains("[ACHIEVEMENT] Increment Achievement:True"));
@@ -245,7 +245,7 @@ TEST_F(Groups, PatienceRunningOutWhileOneEatsStandsAllUpAndCostsALifeLater) {
     EXPECT_EQ(screen->GetScore(), 0);
     EXPECT_EQ(screen->PlayerCombo->Combo(), 0);  // the combo was not touched
     EXPECT_EQ(couple.Score(), 0);
-    EXPECT_EQ(self->Achievement.Progress[AchievementName::Customers], 0);
+    EXPECT_EQ(self->Achievement->Progress[AchievementName::Customers], 0);
     EXPECT_TRUE(UsedGroups().empty());
     EXPECT_EQ(UsedFaces(), 0u);
     EXPECT_TRUE(restaurant->GroupBarPooler->GetAllUsedObjects().empty());
@@ -261,7 +261,7 @@ TEST_F(Groups, AServedGroupScoringNothingCountsForNothing) {
     EXPECT_EQ(screen->GetScore(), 0);
     EXPECT_EQ(screen->PlayerCombo->Combo(), 0);
     EXPECT_TRUE(restaurant->ScoreTextPooler->GetAllUsedObjects().empty());
-    EXPECT_EQ(self->Achievement.Progress[AchievementName::Customers], 0);
+    EXPECT_EQ(self->Achievement->Progress[AchievementName::Customers], 0);
     EXPECT_TRUE(playGames.Calls().empty());
     EXPECT_EQ(restaurant->PlayerHealth, 3);
 }
@@ -270,7 +270,7 @@ TEST_F(Groups, TheWorkedExampleOfTheScoreRule) {
     // Group score 100, bar 0.6 (factor 1.5), user factor 1.25: 187; third of a combo (1.5): 280.
     SetBaseScore(GroupType::Couple, 100);
     data->RestaurantBaseData.ComboScoreMultipliers = {1.0f, 1.2f, 1.5f, 1.8f, 2.0f, 2.2f, 2.5f, 3.0f};
-    self->User.FoodMultiplier = 1.25f;
+    testsupport::SetUpgradeEffect(BlueprintType::Food, 1.25f);
     Group& couple = Seat(GroupType::Couple);
     WaitForOrders();
     couple.Bar()->ShowValue(0.6f);

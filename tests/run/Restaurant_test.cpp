@@ -2,6 +2,8 @@
 #include "data/DesignDataError.h"
 #include "platform/core/Time.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "run/Blueprint.h"
 #include "run/Door.h"
 #include "run/GroupBar.h"
@@ -37,7 +39,7 @@ struct Run : runtest::RunFixture {
 };
 
 TEST_F(Run, PlayGameStartsAtLevelOneWithTheProfilesLives) {
-    self->Achievement.Activate(AchievementName::Couple, {1, 5});
+    testsupport::ActivateAchievement(AchievementName::Couple, 1, 5);
     restaurant->Door->OpenDoor();
     restaurant->PlayGame();
     EXPECT_EQ(restaurant->StageLevel, 1);
@@ -51,7 +53,7 @@ TEST_F(Run, PlayGameStartsAtLevelOneWithTheProfilesLives) {
     EXPECT_FALSE(restaurant->BlueprintCount().contains(BlueprintType::Freeze));
     EXPECT_FLOAT_EQ(restaurant->LeftSideFoodChance(), 0.5f);
     // The progress is copied, not shared.
-    self->Achievement.Progress[AchievementName::Couple] = 4;
+    self->Achievement->Progress[AchievementName::Couple] = 4;
     EXPECT_EQ(restaurant->LastAchievementProgress.at(AchievementName::Couple), 0);
     EXPECT_TRUE(restaurant->IsGroupSpawning());
 }
@@ -159,7 +161,7 @@ TEST_F(Run, OrdersDriftBackTowardsTheSideNotChosen) {
 }
 
 TEST_F(Run, TheFirstTutorialOrdersOnlyFromTheRightStand) {
-    self->User.TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
+    self->User->TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
     restaurant->PlayGame();
     bool drifted = false;
     for (int i = 0; i < 50; ++i) {
@@ -170,8 +172,8 @@ TEST_F(Run, TheFirstTutorialOrdersOnlyFromTheRightStand) {
 }
 
 TEST_F(Run, TheLastLifeEndsTheRunWithCoinsOfATenthOfTheScore) {
-    self->User.LifeMultiplier = 1.9f;
-    self->Achievement.Activate(AchievementName::SpecialScore, {1000, 1});
+    testsupport::SetUpgradeEffect(BlueprintType::Life, 1.9f);
+    testsupport::ActivateAchievement(AchievementName::SpecialScore, 1000, 1);
     testsupport::LogCapture logs;
     restaurant->PlayGame();
     EXPECT_EQ(restaurant->PlayerHealth, 1);
@@ -192,7 +194,7 @@ TEST_F(Run, TheLastLifeEndsTheRunWithCoinsOfATenthOfTheScore) {
     // Without a setting the leaderboard id is the constant's own name.
     EXPECT_EQ(playGames.CountCalls(platform::DesktopPlayGames::CallKind::Score, "LEADERBOARD_HIGHSCORE"), 1);
     EXPECT_TRUE(logs.Contains("[LEADERBOARD] Report Score:True"));
-    EXPECT_EQ(self->Achievement.Progress[AchievementName::SpecialScore], 1);
+    EXPECT_EQ(self->Achievement->Progress[AchievementName::SpecialScore], 1);
     // Lives lost after the end change nothing more.
     restaurant->DecreaseHealth();
     EXPECT_EQ(restaurant->PlayerHealth, -1);
@@ -200,12 +202,12 @@ TEST_F(Run, TheLastLifeEndsTheRunWithCoinsOfATenthOfTheScore) {
 }
 
 TEST_F(Run, ASpecialScoreBelowItsMarkIsNotCounted) {
-    self->User.LifeMultiplier = 1;
-    self->Achievement.Activate(AchievementName::SpecialScore, {1000, 1});
+    testsupport::SetUpgradeEffect(BlueprintType::Life, 1);
+    testsupport::ActivateAchievement(AchievementName::SpecialScore, 1000, 1);
     restaurant->PlayGame();
     screen->SetScore(999);
     restaurant->DecreaseHealth();
-    EXPECT_EQ(self->Achievement.Progress[AchievementName::SpecialScore], 0);
+    EXPECT_EQ(self->Achievement->Progress[AchievementName::SpecialScore], 0);
 }
 
 TEST_F(Run, LeavingTheRoomGivesEverythingBackToItsPool) {
@@ -270,7 +272,7 @@ TEST_F(Run, SwipesConnectWhenTheRoomIsReadyExceptInTheFirstTutorial) {
     restaurant->OnFinishPrepareRestaurant();
     EXPECT_TRUE(restaurant->IsSwipe);
     restaurant->SetSwipeDetected(false);
-    self->User.TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
+    self->User->TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
     restaurant->OnFinishPrepareRestaurant();
     EXPECT_FALSE(restaurant->IsSwipe);
 }
@@ -292,10 +294,50 @@ TEST_F(Run, TheBackKeyPausesOnlyARunningShiftOutsideTheFirstTutorial) {
     restaurant->PlayerHealth = 0;  // the game-over popup
     EXPECT_FALSE(restaurant->ShouldOpenPause(open));
     restaurant->PlayerHealth = 2;
-    self->User.TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
+    self->User->TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
     EXPECT_FALSE(restaurant->ShouldOpenPause(open));
-    self->User.TutorialStatus = static_cast<int>(Enum::TutorialStatus::Intro);
+    self->User->TutorialStatus = static_cast<int>(Enum::TutorialStatus::Intro);
     EXPECT_TRUE(restaurant->ShouldOpenPause(open));
+}
+
+// Where the door's leaf is, along the room's x (the door is in the left wall):
+// the least and most of its vertices as drawn now.
+std::pair<float, float> LeafSpan(const Tamri::Door& door) {
+    const platform::GameObject* leaf = door.GetGameObject().Find("Hinge/Leaf");
+    const auto* renderer = leaf->GetComponent<platform::MeshRenderer>();
+    std::pair<float, float> span{1e9f, -1e9f};
+    for (const auto& vertex : renderer->GetMesh()->Vertices()) {
+        const float x = leaf->GetTransform().TransformPoint(vertex.position).x;
+        span = {std::min(span.first, x), std::max(span.second, x)};
+    }
+    return span;
+}
+
+// An obstacle comes in: the leaf swings open into the room, clear of the wall
+// behind it at every frame, and back shut into its frame.
+TEST_F(Run, TheDoorSwingsOpenIntoTheRoomAndShutIntoItsFrame) {
+    const float wall = restaurant->Door->GetTransform().Position().x;  // the wall's inner face
+    constexpr float kWallThickness = 0.25f;
+    auto [closedFrom, closedTo] = LeafSpan(*restaurant->Door);
+    EXPECT_GT(closedFrom, wall - kWallThickness);
+    EXPECT_LT(closedTo, wall + 0.15f) << "shut, the leaf lies in its frame";
+    float reach = wall, behind = wall;
+    auto watch = [&] {
+        const auto [from, to] = LeafSpan(*restaurant->Door);
+        reach = std::max(reach, to);
+        behind = std::min(behind, from);
+        return false;
+    };
+    restaurant->Door->OpenDoor();
+    game.StepUntil(watch, 1.0);
+    EXPECT_GT(LeafSpan(*restaurant->Door).second, wall + 1.2f) << "open, it stands out into the room";
+    restaurant->Door->CloseDoor();
+    game.StepUntil(watch, 1.0);
+    EXPECT_GE(behind, closedFrom - 1e-3f) << "never further out than shut in its frame";
+    EXPECT_GT(reach, wall + 1.2f);
+    const auto [shutFrom, shutTo] = LeafSpan(*restaurant->Door);
+    EXPECT_NEAR(shutFrom, closedFrom, 1e-3f);
+    EXPECT_NEAR(shutTo, closedTo, 1e-3f);
 }
 
 // The back key as a player presses it: until the pause popup exists, the
@@ -324,10 +366,10 @@ TEST_F(Run, TheBackKeyPausesARunningShiftAndPressedAgainResumesIt) {
     EXPECT_LT(teen.Timer(), patience);
 
     // Not in the first tutorial, not at the game over, not outside a run.
-    self->User.TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
+    self->User->TutorialStatus = static_cast<int>(Enum::TutorialStatus::NotYet);
     back();
     EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
-    self->User.TutorialStatus = static_cast<int>(Enum::TutorialStatus::Done);
+    self->User->TutorialStatus = static_cast<int>(Enum::TutorialStatus::Done);
     restaurant->ExitRestaurant();
     back();
     EXPECT_EQ(platform::Time::TimeScale(), 1.0f);

@@ -17,6 +17,7 @@
 #include "run/RestaurantBuilder.h"
 #include "run/Table.h"
 #include "support/Harness.h"
+#include "support/PlayerRecords.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -42,8 +43,8 @@ protected:
                            StaticStage::FromJson(AssetText("StaticStage")),
                            StaticGroup::FromJson(AssetText("StaticGroup")));
         self = Tamri::DataSelf::Instance();
-        self->User.TutorialStatus = static_cast<int>(Tamri::Enum::TutorialStatus::Done);
-        self->User.Inventory = {{ItemType::StandNational, "SN01"}, {ItemType::StandInternational, "SI01"}};
+        testsupport::NewPlayer();
+        self->User->Inventory = {{ItemType::StandNational, "SN01"}, {ItemType::StandInternational, "SI01"}};
         platform::GameObject* screenObject = platform::GameObject::Create("GameScreen");
         screen = screenObject->AddComponent<Tamri::GameScreen>();
         screen->PlayerCombo = screenObject->AddComponent<Tamri::PlayerCombo>();

@@ -2,6 +2,7 @@
 #include "data/DesignDataError.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/Random.h"
+#include "run/RunPrefabs.h"
 
 #include <nlohmann/json.hpp>
 
@@ -63,9 +64,10 @@ struct TuningData : ::testing::Test {
 };
 
 TEST_F(TuningData, TheBuildsTablesLoadByAddressAndSelectLevelOne) {
+    Tamri::RunPrefabs::Register();  // the catalogue's looks are built by code
     auto* assets = platform::GameObject::Create("assets")->AddComponent<platform::AssetManager>();
-    data->StartRoutine(data->InitializeRunTablesAsync(*assets));
-    ASSERT_TRUE(game.StepUntil([&] { return data->IsRunTablesLoaded(); }, 1.0));
+    data->StartRoutine(data->InitializeAsync(*assets));
+    ASSERT_TRUE(game.StepUntil([&] { return data->IsInitialized(); }, 1.0));
     EXPECT_EQ(data->Stage().stage, 1);
     EXPECT_EQ(data->GroupMeta.size(), 5u);
     EXPECT_EQ(data->RestaurantBaseData.GetGroupScore(GroupType::Family), 160);
@@ -75,10 +77,10 @@ TEST_F(TuningData, AMissingTableStopsTheLoadWithItsErrorAndKeepsTheTablesBefore)
     platform::AssetSource empty;  // no index: nothing can be loaded
     auto* assets = platform::GameObject::Create("assets")->AddComponent<platform::AssetManager>(empty);
     testsupport::LogCapture logs;
-    data->StartRoutine(data->InitializeRunTablesAsync(*assets));
+    data->StartRoutine(data->InitializeAsync(*assets));
     game.StepFrames(5);
     EXPECT_FALSE(data->IsRunTablesLoaded());
-    EXPECT_TRUE(logs.Contains("RestaurantBaseData: the asset could not be loaded"));
+    EXPECT_TRUE(logs.Contains("GameInitData: the asset could not be loaded"));
     EXPECT_EQ(data->StageMeta, nullptr);
 }
 

@@ -53,6 +53,15 @@ TEST_F(Translating, SwitchingTheLanguageRerendersShownTextsAndHiddenOnesWhenShow
     EXPECT_EQ(hidden->GetText(), "Main");
 }
 
+TEST_F(Translating, AGoneTextStopsListeningEvenAfterAnotherComponentTookOver) {
+    auto* play = Label("Menu/Play");
+    ASSERT_EQ(localization->OnLanguageChanged.Count(), 1u);
+    GameObject::Create("Other")->AddComponent<Tamri::Localization>();  // now the current one
+    GameObject::DestroyImmediate(&play->GetGameObject());
+    EXPECT_EQ(localization->OnLanguageChanged.Count(), 0u);
+    localization->SetCurrentLanguage("Indonesian");  // would reach the gone text otherwise
+}
+
 TEST_F(Translating, AnUnknownLanguageChangesNothing) {
     auto* play = Label("Menu/Play");
     EXPECT_FALSE(localization->SetCurrentLanguage("Klingon"));

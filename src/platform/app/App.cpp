@@ -1,9 +1,11 @@
 #include "platform/app/App.h"
 
 #include "platform/app/Window.h"
+#include "platform/audio/AudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/Time.h"
+#include "platform/input/SdlInputSource.h"
 #include "platform/render/Renderer.h"
 
 #include <SDL.h>
@@ -62,6 +64,7 @@ double Seconds(std::chrono::steady_clock::time_point from) {
 
 App::App(AppConfig config) : config_(std::move(config)) {
     current = this;
+    audio::AudioBackend::SetHeadless(config_.headless);
     if (config_.headless) stopSignals_ = std::make_unique<StopSignals>();
 }
 
@@ -70,6 +73,14 @@ App::~App() {
     window_.reset();
     SDL_Quit();
     if (current == this) current = nullptr;
+    audio::AudioBackend::SetHeadless(false);
+}
+
+void App::AttachInput() {
+    if (!window_ || !window_->Handle()) return;
+    SDL_Window* handle = window_->Handle();
+    SdlInputSource::Attach(handle);
+    AddEventListener([handle](const SDL_Event& event) { SdlInputSource::Read(handle, event); });
 }
 
 App* App::Current() { return current; }

@@ -72,6 +72,8 @@ public:
     // SDL events reach the input layer through this.
     using EventListener = std::function<void(const SDL_Event&)>;
     void AddEventListener(EventListener listener);
+    // Feeds the window's events to the input layer (nothing when headless).
+    void AttachInput();
 
 private:
     class StopSignals;

@@ -1,6 +1,5 @@
 #include "platform/audio/AudioBackend.h"
 
-#include "platform/app/App.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/SdlMixerAudioBackend.h"
 #include "platform/core/Log.h"
@@ -15,8 +14,10 @@ std::unique_ptr<AudioBackend>& Slot() {
     return backend;
 }
 
+bool headless = false;
+
 std::unique_ptr<AudioBackend> OpenDefault() {
-    if (const App* app = App::Current(); app && app->Config().headless) {
+    if (headless) {
         Log::Info("[AUDIO] Headless: sounds are recorded, not played.");
         return std::make_unique<NullAudioBackend>();
     }
@@ -35,6 +36,8 @@ AudioBackend& AudioBackend::Current() {
 }
 
 void AudioBackend::Install(std::unique_ptr<AudioBackend> backend) { Slot() = std::move(backend); }
+
+void AudioBackend::SetHeadless(bool on) { headless = on; }
 
 VoiceId AudioBackend::NextVoiceId() {
     static VoiceId last = 0;

@@ -31,6 +31,9 @@ public:
     static AudioBackend& Current();
     // Replaces the backend; null lets the next use choose again.
     static void Install(std::unique_ptr<AudioBackend> backend);
+    // The frame loop says whether it runs headless: then the default backend
+    // records sounds instead of opening the audio device.
+    static void SetHeadless(bool headless);
 
     virtual std::string_view Name() const = 0;
     // Decodes the clip into the backend's form once; later calls do nothing.

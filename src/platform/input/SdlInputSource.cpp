@@ -1,7 +1,5 @@
 #include "platform/input/SdlInputSource.h"
 
-#include "platform/app/App.h"
-#include "platform/app/Window.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
@@ -182,17 +180,15 @@ std::optional<InputEvent> SdlInputSource::Translate(const SDL_Event& event, cons
     }
 }
 
-void SdlInputSource::Attach(App& app) {
-    Window* window = app.GetWindow();
-    if (!window || !window->Handle()) return;
+void SdlInputSource::Attach(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Warning(std::string("Game controllers are not available: ") + SDL_GetError());
     }
-    SDL_Window* handle = window->Handle();
-    MeasureWindow(handle);
-    Screen::Set(mapping.width, mapping.height, Density(handle));
-    app.AddEventListener([handle](const SDL_Event& event) { OnEvent(handle, event); });
+    MeasureWindow(window);
+    Screen::Set(mapping.width, mapping.height, Density(window));
 }
+
+void SdlInputSource::Read(SDL_Window* window, const SDL_Event& event) { OnEvent(window, event); }
 
 }  // namespace platform

@@ -6,11 +6,10 @@
 
 #include <optional>
 
+struct SDL_Window;
 union SDL_Event;
 
 namespace platform {
-
-class App;
 
 class SdlInputSource {
 public:
@@ -22,8 +21,11 @@ public:
         float pointScaleY = 1;
     };
 
-    // Starts reading the app's window events (nothing when the app is headless).
-    static void Attach(App& app);
+    // Starts reading window's events: game pads open as they are plugged in
+    // and the screen takes the window's size. The frame loop then hands every
+    // SDL event to Read.
+    static void Attach(SDL_Window* window);
+    static void Read(SDL_Window* window, const SDL_Event& event);
 
     // The engine's event for one SDL event, or nothing when the game does not read it.
     static std::optional<InputEvent> Translate(const SDL_Event& event, const Mapping& mapping);

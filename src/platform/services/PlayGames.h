@@ -60,6 +60,12 @@ public:
     void ShowLeaderboardUI(const std::string& leaderboardId) override;
     int LeaderboardShows() const { return leaderboardShows_; }
 
+    // The local account ("play_games_email") and its ID token: a compact JWT
+    // signed with HS256 under "play_games_key", for the game "plate_sprint",
+    // issued at nowSeconds and valid an hour. Empty without a key.
+    static std::string UserEmail();
+    static std::string IdToken(std::int64_t nowSeconds);
+
     const std::vector<Call>& Calls() const { return calls_; }
     int CountCalls(CallKind kind, const std::string& id) const;
     int AchievementSteps(const std::string& id) const;

@@ -35,7 +35,12 @@ float Canvas::ScaleFactorFor(glm::vec2 screen, glm::vec2 reference, float match)
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
-float Canvas::ScaleFactor() const { return ScaleFactorFor(ScreenSize(), referenceResolution_, match_); }
+float Canvas::ScaleFactor() const { return ScaleFactorOn(ScreenSize()); }
+
+float Canvas::ScaleFactorOn(glm::vec2 screen) const {
+    const float scale = ScaleFactorFor(screen, referenceResolution_, match_);
+    return minimumWidth_ > 0.0f ? std::min(scale, screen.x / minimumWidth_) : scale;
+}
 
 glm::vec2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }
 

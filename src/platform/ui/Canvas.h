@@ -14,6 +14,8 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace platform {
@@ -35,12 +37,19 @@ public:
     void SetReferenceResolution(glm::vec2 resolution) { referenceResolution_ = resolution; }
     float MatchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float match);
+    // The fewest canvas units across (0: no floor). On a screen narrower than the
+    // match would keep that wide, the scale shrinks instead, so that a layout made
+    // for that width never runs into itself on a narrow or upright window.
+    float MinimumWidth() const { return minimumWidth_; }
+    void SetMinimumWidth(float units) { minimumWidth_ = std::max(units, 0.0f); }
 
     Camera* WorldCamera() const;
     void SetWorldCamera(Camera* camera);
 
     // Screen pixels per canvas unit, for the current screen.
     float ScaleFactor() const;
+    // The same for a screen (or target) of this size in pixels.
+    float ScaleFactorOn(glm::vec2 screen) const;
     static float ScaleFactorFor(glm::vec2 screen, glm::vec2 reference, float match);
     // The canvas in its own units.
     glm::vec2 Size() const;
@@ -68,6 +77,7 @@ private:
     int sortingOrder_ = 0;
     glm::vec2 referenceResolution_ = kReferenceResolution;
     float match_ = 1.0f;
+    float minimumWidth_ = 0.0f;
     Ref<Camera> camera_;
     std::uint64_t enableOrder_ = 0;
 };

@@ -354,7 +354,7 @@ void UIRenderer::Draw(const std::vector<Canvas*>& canvases, int width, int heigh
 
     const glm::vec2 size(static_cast<float>(width), static_cast<float>(height));
     for (Canvas* canvas : canvases) {
-        const float scale = Canvas::ScaleFactorFor(size, canvas->ReferenceResolution(), canvas->MatchWidthOrHeight());
+        const float scale = canvas->ScaleFactorOn(size);
         const glm::mat4 canvasToTarget = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(size * 0.5f, 0.0f)),
                                                     glm::vec3(scale, scale, 1.0f));
         d.Visit(canvas->GetGameObject(), canvasToTarget, 1.0f, 0);

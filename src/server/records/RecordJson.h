@@ -320,6 +320,15 @@ struct JsonMapValue {
     static void Convert(const Json&, Map&) { detail::NotLenient("a map"); }
 };
 
+// A member that holds any JSON (an envelope's record, an answer object), kept as it is.
+template <>
+struct JsonValue<Json> {
+    static constexpr bool kScalar = false;
+    static Json Write(const Json& value) { return value; }
+    static void Read(const Json& json, Json& field) { field = json; }
+    static void Convert(const Json&, Json&) { detail::NotLenient("a JSON"); }
+};
+
 template <class K, class V>
 struct JsonValue<std::map<K, V>> : JsonMapValue<std::map<K, V>> {};
 

@@ -1,5 +1,6 @@
 // A copy of the build's assets with one required file broken: start-up must
 // name that file, never start with a blank text or a silent moment.
+#include "app/DataCommand.h"
 #include "app/RequiredAssets.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/ui/Font.h"
@@ -95,6 +96,8 @@ TEST_F(RequiredAssetsTest, TheGameStopsAtStartWithTheBrokenAssetsName) {
         testsupport::GameProcess::Run({"--headless", "--seconds", "1", "--assets", root.string()}, &output);
     EXPECT_EQ(status, 1) << output;
     EXPECT_THAT(output, ::testing::HasSubstr("fonts/RifficFree.ttf"));
+    // The designers' check of the assets finds it too, without starting the game.
+    EXPECT_EQ(Tamri::RunDataCommand({"check", "--assets", root.string()}, PLATE_TEST_ASSETS), 1);
 }
 
 }  // namespace

@@ -63,6 +63,14 @@ TEST(CommandLine, AWindowSizeIsAnyLandscapeShapeFromFourByThree) {
     EXPECT_EQ(Tamri::CommandLine::Parse({"--screenshot", "a.JPG"}).screenshotFile, "a.JPG");
 }
 
+TEST(CommandLine, TheUsageListsEveryOptionOnALineOfItsOwn) {
+    const std::string usage = Tamri::CommandLine::Usage();
+    for (const char* option : {"--headless", "--frame-time", "--seconds", "--size", "--seed", "--settings", "--assets",
+                               "--tv", "--report", "--screenshot", "--at", "--demo", "--start", "--autoplay"}) {
+        EXPECT_NE(usage.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+    }
+}
+
 TEST(CommandLine, AShiftStartsOnRequestAndTheBotImpliesIt) {
     EXPECT_EQ(Tamri::CommandLine::Parse({"--start", "run"}).start, "run");
     EXPECT_EQ(Tamri::CommandLine::Parse({"--autoplay"}).start, "run");

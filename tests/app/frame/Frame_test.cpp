@@ -1,6 +1,7 @@
 #include "app/FramePrefabs.h"
 #include "app/LoadingUI.h"
 #include "app/Manager.h"
+#include "server/RequestManager.h"
 #include "app/PopupManager.h"
 #include "app/SceneManager.h"
 #include "app/SplashScreen.h"
@@ -128,8 +129,9 @@ TEST(RootManager, AddsItsManagersInOrderAndLoadsTheOverlayAndThePopups) {
         if (dynamic_cast<SceneManager*>(component.get())) order.push_back("Scene");
         if (dynamic_cast<Tamri::PopupManager*>(component.get())) order.push_back("Popup");
         if (dynamic_cast<platform::WorkerManager*>(component.get())) order.push_back("Worker");
+        if (dynamic_cast<Tamri::RequestManager*>(component.get())) order.push_back("Request");
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"Assets", "Scene", "Popup", "Worker"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Assets", "Scene", "Popup", "Worker", "Request"}));
     EXPECT_EQ(platform::Facebook::Activations(), 1);
     manager.StartRoutine(manager.LoadAssetsAsync());
     ASSERT_TRUE(game.StepUntil([&] { return manager.IsLoaded(); }, 1.0));
@@ -138,6 +140,19 @@ TEST(RootManager, AddsItsManagersInOrderAndLoadsTheOverlayAndThePopups) {
     EXPECT_FALSE(manager.FrontLoading->ActiveSelf());
     EXPECT_TRUE(manager.Popup->IsLoaded());
     EXPECT_EQ(manager.Assets->InstanceCount("PopupInfo"), 1u);
+    // The request channel's two indicators follow its counts.
+    using Loading = Tamri::RequestManager::Loading;
+    ASSERT_NE(manager.Request->BackLoading(), nullptr);
+    EXPECT_EQ(manager.Request->BackLoading()->Name(), "LoadingBack");
+    EXPECT_FALSE(manager.Request->BackLoading()->ActiveSelf());
+    manager.Request->SetActiveLoading(Loading::Front, true);
+    manager.Request->SetActiveLoading(Loading::Back, true);
+    EXPECT_TRUE(manager.FrontLoading->ActiveSelf());
+    EXPECT_TRUE(manager.Request->BackLoading()->ActiveSelf());
+    manager.Request->SetActiveLoading(Loading::Front, false);
+    manager.Request->SetActiveLoading(Loading::Back, false);
+    EXPECT_FALSE(manager.FrontLoading->ActiveSelf());
+    EXPECT_FALSE(manager.Request->BackLoading()->ActiveSelf());
 }
 
 }  // namespace

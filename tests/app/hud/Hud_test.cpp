@@ -78,7 +78,7 @@ TEST_F(Hud, TheScoreSlidesToItsValueInTheSameTimeWhateverTheStepAndReportsTheWho
 TEST_F(Hud, EnteringTheRestaurantStartsAFreshRunWithTheChosenPowerUp) {
     screen->SetScore(2000);
     ASSERT_TRUE(PanelShown());
-    self->User.PowerUp = BlueprintType::PatientCustomer;
+    self->User->PowerUp = BlueprintType::PatientCustomer;
     screen->SetRestaurant();
     EXPECT_EQ(screen->GetScore(), 0);
     EXPECT_EQ(screen->PowerUpBar->Power(), 0);
@@ -122,7 +122,10 @@ TEST_F(Hud, MarkersHangWhereTheCameraShowsTheirPoints) {
     for (size_t i = 0; i < 2; ++i) {
         const Tamri::FoodBalloon& balloon = *restaurant->BallonPooler->GetAllUsedObjects()[i];
         const auto& marker = markers->Balloons().Markers[i];
-        EXPECT_EQ(marker.Rect->AnchoredPosition(), Tamri::Helper::WorldToScreenSpace(balloon.WorldPosition()));
+        // Beside its point: moved off the patience bar, not more than half a balloon.
+        const glm::vec2 point = Tamri::Helper::WorldToScreenSpace(balloon.WorldPosition());
+        EXPECT_EQ(marker.Rect->AnchoredPosition().y, point.y);
+        EXPECT_LE(std::abs(marker.Rect->AnchoredPosition().x - point.x), 33.0f);
         EXPECT_EQ(marker.Picture->GetSprite(), platform::ui::Sprite::Find(Tamri::EnumName(balloon.Food()) + "_Sprite"));
     }
     const auto& bar = markers->Bars().Markers[0];

@@ -12,6 +12,7 @@
 #include "run/Restaurant.h"
 #include "server/records/RequestChannel.h"
 #include "support/Harness.h"
+#include "support/PlayerRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -51,12 +52,12 @@ protected:
         restaurant = platform::GameObject::Create("Restaurant")->AddComponent<Tamri::Restaurant>();
         restaurant->StageLevel = 4;
         restaurant->LastAchievementProgress = {{AchievementName::Customers, 2}, {AchievementName::Combo, 0}};
-        auto& achievement = Tamri::DataSelf::Instance()->Achievement;
-        achievement.Progress.clear();
+        testsupport::NewPlayer();
+        auto& achievement = *Tamri::DataSelf::Instance()->Achievement;
         achievement.Progress[AchievementName::Customers] = 7;
         achievement.Progress[AchievementName::Combo] = 1;
-        Tamri::DataSelf::Instance()->User.TamriCoin = 50;
-        Tamri::DataSelf::Instance()->User.HighScore = 900;
+        Tamri::DataSelf::Instance()->User->TamriCoin = 50;
+        Tamri::DataSelf::Instance()->User->HighScore = 900;
         flow.Channel = &channel;
         flow.Popups = popups;
         flow.GameOverPopup = instance.Result();
@@ -99,8 +100,8 @@ TEST_F(GameOver, AConfirmedResultTakesTheServersFiguresAndSendsOnlyThisRunsSteps
     EXPECT_EQ(Top(), "PopupGameOver");
     EXPECT_EQ(flow.GameOverPopup->ShownScore(), 480);
     EXPECT_EQ(flow.GameOverPopup->ShownCoin(), 12);
-    EXPECT_EQ(Tamri::DataSelf::Instance()->User.TamriCoin, 62);
-    EXPECT_EQ(Tamri::DataSelf::Instance()->User.HighScore, 950);
+    EXPECT_EQ(Tamri::DataSelf::Instance()->User->TamriCoin, 62);
+    EXPECT_EQ(Tamri::DataSelf::Instance()->User->HighScore, 950);
     EXPECT_EQ(Tamri::DataStatic::Instance()->TransactionId, 31);
 }
 
@@ -130,7 +131,7 @@ TEST_F(GameOver, AResultThatCannotBeConfirmedShowsZerosAndTakesTheRunsStepsBack)
         channel.sent.clear();
         channel.answers.clear();
         for (int code : c.codes) channel.answers.push_back(Json{{"Error", code}});
-        auto& progress = Tamri::DataSelf::Instance()->Achievement.Progress;
+        auto& progress = Tamri::DataSelf::Instance()->Achievement->Progress;
         progress[AchievementName::Customers] = 7;
         flow.ShowPopupGameOver(500, 15, {{BlueprintType::Food, 2}});
         for (const std::string& press : c.presses) Press(press);
@@ -139,7 +140,7 @@ TEST_F(GameOver, AResultThatCannotBeConfirmedShowsZerosAndTakesTheRunsStepsBack)
         EXPECT_EQ(flow.GameOverPopup->ShownScore(), 0);
         EXPECT_EQ(flow.GameOverPopup->ShownCoin(), 0);
         EXPECT_EQ(progress.at(AchievementName::Customers), 2);
-        EXPECT_EQ(Tamri::DataSelf::Instance()->User.TamriCoin, 50);
+        EXPECT_EQ(Tamri::DataSelf::Instance()->User->TamriCoin, 50);
         Press("PopupGameOver/Content/MainMenuButton");
         game.StepUntil([] { return !Tamri::PopupBase::AlredyTriggerClose; }, 2.0);
     }

@@ -1,6 +1,7 @@
 #include "data/DataStatic.h"
 #include "CatalogueFixture.h"
 #include "app/DataCommand.h"
+#include "app/SceneManager.h"
 #include "data/Localization.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/GameObject.h"
@@ -104,6 +105,21 @@ TEST_F(StartingUp, ATableThatBreaksARuleAcrossRowsStopsStartUpWithTheRule) {
     EXPECT_FALSE(Initialize(source));
     EXPECT_TRUE(logs.Contains("StaticShop: the slot Hat has 2 free items"));
     EXPECT_TRUE(data->ShopSpriteData.empty());
+}
+
+TEST_F(StartingUp, TheSceneManagerTakesTheAuthoredSceneList) {
+    CatalogueCopy copy;
+    copy.Edit("data/SceneData.json", [](json& j) {
+        j["LoadingTimeMin"] = 3.5;
+        j["Data"].push_back({{"Scene", "Game"}, {"ShowLoading", false}});
+    });
+    auto source = copy.Source();
+    auto* assets = GameObject::Create("assets")->AddComponent<platform::AssetManager>(source);
+    auto* scenes = GameObject::Create("scenes")->AddComponent<Tamri::SceneManager>();
+    scenes->StartRoutine(scenes->LoadAssetAsync(*assets));
+    game.StepFrames(2);
+    EXPECT_EQ(scenes->Data().LoadingTimeMin, 3.5f);
+    EXPECT_FALSE(scenes->Data().Dictionary.at(Enum::Scene::Game));
 }
 
 TEST(DataCheckCommand, ExitsZeroForTheShippedCatalogueOneForFaultsAndTwoForAWrongCommand) {

@@ -37,8 +37,10 @@ protected:
         const fs::path report = folder / "report.json";
         const fs::path log = folder / "output.txt";
         std::ofstream(script) << steps.dump(1);
-        const std::string command = testsupport::GameProcess::ShellCommand() + " --headless --script " + script.string() + " --report " +
-                                    report.string() + " " + switches + " > " + log.string() + " 2>&1";
+        // The player's records of each test stay in its own folder.
+        const std::string command = testsupport::GameProcess::ShellCommand() + " --headless --script " +
+                                    script.string() + " --report " + report.string() + " --data-dir " +
+                                    (folder / "data").string() + " " + switches + " > " + log.string() + " 2>&1";
         Outcome outcome;
         const int raw = std::system(command.c_str());
         outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -182,7 +182,7 @@ TEST_F(Walking, KindsPlayTheirSoundsWhenTheyComeInAndAsTheyWalk) {
 // Over a long run: at most one obstacle walks at a time, the next is only
 // sent when one leaves, and each leaves by itself at the end of its route.
 TEST_F(Walking, ARunNeverHasTwoObstaclesAtOnceAndEachLeavingSendsTheNext) {
-    self->User.LifeMultiplier = 1000;
+    testsupport::SetUpgradeEffect(BlueprintType::Life, 1000);
     restaurant->PlayGame();
     restaurant->Escalate();  // level 2: obstacles come
     std::map<Enum::Obstacle, int> walks;

@@ -23,7 +23,7 @@ struct PowerUps : hudtest::HudFixture {
         restaurant->CheckStopRoutine();
         restaurant->Queue.clear();
         for (auto name : {AchievementName::Freeze, AchievementName::LuckyDay, AchievementName::PatientCustomer}) {
-            self->Achievement.Activate(name, {1, 10});
+            testsupport::ActivateAchievement(name, 1, 10);
         }
         // Apart, so that each power-up's length shows which one ran.
         data->StageMeta->powerupdurationseconds = {5, 8, 6};
@@ -86,7 +86,7 @@ TEST_F(PowerUps, EachScoreChargesTheBarByItsOwnWholePower) {
 }
 
 TEST_F(PowerUps, FiringEmptiesTheBarAndCountsTheAchievementsOnce) {
-    self->User.PowerUp = BlueprintType::LuckyDay;
+    self->User->PowerUp = BlueprintType::LuckyDay;
     screen->AddScore(1875);
     ASSERT_TRUE(PanelShown());
     game.StepFrames(1);
@@ -96,7 +96,7 @@ TEST_F(PowerUps, FiringEmptiesTheBarAndCountsTheAchievementsOnce) {
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(screen->GetScore(), 1875);  // the score stays
     EXPECT_EQ(PowerUpIncrements(), 1);
-    EXPECT_EQ(self->Achievement.Progress[AchievementName::LuckyDay], 1);
+    EXPECT_EQ(self->Achievement->Progress[AchievementName::LuckyDay], 1);
     game.StepFrames(1);
     EXPECT_EQ(Played("LuckyDay"), 1);
 }
@@ -108,7 +108,7 @@ TEST_F(PowerUps, EachPowerUpLastsItsLevelsDurationTakenWhenItStarts) {
     };
     for (const Case& c :
          {Case{BlueprintType::Freeze, 5}, Case{BlueprintType::LuckyDay, 8}, Case{BlueprintType::PatientCustomer, 6}}) {
-        self->User.PowerUp = c.chosen;
+        self->User->PowerUp = c.chosen;
         screen->PlayerPowerUp->ActivePowerUp();
         // A level change meanwhile does not stretch a running power-up.
         data->StageMeta->powerupdurationseconds = {20, 20, 20};
@@ -129,7 +129,7 @@ TEST_F(PowerUps, FreezeHoldsTheWalkingObstacleShakesItsIceBeforeTheEndAndLetsItG
     MoveObstacle& granma = Walk(Tamri::Enum::Obstacle::Granma);
     restaurant->PowerUpFreeze();
     EXPECT_TRUE(granma.IsFrozen());
-    EXPECT_EQ(self->Achievement.Progress[AchievementName::Freeze], 1);
+    EXPECT_EQ(self->Achievement->Progress[AchievementName::Freeze], 1);
     game.StepSeconds(5 - 1.5 - 0.1);
     EXPECT_EQ(granma.Freeze->Animator->CurrentStateName(), "Frozen");
     game.StepSeconds(0.2);
@@ -267,7 +267,7 @@ TEST(PowerUpRemote, TheOkKeyFiresOnlyWhenTheButtonCanBeUsedAndNothingElseHasTheK
 
 TEST_F(PowerUps, TheRemotesOkFiresWhileThePanelIsShown) {
     platform::ScriptedInput input(game.World());
-    self->User.PowerUp = BlueprintType::PatientCustomer;
+    self->User->PowerUp = BlueprintType::PatientCustomer;
     auto pressOk = [&] {
         input.PressButton(platform::GamepadButton::A);
         game.StepFrames(1);
@@ -281,11 +281,11 @@ TEST_F(PowerUps, TheRemotesOkFiresWhileThePanelIsShown) {
     screen->PlayerPowerUp->SetInteractible(false);
     pressOk();
     EXPECT_FALSE(restaurant->IsPowerUpRunning());
-    self->User.TutorialStatus = static_cast<int>(Tamri::Enum::TutorialStatus::NotYet);
+    self->User->TutorialStatus = static_cast<int>(Tamri::Enum::TutorialStatus::NotYet);
     screen->PlayerPowerUp->SetInteractible(true);
     pressOk();
     EXPECT_FALSE(restaurant->IsPowerUpRunning());  // the first tutorial fires only at its freeze step
-    self->User.TutorialStatus = static_cast<int>(Tamri::Enum::TutorialStatus::Done);
+    self->User->TutorialStatus = static_cast<int>(Tamri::Enum::TutorialStatus::Done);
     pressOk();
     EXPECT_TRUE(restaurant->IsGroupFreeze);
     EXPECT_FALSE(PanelShown());
@@ -306,7 +306,7 @@ TEST_F(PowerUps, TheRemotesOkAsksTheTutorialStepAndThePopupsAboveTheRun) {
     } overlays;
     restaurant->Overlays = &overlays;
     platform::ScriptedInput input(game.World());
-    self->User.PowerUp = BlueprintType::LuckyDay;
+    self->User->PowerUp = BlueprintType::LuckyDay;
     auto firesOnOk = [&] {
         screen->AddScore(1875);
         game.StepFrames(1);
@@ -319,12 +319,12 @@ TEST_F(PowerUps, TheRemotesOkAsksTheTutorialStepAndThePopupsAboveTheRun) {
         screen->SetPowerUpBar(0);
         return fired;
     };
-    self->User.TutorialStatus = static_cast<int>(Tamri::Enum::TutorialStatus::NotYet);
+    self->User->TutorialStatus = static_cast<int>(Tamri::Enum::TutorialStatus::NotYet);
     overlays.step = 2034;
     EXPECT_FALSE(firesOnOk());
     overlays.step = 2035;
     EXPECT_TRUE(firesOnOk()) << "the tutorial's freeze step";
-    self->User.TutorialStatus = static_cast<int>(Tamri::Enum::TutorialStatus::Done);
+    self->User->TutorialStatus = static_cast<int>(Tamri::Enum::TutorialStatus::Done);
     overlays.popupOpen = true;
     EXPECT_FALSE(firesOnOk());
     overlays.popupOpen = false;
@@ -337,7 +337,7 @@ TEST_F(PowerUps, TheRemotesOkAsksTheTutorialStepAndThePopupsAboveTheRun) {
 
 TEST_F(PowerUps, TheButtonShowsTheChosenPowerUp) {
     for (auto chosen : {BlueprintType::Freeze, BlueprintType::LuckyDay, BlueprintType::PatientCustomer}) {
-        self->User.PowerUp = chosen;
+        self->User->PowerUp = chosen;
         screen->PlayerPowerUp->Synchronize();
         EXPECT_EQ(screen->PlayerPowerUp->Image->GetSprite(),
                   platform::ui::Sprite::Find("Upgrade_" + Tamri::EnumName(chosen)));

@@ -9,8 +9,8 @@ using CallKind = platform::DesktopPlayGames::CallKind;
 
 struct Combo : hudtest::HudFixture {
     Combo() {
-        self->Achievement.Activate(AchievementName::Combo, {3, 10});
-        self->Achievement.Activate(AchievementName::SpecialCombo, {5, 10});
+        testsupport::ActivateAchievement(AchievementName::Combo, 3, 10);
+        testsupport::ActivateAchievement(AchievementName::SpecialCombo, 5, 10);
     }
 
     PlayerCombo& combo() const { return *screen->PlayerCombo; }
@@ -61,12 +61,12 @@ TEST_F(Combo, ComboAchievementsCountOnlyWhenTheChainReachesTheirValue) {
         combo().CheckCombo();
         game.StepFrames(1);
     }
-    EXPECT_EQ(self->Achievement.Progress[AchievementName::Combo], 1);         // at 3
-    EXPECT_EQ(self->Achievement.Progress[AchievementName::SpecialCombo], 1);  // at 5
+    EXPECT_EQ(self->Achievement->Progress[AchievementName::Combo], 1);         // at 3
+    EXPECT_EQ(self->Achievement->Progress[AchievementName::SpecialCombo], 1);  // at 5
     game.StepSeconds(7);
     for (int group = 0; group < 3; ++group) combo().CheckCombo();
-    EXPECT_EQ(self->Achievement.Progress[AchievementName::Combo], 2);
-    EXPECT_EQ(self->Achievement.Progress[AchievementName::SpecialCombo], 1);
+    EXPECT_EQ(self->Achievement->Progress[AchievementName::Combo], 2);
+    EXPECT_EQ(self->Achievement->Progress[AchievementName::SpecialCombo], 1);
 }
 
 TEST_F(Combo, TheBadgePopsInFlickersAtFourSecondsAndVanishesWhenTheWindowCloses) {

@@ -66,7 +66,7 @@ TEST_F(FoodStand, EachSideShowsTheLookOfItsEquippedStandAndHidesTheOthers) {
             EXPECT_FALSE(model->IsCooking());
         }
     }
-    self->User.Inventory[ItemType::StandInternational] = "SI03";
+    self->User->Inventory[ItemType::StandInternational] = "SI03";
     international->Synchronize();
     EXPECT_EQ(international->Model->Type, Food::Pizza);
     EXPECT_FALSE(Look(*international, Food::Hamburger).GetGameObject().ActiveSelf());

@@ -10,6 +10,7 @@
 #include "run/Restaurant.h"
 #include "app/RunScene.h"
 #include "support/Harness.h"
+#include "support/PlayerRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ using Side = Tamri::Enum::FoodDirection;
 
 struct ShiftStands : ::testing::Test {
     ShiftStands() {
-        Tamri::DataSelf::Instance()->User.Inventory = {{ItemType::StandNational, "SN03"},
+        testsupport::NewPlayer().Inventory = {{ItemType::StandNational, "SN03"},
                                                        {ItemType::StandInternational, "SI02"}};
         view = Tamri::GameScene::Build(game.World(), Tamri::Staging::Run);
         scene = Tamri::RunScene::Build(game.World(), view.Waiter, view.Bin, view.StandModels);

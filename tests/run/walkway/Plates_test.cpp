@@ -102,7 +102,7 @@ TEST_F(Plates, NothingHappensAtAnEmptyTableOrWithEmptyHands) {
 }
 
 TEST_F(Plates, TheBinTakesBothDishesWhateverTheyWere) {
-    self->Achievement.Activate(AchievementName::ThrowFood, {1, 1});
+    testsupport::ActivateAchievement(AchievementName::ThrowFood, 1, 1);
     StartShift();
     CarryInto(31, Direction::Right, {Enum::Food::Hamburger, Enum::Food::Pizza});
     SwipeTowards(Direction::Up);
@@ -114,7 +114,7 @@ TEST_F(Plates, TheBinTakesBothDishesWhateverTheyWere) {
     EXPECT_EQ(player->Model->ShownFood(Hand::Left), std::nullopt);
     EXPECT_EQ(player->Model->ShownFood(Hand::Right), std::nullopt);
     EXPECT_EQ(player->CurrentDirection(), Direction::Right);
-    EXPECT_EQ(self->Achievement.Progress[AchievementName::ThrowFood], 1);
+    EXPECT_EQ(self->Achievement->Progress[AchievementName::ThrowFood], 1);
     EXPECT_TRUE(TutorialWasTold(Trigger::ThrowFood));
     // With nothing to throw the bin does nothing.
     player->Move(Direction::Left, NodePosition(31) + glm::vec3(0.8f, 0, 0));

@@ -33,7 +33,7 @@ TEST(RunScene, AShiftBuiltFromTheAssetsIsSteeredBySwipesAtOnce) {
     EXPECT_EQ(run.Restaurant->Screen, run.Screen);
     EXPECT_EQ(run.Restaurant->Player, run.Player);
     EXPECT_EQ(&run.Player->Model->GetGameObject(), waiter) << "the view's waiter rides on the run's";
-    EXPECT_TRUE(Tamri::DataSelf::Instance()->User.HasDoneTutorial());
+    EXPECT_TRUE(Tamri::DataSelf::Instance()->User->HasDoneTutorial());
     EXPECT_TRUE(run.Restaurant->IsSwipe);
     EXPECT_EQ(run.Restaurant->Nodes.size(), 33u);
     for (Tamri::BaseNode* node : run.Restaurant->Nodes) {

@@ -3,6 +3,8 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/physics/CircleCollider.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/services/AndroidBridge.h"
 #include "run/NodeIntersection.h"
 #include "run/ObstacleBanana.h"
@@ -60,7 +62,7 @@ TEST_F(Walkway, AScriptedRouteOfSwipesPassesItsNodesAndStopsInTheDeadEndByTheWal
     EXPECT_FALSE(player->CanCrash());
     game.StepSeconds(2.0);
     EXPECT_THAT(entered, ElementsAre(23, 11, 29, 17, 16, 15, 13));
-    EXPECT_NEAR(Position().x, walkway.RoomMax.x - Tamri::PlayerController::kRadius, 0.02f);
+    EXPECT_NEAR(Position().x, walkway.RoomMax.x - Tamri::PlayerController::kFigureReach, 0.02f);
     EXPECT_NEAR(Position().z, NodePosition(13).z, 1e-3f);
     EXPECT_TRUE(Inside(13));
     EXPECT_EQ(restaurant->PlayerHealth, 2);
@@ -114,6 +116,65 @@ TEST_F(Walkway, ADeadEndCrashesHimWithAFallAndABlinkAndAgainIfHeIsStillInItWhenT
     EXPECT_TRUE(player->CanCrash());
     EXPECT_EQ(restaurant->PlayerHealth, 1);
     EXPECT_FALSE(Inside(13));
+}
+
+// How far into the room his figure reaches along x and z, as drawn: the
+// corners of every part's mesh bounds where the figure now stands.
+std::pair<glm::vec2, glm::vec2> FigureExtent(const platform::GameObject& figure) {
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    std::vector<platform::MeshRenderer*> renderers;
+    figure.GetComponentsInChildren(renderers);
+    for (const platform::MeshRenderer* renderer : renderers) {
+        if (!renderer->GetMesh()) continue;
+        const platform::GameObject* part = &renderer->GetGameObject();
+        const platform::Mesh& mesh = *renderer->GetMesh();
+        for (int c = 0; c < 8; ++c) {
+            const glm::vec3 local((c & 1) ? mesh.BoundsMax().x : mesh.BoundsMin().x,
+                                  (c & 2) ? mesh.BoundsMax().y : mesh.BoundsMin().y,
+                                  (c & 4) ? mesh.BoundsMax().z : mesh.BoundsMin().z);
+            const glm::vec3 world = part->GetTransform().TransformPoint(local);
+            low = glm::min(low, glm::vec2(world.x, world.z));
+            high = glm::max(high, glm::vec2(world.x, world.z));
+        }
+    }
+    return {low, high};
+}
+
+// Up again in a dead end he skates on into the wall, carrying two dishes: the
+// wall stops his figure, not only his body, in every dead end of the room.
+TEST_F(Walkway, AfterADeadEndCrashHeSkatesIntoTheWallButNotThroughIt) {
+    struct Case {
+        size_t from;
+        Direction course;
+        size_t deadEnd;
+    };
+    const Case cases[] = {
+        {15, Direction::Right, 13}, {7, Direction::Left, 8}, {10, Direction::Up, 4}, {23, Direction::Down, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dead end " + std::to_string(c.deadEnd));
+        StartShift();
+        player->TakePlate(Enum::Food::Pizza, Direction::Up);
+        game.StepSeconds(1.05);
+        player->TakePlate(Enum::Food::SotoAyam, Direction::Up);
+        game.StepSeconds(1.05);
+        player->Move(c.course, NodePosition(c.from));
+        ASSERT_TRUE(SkateInto(c.deadEnd));
+        glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        game.StepUntil(
+            [&] {
+                const auto [l, h] = FigureExtent(player->Model->GetGameObject());
+                low = glm::min(low, l);
+                high = glm::max(high, h);
+                return false;
+            },
+            3.4);
+        EXPECT_TRUE(player->Model->IsFlickering()) << "still blinking";
+        EXPECT_TRUE(Inside(c.deadEnd)) << "against the wall, still in the dead end";
+        EXPECT_GE(low.x, walkway.RoomMin.x);
+        EXPECT_GE(low.y, walkway.RoomMin.y);
+        EXPECT_LE(high.x, walkway.RoomMax.x);
+        EXPECT_LE(high.y, walkway.RoomMax.y);
+    }
 }
 
 TEST_F(Walkway, WhileBlinkingHeCannotCrashAndAfterwardsAPeelSlipsHimUp) {
@@ -231,7 +292,7 @@ TEST_F(Walkway, AKeptTurnPassesTableStandAndBinNodesAndTurnsAtTheNextCrossing) {
         ASSERT_TRUE(SkateInto(c.crossing));
         EXPECT_EQ(player->CurrentDirection(), c.turn);
         EXPECT_FALSE(player->SavedSwipe());
-        EXPECT_EQ(restaurant->PlayerHealth, self->User.GetPlayerHealth()) << "no crash on the way";
+        EXPECT_EQ(restaurant->PlayerHealth, self->User->GetPlayerHealth()) << "no crash on the way";
     }
 }
 

@@ -126,11 +126,13 @@ TEST_F(HudRender, AShiftUnderWayShowsItsHudAndItsMarkers) {
     EXPECT_GT(fill.g, fill.r + 0.3f);
 }
 
-// Every landscape window from 4:3 to 21:9: the camera shows the door, both side
-// walls and the back wall whole, and no HUD panel covers another, leaves the
-// screen or hides a stand's sign.
-TEST_F(HudRender, EveryLandscapeShapeShowsTheWholeRoomUnderAHudThatCoversNoSign) {
-    const std::vector<glm::ivec2> shapes = {{1024, 768}, {1280, 800}, {1280, 720}, {1920, 800}, {2520, 1080}};
+// Every landscape window from 4:3 to 21:9, and a window later resized narrower
+// or upright (the game starts in landscape only): the camera shows the door,
+// both side walls and the back wall whole, and no HUD panel covers another,
+// leaves the screen or hides a stand's sign.
+TEST_F(HudRender, EveryWindowShapeShowsTheWholeRoomUnderAHudThatCoversNoSign) {
+    const std::vector<glm::ivec2> shapes = {{1024, 768}, {1280, 800}, {1280, 720}, {1920, 800},
+                                            {2520, 1080}, {1000, 800}, {720, 1280}};
     const std::vector<glm::vec3> roomPoints = {
         {-8.0f, 0.0f, -3.8f}, {-8.0f, 2.2f, -2.2f},  // the door's frame in the left wall
         {8.0f, 0.0f, -3.8f},  {-8.0f, 3.0f, 6.5f}, {8.0f, 3.0f, 6.5f},
@@ -163,6 +165,18 @@ TEST_F(HudRender, EveryLandscapeShapeShowsTheWholeRoomUnderAHudThatCoversNoSign)
             }
             boxes.push_back(box);
         }
+        // Drawn where it is laid out: the score's white digits show inside the number's box.
+        const platform::Image shot = renderer->ReadPixels();
+        const auto number = screen->ScoreSliding->Text->GetRectTransform().CanvasCorners();
+        const glm::vec2 low = canvas->CanvasToScreen(number[0]), high = canvas->CanvasToScreen(number[2]);
+        int white = 0;
+        for (int y = std::max(0, static_cast<int>(low.y)); y < std::min(shape.y, static_cast<int>(high.y)); ++y) {
+            for (int x = std::max(0, static_cast<int>(low.x)); x < std::min(shape.x, static_cast<int>(high.x)); ++x) {
+                const glm::vec4 c = shot.Pixel(x, shape.y - 1 - y);
+                white += c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
+            }
+        }
+        EXPECT_GT(white, 20) << "the score's digits are not drawn in their place";
     }
     platform::Screen::Reset();
 }

@@ -9,7 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UISystem.h"
-#include "platform/ui/demo/DemoScreen.h"
+#include "platform/ui/render/DemoScreen.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>

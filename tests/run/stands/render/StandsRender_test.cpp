@@ -15,6 +15,7 @@
 #include "run/Restaurant.h"
 #include "app/RunScene.h"
 #include "support/Harness.h"
+#include "support/PlayerRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ protected:
         ASSERT_TRUE(rendertest::OpenGlContext());
         renderer = std::make_unique<platform::Renderer>(game.World());
         renderer->SetOffscreenOutput(kWidth, kHeight);
-        Tamri::DataSelf::Instance()->User.Inventory = {{ItemType::StandNational, "SN01"},
+        testsupport::NewPlayer().Inventory = {{ItemType::StandNational, "SN01"},
                                                        {ItemType::StandInternational, "SI03"}};
         view = Tamri::GameScene::Build(game.World(), Tamri::Staging::Run);
         scene = Tamri::RunScene::Build(game.World(), view.Waiter, view.Bin, view.StandModels);

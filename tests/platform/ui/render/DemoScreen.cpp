@@ -1,4 +1,4 @@
-#include "platform/ui/demo/DemoScreen.h"
+#include "platform/ui/render/DemoScreen.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"

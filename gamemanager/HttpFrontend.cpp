@@ -1,0 +1,177 @@
+#include "HttpFrontend.h"
+
+#include "BoundedTaskQueue.h"
+#include "data/Error.h"
+#include "platform/crypto/CompactJwt.h"
+#include "server/records/BasicAuthorization.h"
+#include "server/records/FormData.h"
+#include "server/records/PolicyReturnData.h"
+#include "server/records/RequestCipher.h"
+#include "server/records/RequestType.h"
+#include "server/records/ResponseEncryptedData.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+
+namespace gamemanager {
+
+using Tamri::Error;
+using Tamri::Json;
+
+namespace {
+
+constexpr std::int32_t Code(Error::Type type) { return static_cast<std::int32_t>(type); }
+constexpr const char* kJson = "application/json";
+
+std::string MessageOf(std::int32_t code) {
+    return code == 0 ? "OK" : Tamri::EnumNameOrNumber(static_cast<Error::Type>(code));
+}
+
+// What a client wrote, fit for one log line: no control characters or
+// spaces (which could forge a line or a field), at most 100 characters.
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (char c : text.substr(0, 100)) out += static_cast<unsigned char>(c) <= ' ' || c == 0x7F ? '?' : c;
+    return out.empty() ? "-" : out;
+}
+
+// The request log: one line per request, never a token, key or password.
+void LogRequest(std::string_view type, std::string_view player, std::int32_t code,
+                std::chrono::steady_clock::time_point start) {
+    static std::mutex mutex;
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const std::string safeType = Printable(type);
+    const std::string safePlayer = Printable(player);
+    std::lock_guard lock(mutex);
+    std::printf("[REQUEST] type=%s player=%s code=%d ms=%.1f\n", safeType.c_str(), safePlayer.c_str(), code, ms);
+    std::fflush(stdout);
+}
+
+bool Authorized(const httplib::Request& request, const std::string& expected) {
+    return platform::crypto::ConstantTimeEquals(request.get_header_value("Authorization"), expected);
+}
+
+// Text fields of the envelope; anything else there is the body's fault.
+std::optional<std::string> TextMember(const Json& object, const char* name, bool required) {
+    auto it = object.find(name);
+    if (it == object.end() || it->is_null()) return required ? std::nullopt : std::optional<std::string>("");
+    if (!it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+}  // namespace
+
+HttpFrontend::HttpFrontend(const ServerSettings& settings, GameManager& manager, std::string policyName,
+                           std::string policyText)
+    : settings_(settings),
+      manager_(manager),
+      policyName_(std::move(policyName)),
+      policyText_(std::move(policyText)),
+      expectedAuth_(Tamri::BasicAuthorization(settings.authUsername, settings.authPassword)),
+      expectedContentAuth_(Tamri::BasicAuthorization(settings.contentUsername, settings.contentPassword)),
+      server_(std::make_unique<httplib::Server>()) {
+    const auto threads = static_cast<std::size_t>(settings.workerThreads);
+    server_->new_task_queue = [threads] { return new BoundedTaskQueue(threads, threads * 4); };
+    server_->set_payload_max_length(settings.maxBodyBytes);
+    server_->set_read_timeout(settings.readTimeoutSeconds, 0);
+    server_->set_write_timeout(settings.readTimeoutSeconds, 0);
+    // One request per connection: an idle kept-alive connection would hold a
+    // worker of the bounded pool for nothing.
+    server_->set_keep_alive_max_count(1);
+    Routes();
+}
+
+HttpFrontend::~HttpFrontend() = default;
+
+int HttpFrontend::Bind(int port) {
+    if (port == 0) return server_->bind_to_any_port(settings_.address);
+    return server_->bind_to_port(settings_.address, port) ? port : -1;
+}
+
+void HttpFrontend::Serve() { server_->listen_after_bind(); }
+
+void HttpFrontend::Stop() { server_->stop(); }
+
+bool HttpFrontend::IsRunning() const { return server_->is_running(); }
+
+void HttpFrontend::Routes() {
+    server_->Get("/app-status", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(R"({"error":0,"message":"OK","data":{}})", kJson);
+    });
+
+    server_->Post("/api/v2/request", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto start = std::chrono::steady_clock::now();
+        Envelope envelope;
+        Answer answer;
+        auto refuse = [&](Error::Type type) { answer.code = Code(type); };
+        [&] {
+            if (!Authorized(request, expectedAuth_)) return refuse(Error::Type::WrongHeaderData);
+            const Json body = Json::parse(request.body, nullptr, false);
+            if (body.is_discarded()) return refuse(Error::Type::JSON);
+            if (!body.is_object()) return refuse(Error::Type::WrongBodyData);
+            const auto gameId = TextMember(body, "game_id", true);
+            const auto cipher = TextMember(body, "data", true);
+            if (!gameId || !cipher || *gameId != settings_.gameId) return refuse(Error::Type::WrongBodyData);
+            const auto plain = Tamri::RequestCipher::DecryptAES(*cipher, settings_.serverKey);
+            if (!plain) return refuse(Error::Type::WrongBodyData);
+            const Json inner = Json::parse(*plain, nullptr, false);
+            if (inner.is_discarded()) return refuse(Error::Type::JSON);
+            if (!inner.is_object()) return refuse(Error::Type::WrongBodyData);
+            const auto type = TextMember(inner, "req_type", true);
+            const auto user = TextMember(inner, "user_id", false);
+            const auto token = TextMember(inner, "token", false);
+            const auto innerGame = TextMember(inner, "game_id", false);
+            if (!type || !user || !token || !innerGame || (!innerGame->empty() && *innerGame != settings_.gameId))
+                return refuse(Error::Type::WrongBodyData);
+            envelope = {*type, *user, *token, std::nullopt};
+            if (auto data = inner.find("data"); data != inner.end() && !data->is_null()) {
+                if (!data->is_object()) return refuse(Error::Type::WrongBodyData);
+                envelope.data = *data;
+            }
+            answer = manager_.Handle(envelope);
+        }();
+        Tamri::ResponseEncryptedData wire;
+        wire.error = answer.code;
+        wire.message = MessageOf(answer.code);
+        if (answer.code == 0 && !answer.data.is_null()) {
+            wire.data = Tamri::RequestCipher::EncryptAES(Tamri::CompactWithoutNulls(answer.data), settings_.serverKey)
+                            .value_or("");
+        }
+        response.set_content(Tamri::ToJson(wire).dump(), kJson);
+        LogRequest(envelope.reqType, answer.player.empty() ? envelope.userId : answer.player, answer.code, start);
+    });
+
+    server_->Post("/api/v1/request", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto start = std::chrono::steady_clock::now();
+        std::int32_t code = 0;
+        std::string type = "-";
+        Json data = Json::object();
+        [&] {
+            if (!Authorized(request, expectedContentAuth_)) return void(code = Code(Error::Type::WrongHeaderData));
+            const Json body = Json::parse(request.body, nullptr, false);
+            if (body.is_discarded()) return void(code = Code(Error::Type::JSON));
+            Tamri::FormData form;
+            try {
+                form = Tamri::FromJson<Tamri::FormData>(body);
+            } catch (const std::exception&) {
+                return void(code = Code(Error::Type::WrongBodyData));
+            }
+            type = form.req_type;
+            if (form.app_id != settings_.appId) return void(code = Code(Error::Type::WrongBodyData));
+            if (form.req_type != Tamri::RequestType::TAMRI_POLICY) return void(code = Code(Error::Type::RequestTypeNotFound));
+            Tamri::PolicyReturnData policy;
+            policy.name = policyName_;
+            policy.content = policyText_;
+            data = Tamri::ToJson(policy);
+            data.erase("Error");
+        }();
+        Json answer = {{"error", code}, {"message", MessageOf(code)}, {"data", data}};
+        response.set_content(answer.dump(), kJson);
+        LogRequest(type, "-", code, start);
+    });
+}
+
+}  // namespace gamemanager

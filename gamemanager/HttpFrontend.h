@@ -1,0 +1,46 @@
+#pragma once
+// The server's three addresses on HTTP: "api/v2/request" (the encrypted
+// game-manager envelope), "app-status" (reachability) and the content
+// server's "api/v1/request" form (the privacy policy). Checks the Basic
+// credentials, opens the cipher, hands the envelope to GameManager and writes
+// one log line per request. A body it cannot read gets its protocol code; a
+// body over the cap, or a client too slow to send one, is cut off.
+#include "GameManager.h"
+#include "ServerSettings.h"
+
+#include <memory>
+#include <string>
+
+namespace httplib {
+class Server;
+}
+
+namespace gamemanager {
+
+class HttpFrontend {
+public:
+    HttpFrontend(const ServerSettings& settings, GameManager& manager, std::string policyName, std::string policyText);
+    ~HttpFrontend();
+
+    // Binds the address and port of the settings (0 picks a free port);
+    // the port bound, or -1 when binding failed.
+    int Bind(int port);
+    // Serves until Stop; call after Bind.
+    void Serve();
+    // Stop before Serve has started is lost: wait for IsRunning first.
+    void Stop();
+    bool IsRunning() const;
+
+private:
+    void Routes();
+
+    const ServerSettings& settings_;
+    GameManager& manager_;
+    std::string policyName_;
+    std::string policyText_;
+    std::string expectedAuth_;
+    std::string expectedContentAuth_;
+    std::unique_ptr<httplib::Server> server_;
+};
+
+}  // namespace gamemanager

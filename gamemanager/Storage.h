@@ -1,0 +1,62 @@
+#pragma once
+// Where the server keeps its players. Every request that changes coins or
+// blueprints runs as one transaction through Transact: it reads what it needs,
+// decides, writes, and commits all or nothing, so that a repeated or
+// concurrent request can never spend or pay twice. SQLite is the embedded
+// store; a PostgreSQL store implements the same two classes.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace gamemanager {
+
+// A player's whole state as one JSON document (profile, daily achievements,
+// reward-box day, dates), plus the runs and tokens that need their own rows.
+struct RunRow {
+    std::int64_t id = 0;
+    std::string userId;
+    std::int32_t coins = 0;
+    bool doubled = false;
+};
+
+struct TokenRow {
+    std::string userId;
+    std::int64_t accessExpiresMs = 0;
+    std::int64_t refreshExpiresMs = 0;
+    bool revoked = false;
+};
+
+class StorageTransaction {
+public:
+    virtual ~StorageTransaction() = default;
+
+    virtual std::optional<std::string> LoadPlayer(const std::string& userId) = 0;
+    virtual void SavePlayer(const std::string& userId, const std::string& document) = 0;
+
+    // The new run's id, unique for the whole server.
+    virtual std::int64_t InsertRun(const std::string& userId, std::int32_t coins, std::int64_t atMs) = 0;
+    virtual std::optional<RunRow> LoadRun(std::int64_t id) = 0;
+    virtual void MarkRunDoubled(std::int64_t id) = 0;
+
+    // Tokens are kept by a digest of their text, never the text itself.
+    virtual void PutToken(const std::string& digest, const TokenRow& row) = 0;
+    virtual std::optional<TokenRow> FindToken(const std::string& digest) = 0;
+    virtual void RevokeToken(const std::string& digest) = 0;
+};
+
+struct StorageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Storage {
+public:
+    virtual ~Storage() = default;
+    // Runs work in one transaction: committed when it returns, rolled back
+    // when it throws (the exception goes on to the caller). A failing store
+    // throws StorageError.
+    virtual void Transact(const std::function<void(StorageTransaction&)>& work) = 0;
+};
+
+}  // namespace gamemanager

@@ -1,0 +1,147 @@
+#include "player/DataSelf.h"
+
+#include "data/Enum.h"
+#include "platform/core/Log.h"
+#include "platform/core/SystemLanguage.h"
+#include "player/PlayerPrefManager.h"
+#include "server/records/NoConnectionChannel.h"
+
+namespace Tamri {
+namespace {
+
+constexpr std::string_view kSetUserProfile = "user.set_user_profile";
+constexpr std::size_t kListWithSpecial = 6;
+
+// One achievement of the server's list, as far as the device keeps it.
+struct ServerAchievement {
+    AchievementName Name = AchievementName::Customers;
+    std::int32_t Progress = 0;
+    bool IsCompleted = false;
+    bool IsClaimed = false;
+    ::RewardType RewardType = ::RewardType::TamriCoin;
+    template <class F>
+    void Fields(F&& f) {
+        f("Name", Name);
+        f("Progress", Progress);
+        f("IsCompleted", IsCompleted);
+        f("IsClaimed", IsClaimed);
+        f("RewardType", RewardType);
+    }
+};
+
+void LogUnexpected(const std::exception& e) {
+    platform::Log::Error(std::string("[UNEXPECTED ERROR] Message: ") + e.what());
+}
+
+}  // namespace
+
+PlayerPrefManager* DataSelf::Storage() const { return PlayerPref ? PlayerPref : PlayerPrefManager::Current(); }
+
+RequestChannel& DataSelf::Channel() {
+    static NoConnectionChannel offline;
+    return Request ? *Request : offline;
+}
+
+PlayerHost& DataSelf::GetHost() {
+    static PlayerHost offline;
+    return Host ? *Host : offline;
+}
+
+template <class T>
+void DataSelf::Save(bool flush) {
+    if (PlayerPrefManager* storage = Storage()) storage->SaveTable<T>(flush);
+}
+
+template void DataSelf::Save<UserData>(bool);
+template void DataSelf::Save<DeviceData>(bool);
+template void DataSelf::Save<AchievementData>(bool);
+
+void DataSelf::LoadDataFromDevice() {
+    PlayerPrefManager* storage = Storage();
+    if (!storage) return;
+    User = storage->LoadTable<UserData>();
+    Device = storage->LoadTable<DeviceData>();
+    Achievement = storage->LoadTable<AchievementData>();
+    if (Device) GetHost().SetLanguage(platform::SystemLanguageName(Device->Language));
+}
+
+void DataSelf::CreateUser(const std::string& userId) {
+    User = UserData(userId);
+    Save<UserData>(false);
+    platform::Log::Info("CREATE NEW USER. " + ToJson(*User).dump());
+    if (!Device) {
+        Device.emplace();
+        Device->SetDefault();
+    }
+    Save<DeviceData>(false);
+    GetHost().SyncVolume();
+    if (!Achievement) {
+        Achievement.emplace();
+        Achievement->Reset();
+    }
+    Save<AchievementData>(true);
+    GetHost().SetLanguage(platform::SystemLanguageName(Device->Language));
+}
+
+// Made in memory only: a damaged entry stays on the device until the
+// player's next change of that record replaces it.
+void DataSelf::CompleteRecords() {
+    if (!User) return;
+    if (!Device) {
+        Device.emplace();
+        Device->SetDefault();
+        GetHost().SyncVolume();
+        GetHost().SetLanguage(platform::SystemLanguageName(Device->Language));
+    }
+    if (!Achievement) {
+        Achievement.emplace();
+        Achievement->Reset();
+    }
+}
+
+void DataSelf::CreateTime(std::int64_t serverTime) { Time.emplace(serverTime); }
+
+int DataSelf::Today() const {
+    return GameTime::DayOfYear(Time ? Time->CurrentTime() : DateTimeFromUnixMilliseconds(GameTime::DeviceNow()));
+}
+
+void DataSelf::SetUserDataFromServer(const Json& serverData) {
+    UserData fresh;
+    try {
+        fresh = FromJson<UserData>(serverData);
+    } catch (const std::exception& e) {
+        LogUnexpected(e);
+        return;
+    }
+    // Tutorial progress made before the server knew this player survives.
+    if (User && User->TutorialStatus != 0 && fresh.TutorialStatus == 0) {
+        fresh.TutorialStatus = User->TutorialStatus;
+        Channel().Post(kSetUserProfile, Json{{"TutorialStatus", fresh.TutorialStatus}}, nullptr);
+    }
+    User = std::move(fresh);
+    Save<UserData>(true);
+}
+
+void DataSelf::SetAchievementData(const Json& achievements) {
+    std::vector<ServerAchievement> items;
+    try {
+        if (!achievements.is_array()) throw RecordJsonError("the achievement list is not an array");
+        for (const Json& item : achievements) items.push_back(FromJson<ServerAchievement>(item));
+    } catch (const std::exception& e) {
+        LogUnexpected(e);
+        return;
+    }
+    AchievementData record;
+    record.CurrentDay = Today();
+    for (const ServerAchievement& item : items) {
+        record.Progress[item.Name] = item.Progress;
+        if (item.IsCompleted) record.Completed.push_back(item.Name);
+        if (item.IsClaimed) record.Claimed.push_back(item.Name);
+    }
+    if (items.size() == kListWithSpecial)
+        record.SpecialReward = Enum::RewardTypeToBlueprintType(items.back().RewardType);
+    Achievement = std::move(record);
+    Save<AchievementData>(true);
+}
+
+}  // namespace Tamri

@@ -1,0 +1,19 @@
+#pragma once
+// Today's achievements in display order: the five daily ones, then the revealed special one.
+#include "server/records/AchievementItem.h"
+#include "server/records/ReturnData.h"
+#include <vector>
+
+namespace Tamri {
+
+struct AchievementReturnData : public ReturnData {
+    std::vector<AchievementItem> Achievement;
+
+    template <class F>
+    void Fields(F&& f) {
+        ReturnData::Fields(f);
+        f("Achievement", Achievement);
+    }
+};
+
+}  // namespace Tamri

@@ -1,0 +1,19 @@
+#pragma once
+// The achievements after the special one was revealed; the revealed one comes first.
+#include "server/records/AchievementItem.h"
+#include "server/records/ReturnData.h"
+#include <vector>
+
+namespace Tamri {
+
+struct RevealAchievementReturnData : public ReturnData {
+    std::vector<AchievementItem> Achievement;
+
+    template <class F>
+    void Fields(F&& f) {
+        ReturnData::Fields(f);
+        f("Achievement", Achievement);
+    }
+};
+
+}  // namespace Tamri

@@ -1,0 +1,18 @@
+#pragma once
+// A new server token, from a sign-in or a refresh.
+#include "server/records/ReturnData.h"
+#include <string>
+
+namespace Tamri {
+
+struct TokenReturnData : public ReturnData {
+    std::string token;
+
+    template <class F>
+    void Fields(F&& f) {
+        ReturnData::Fields(f);
+        f("token", token);
+    }
+};
+
+}  // namespace Tamri
