@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +28,15 @@ using Tamri::Json;
 class Process {
 public:
     explicit Process(std::vector<std::string> args) {
+        // A cross build runs the server under its emulator, found on the PATH.
+        std::vector<std::string> words;
+        std::istringstream emulator{PLATE_EMULATOR};
+        for (std::string word; emulator >> word;) words.push_back(word);
+        words.push_back(GAMEMANAGER_EXE);
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe");
         pid_ = fork();
@@ -34,10 +44,7 @@ public:
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
-            std::vector<char*> argv{const_cast<char*>(GAMEMANAGER_EXE)};
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(GAMEMANAGER_EXE, argv.data());
+            execvp(argv[0], argv.data());
             _exit(127);
         }
         close(out[1]);
