@@ -11,6 +11,7 @@
 #include "server/records/ResponseEncryptedData.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
@@ -81,14 +82,25 @@ HttpFrontend::HttpFrontend(const ServerSettings& settings, GameManager& manager,
     // One request per connection: an idle kept-alive connection would hold a
     // worker of the bounded pool for nothing.
     server_->set_keep_alive_max_count(1);
+    // Answers are small and written in pieces: no waiting on the peer's acknowledgement.
+    server_->set_tcp_nodelay(true);
+    server_->set_socket_options([this](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listenSocket_ = sock;
+    });
     Routes();
 }
 
 HttpFrontend::~HttpFrontend() = default;
 
 int HttpFrontend::Bind(int port) {
-    if (port == 0) return server_->bind_to_any_port(settings_.address);
-    return server_->bind_to_port(settings_.address, port) ? port : -1;
+    const int bound = port == 0 ? server_->bind_to_any_port(settings_.address)
+                                : (server_->bind_to_port(settings_.address, port) ? port : -1);
+    // The library listens with a queue of 5 connections: a burst of requests
+    // beyond that would lose connections and wait a second for the retry.
+    // Listening again on the bound socket only makes the queue longer.
+    if (bound >= 0 && listenSocket_ >= 0) ::listen(listenSocket_, SOMAXCONN);
+    return bound;
 }
 
 void HttpFrontend::Serve() { server_->listen_after_bind(); }

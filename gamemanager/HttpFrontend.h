@@ -41,6 +41,7 @@ private:
     std::string expectedAuth_;
     std::string expectedContentAuth_;
     std::unique_ptr<httplib::Server> server_;
+    int listenSocket_ = -1;  // the bound socket, until the server closes it
 };
 
 }  // namespace gamemanager

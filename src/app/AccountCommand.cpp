@@ -30,7 +30,7 @@ int RunAccountCommand(const std::vector<std::string>& args) {
     }
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(
                          std::chrono::system_clock::now().time_since_epoch()).count();
-    const std::string token = platform::DesktopPlayGames::IdToken(now);
+    const std::string token = platform::DesktopPlayGames::SignIdToken(now);
     if (token.empty()) {
         std::fputs("plate-sprint: the settings hold no play_games_key to sign the token with\n", stderr);
         return 1;

@@ -2,7 +2,6 @@
 
 #include "app/LoadingUI.h"
 #include "app/SplashScreen.h"
-#include "app/Translate.h"
 #include "app/UiKit.h"
 #include "platform/assets/Prefab.h"
 #include "platform/core/GameObject.h"
@@ -31,7 +30,7 @@ void BuildLoadingFront(GameObject& root) {
     dim.SetColor({0.0f, 0.0f, 0.0f, 0.35f});
     dim.SetRaycastTarget(true);
     Picture(Centred(root, "Spinner", {0, 0}, {90, 90}), "UI_Circle").SetColor({1.0f, 0.84f, 0.3f, 0.9f});
-    ShadowedLabel(root, "Wait", Translate("Loading/Wait"), 26, {0, -80}, {400, 40});
+    Localize(ShadowedLabel(root, "Wait", "", 26, {0, -80}, {400, 40}), "Loading/Wait");
 }
 
 // A spinner in the top right corner that never takes a tap: the player plays on.

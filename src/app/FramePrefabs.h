@@ -14,8 +14,9 @@ inline constexpr const char* kLoadingFront = "LoadingFront";
 // The small marker in a corner while requests without an answer action run.
 inline constexpr const char* kLoadingBack = "LoadingBack";
 
-// The loading screen draws over the game screen, the overlay over the popups.
-inline constexpr int kLoadingSortingOrder = 150;
+// The loading screen draws over the game screen and under the popups (the
+// sign-in asks its questions over it), the overlay over everything.
+inline constexpr int kLoadingSortingOrder = 50;
 inline constexpr int kFrontSortingOrder = 200;
 
 void Register();

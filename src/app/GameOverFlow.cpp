@@ -54,6 +54,8 @@ RequestChannel& Offline() {
 }  // namespace
 
 void GameOverFlow::ShowPopupGameOver(std::int32_t score, std::int32_t coin, const Blueprints& blueprints) {
+    // The played game counts whether or not the server confirms it.
+    if (DataSelf::Instance()->User) DataSelf::Instance()->User->AddPlayGameCount();
     OnShowPopupGameOver(score, coin, blueprints, 0);
 }
 

@@ -23,7 +23,10 @@
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
 #include "run/CameraRig.h"
+#include "server/LoginManager.h"
+#include "server/RequestManager.h"
 #include "ui/FocusGroup.h"
+#include "ui/LocalizedText.h"
 
 #include <stdexcept>
 #include "platform/ui/Text.h"
@@ -38,7 +41,7 @@
 
 namespace Tamri {
 
-void GameScreen::BeginStartUp(SignIn signIn) {
+void GameScreen::BeginStartUp() {
     startUpBegun_ = true;
     IsAndroidTv = Helper::IsAndroidTv();
     Manager& manager = *Manager::Instance();
@@ -51,7 +54,7 @@ void GameScreen::BeginStartUp(SignIn signIn) {
         MainCameraAnimator->OnFinishAnimating.Add([this](Enum::CameraPosition) { OnCameraFinishAnimating(); });
     }
     if (LoadingUI) LoadingUI->Initialize([this] { OnLoadingDone(); });
-    StartRoutine(StartSequence(std::move(signIn)));
+    StartRoutine(StartSequence());
 }
 
 void GameScreen::OnLoadingDone() {
@@ -61,7 +64,7 @@ void GameScreen::OnLoadingDone() {
     }
 }
 
-platform::Routine GameScreen::StartSequence(SignIn signIn) {
+platform::Routine GameScreen::StartSequence() {
     Manager& manager = *Manager::Instance();
     co_await manager.LoadAssetsAsync();
     co_await LoadGameOverPopup();
@@ -75,8 +78,12 @@ platform::Routine GameScreen::StartSequence(SignIn signIn) {
         if (!data.IsInitialized()) co_return;
     }
     if (LoadingUI) LoadingUI->MaxProgress = 0.3f;
+    LoginManager& login = *manager.Login;
+    login.SetLoadingCeiling = [this](float ceiling) {
+        if (LoadingUI) LoadingUI->MaxProgress = ceiling;
+    };
     bool signedIn = false;
-    signIn([&signedIn] { signedIn = true; });
+    login.DoLoginSequence([&signedIn] { signedIn = true; });
     co_await platform::WaitUntil{[&signedIn] { return signedIn; }};
     co_await AfterSignIn();
 }
@@ -91,7 +98,11 @@ platform::Routine GameScreen::LoadGameOverPopup() {
     GameOverFlow.Channel = manager.Request;
     GameOverFlow.GameOverPopup = PopupGameOver;
     GameOverFlow.Restaurant = Restaurant;
-    GameOverFlow.IsPlatformLogin = [] { return platform::PlayGames::Current().IsAuthenticated(); };
+    GameOverFlow.IsPlatformLogin = [&manager] { return manager.Login->IsPlatformLogin(); };
+    GameOverFlow.Channel = manager.Request;
+    GameOverFlow.CanConnectToServer = [&manager](std::function<void(bool)> answer) {
+        manager.Request->CanConnectToServer(std::move(answer));
+    };
     GameOverFlow.GoToMainMenu = [this] { GoToMainMenu(); };
 }
 
@@ -106,6 +117,8 @@ Localization& GameScreen::LoadLocalization() {
     }
     const std::string language = platform::Settings::Default().GetOr("language", "en");
     localization->SetCurrentLanguage(language == "id" ? "Indonesian" : "English");
+    // The popups were built before the texts were there.
+    for (LocalizedText* text : GetWorld().FindObjectsOfType<LocalizedText>(true)) text->Render();
     return *localization;
 }
 

@@ -81,11 +81,9 @@ public:
     Tamri::GameOverFlow GameOverFlow;
 
     // Creation and the start sequence: the managers and data containers, the
-    // loading screen, the managers' assets, the records, the catalogue and
-    // the sign-in, then the main menu. signIn runs the sign-in and calls its
-    // argument when it is done (every path ends there).
-    using SignIn = std::function<void(std::function<void()> onComplete)>;
-    void BeginStartUp(SignIn signIn);
+    // loading screen, the managers' assets, the texts, the catalogue and the
+    // sign-in, then the main menu.
+    void BeginStartUp();
     bool IsStartUpBegun() const { return startUpBegun_; }
 
     void SetActiveUI(Enum::Interface type);
@@ -140,7 +138,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    platform::Routine StartSequence(SignIn signIn);
+    platform::Routine StartSequence();
     platform::Routine AfterSignIn();
     Localization& LoadLocalization();
     platform::Routine LoadGameOverPopup();

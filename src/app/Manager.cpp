@@ -1,6 +1,7 @@
 #include "app/Manager.h"
 
 #include "app/FramePrefabs.h"
+#include "app/GameHost.h"
 #include "app/PopupManager.h"
 #include "app/RequestErrorPopups.h"
 #include "app/SceneManager.h"
@@ -8,6 +9,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/WorkerManager.h"
 #include "platform/services/Facebook.h"
+#include "player/DataSelf.h"
+#include "server/LoginManager.h"
 #include "server/RequestManager.h"
 
 namespace Tamri {
@@ -20,10 +23,25 @@ void Manager::OnAwake() {
     Assets = self.AddComponent<platform::AssetManager>();
     Scene = self.AddComponent<SceneManager>();
     Popup = self.AddComponent<PopupManager>();
-    Worker = self.AddComponent<platform::WorkerManager>();
     Request = self.AddComponent<RequestManager>();
+    Login = self.AddComponent<LoginManager>();
+    Worker = self.AddComponent<platform::WorkerManager>();
+    WireLogin();
+    host_ = std::make_unique<GameHost>(*Login, *Popup, *Request);
+    DataSelf& records = *DataSelf::Instance();
+    records.Request = Request;
+    records.Host = host_.get();
     if (platform::Facebook::IsInitialized()) platform::Facebook::ActivateApp();
     else platform::Facebook::Init([] { platform::Facebook::ActivateApp(); });
+}
+
+// The sign-in reaches the popups and the channel through these.
+void Manager::WireLogin() {
+    Login->Popups = Popup;
+    Login->Channel = Request;
+    Login->InitializeChannel = [this](const std::string& userId) { Request->Initialize(userId); };
+    Login->SetChannelToken = [this](const std::string& token) { Request->SetServerToken(token); };
+    Request->SetLoginSequenceQuery([this] { return Login->IsLoginSequence(); });
 }
 
 platform::Routine Manager::LoadAssetsAsync() {
@@ -37,6 +55,7 @@ platform::Routine Manager::LoadAssetsAsync() {
     requestPopups_ = std::make_unique<RequestErrorPopups>(*Popup);
     Request->SetPopups(requestPopups_.get());
     Scene->SetLoadingObject(FrontLoading);
+    Login->FrontLoading = FrontLoading;
     loaded_ = true;
 }
 

@@ -17,6 +17,8 @@ class WorkerManager;
 
 namespace Tamri {
 
+class GameHost;
+class LoginManager;
 class PopupManager;
 class RequestErrorPopups;
 class RequestManager;
@@ -27,8 +29,9 @@ public:
     platform::AssetManager* Assets = nullptr;
     SceneManager* Scene = nullptr;
     PopupManager* Popup = nullptr;
-    platform::WorkerManager* Worker = nullptr;
     RequestManager* Request = nullptr;
+    LoginManager* Login = nullptr;
+    platform::WorkerManager* Worker = nullptr;
     // The blocking overlay shown while a front request or a sign-in runs.
     platform::GameObject* FrontLoading = nullptr;
 
@@ -43,8 +46,11 @@ protected:
     void OnAwake() override;
 
 private:
+    void WireLogin();
+
     bool loaded_ = false;
     std::unique_ptr<RequestErrorPopups> requestPopups_;
+    std::unique_ptr<GameHost> host_;
 };
 
 }  // namespace Tamri

@@ -32,6 +32,12 @@ platform::Routine PopupManager::LoadAssetAsync(platform::AssetManager& assets) {
     consent_ = co_await assets.InstantiateAsync<PopupConsent>(PopupPrefabs::kConsent, canvas_);
 }
 
+void PopupManager::ShowInformation(std::string_view key, std::function<void()> done) {
+    Info().SetKeyText(std::string(key)).SetButtonListener(std::move(done)).Show();
+}
+
+void PopupManager::AskConsent(std::function<void(bool)> answer) { Consent().Show(std::move(answer)); }
+
 PopupInfo& PopupManager::Info() { return Loaded(info_).SetDefault(); }
 PopupSelection& PopupManager::Selection() { return Loaded(selection_).SetDefault(); }
 PopupNotification& PopupManager::Notification() { return Loaded(notification_).SetDefault(); }

@@ -4,6 +4,7 @@
 // a clean popup and chains its setters before Show().
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
+#include "server/LoginPopups.h"
 
 namespace platform {
 class AssetManager;
@@ -18,7 +19,7 @@ class PopupInfo;
 class PopupNotification;
 class PopupSelection;
 
-class PopupManager : public platform::Component {
+class PopupManager : public platform::Component, public LoginPopups {
 public:
     // Instantiates the canvas under this object, then the popups under the canvas.
     platform::Routine LoadAssetAsync(platform::AssetManager& assets);
@@ -31,6 +32,9 @@ public:
     PopupConsent& Consent();
 
     platform::GameObject* Canvas() const { return canvas_; }
+
+    void ShowInformation(std::string_view key, std::function<void()> done) override;
+    void AskConsent(std::function<void(bool)> answer) override;
 
 private:
     platform::GameObject* canvas_ = nullptr;

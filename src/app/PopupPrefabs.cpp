@@ -6,7 +6,6 @@
 #include "app/PopupInfo.h"
 #include "app/PopupNotification.h"
 #include "app/PopupSelection.h"
-#include "app/Translate.h"
 #include "app/UiKit.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -138,16 +137,18 @@ void BuildNotification(GameObject& root) {
 void BuildConflict(GameObject& root) {
     auto& popup = *root.AddComponent<PopupConflict>();
     GameObject& content = *BuildFrame(root, popup, {620, 360}).content;
-    Title(content, -24).SetText(Translate("PopupTitle/Conflict"));
-    auto side = [&](const char* name, const std::string& caption, float x, const char* face) -> Button& {
+    Localize(Title(content, -24), "PopupTitle/Conflict");
+    auto side = [&](const char* name, float x, const char* face) -> Button& {
         Picture(Centred(content, std::string(name) + "Coin", {x - 70, 20}, {56, 56}), "Icon_TamriCoin");
         Text& coins = Label(Centred(content, std::string(name) + "Coins", {x + 30, 20}, {150, 50}), "", 34,
                             TextAnchor::MiddleLeft, kInk);
         (std::string(name) == "Local" ? popup.CoinTextLocal : popup.CoinTextServer) = &coins;
-        return CaptionButton(content, std::string("Button") + name, face, caption, {x, -100}, kButtonSize);
+        return CaptionButton(content, std::string("Button") + name, face, "", {x, -100}, kButtonSize);
     };
-    Button& local = side("Local", Translate("Popup/Local"), -150, "UI_Button");
-    Button& server = side("Server", Translate("Popup/Server"), 150, "UI_ButtonGreen");
+    Button& local = side("Local", -150, "UI_Button");
+    Button& server = side("Server", 150, "UI_ButtonGreen");
+    Localize(CaptionOf(local), "Popup/Local");
+    Localize(CaptionOf(server), "Popup/Server");
     local.OnClick().AddPersistentListener([&popup] { popup.PressLocal(); });
     server.OnClick().AddPersistentListener([&popup] { popup.PressServer(); });
     popup.ButtonLocal = &local;
@@ -160,8 +161,10 @@ void BuildConsent(GameObject& root) {
     auto& popup = *root.AddComponent<PopupConsent>();
     GameObject& content = *BuildFrame(root, popup, {600, 360}).content;
     popup.QuestionText = &Body(content, "Question", {0, 50}, {520, 190}, 28);
-    Button& disagree = CaptionButton(content, "DisagreeButton", "UI_Button", Translate("Consent/No"), {-130, -110}, kButtonSize);
-    Button& agree = CaptionButton(content, "AgreeButton", "UI_ButtonGreen", Translate("Consent/Yes"), {130, -110}, kButtonSize);
+    Button& disagree = CaptionButton(content, "DisagreeButton", "UI_Button", "", {-130, -110}, kButtonSize);
+    Button& agree = CaptionButton(content, "AgreeButton", "UI_ButtonGreen", "", {130, -110}, kButtonSize);
+    Localize(CaptionOf(disagree), "Consent/No");
+    Localize(CaptionOf(agree), "Consent/Yes");
     disagree.OnClick().AddPersistentListener([&popup] { popup.SetConsent(false); });
     agree.OnClick().AddPersistentListener([&popup] { popup.SetConsent(true); });
     popup.ButtonList = {&disagree, &agree};
@@ -171,7 +174,7 @@ void BuildConsent(GameObject& root) {
 void BuildGameOver(GameObject& root) {
     auto& popup = *root.AddComponent<PopupGameOver>();
     GameObject& content = *BuildFrame(root, popup, {600, 420}).content;
-    Title(content, -24).SetText(Translate("PopupTitle/GameOver"));
+    Localize(Title(content, -24), "PopupTitle/GameOver");
     auto figure = [&](const char* name, const char* icon, float y) -> Text& {
         Picture(Centred(content, std::string(name) + "Icon", {-120, y}, {64, 64}), icon);
         return Label(Centred(content, name, {40, y}, {220, 60}), "0", 44, TextAnchor::MiddleLeft, kInk);
@@ -179,10 +182,10 @@ void BuildGameOver(GameObject& root) {
     popup.ScoreText = &figure("Score", "UI_Star", 90);
     popup.CoinText = &figure("Coins", "Icon_TamriCoin", 20);
     popup.BlueprintText = &figure("Blueprints", "Blueprint_Food", -50);
-    Button& menu = CaptionButton(content, "MainMenuButton", "UI_Button", Translate("Popup/MainMenu"), {-130, -150},
-                                 kButtonSize);
-    Button& retry = CaptionButton(content, "RetryButton", "UI_ButtonGreen", Translate("Popup/Retry"), {130, -150},
-                                  kButtonSize);
+    Button& menu = CaptionButton(content, "MainMenuButton", "UI_Button", "", {-130, -150}, kButtonSize);
+    Button& retry = CaptionButton(content, "RetryButton", "UI_ButtonGreen", "", {130, -150}, kButtonSize);
+    Localize(CaptionOf(menu), "Popup/MainMenu");
+    Localize(CaptionOf(retry), "Popup/Retry");
     menu.OnClick().AddPersistentListener([&popup] { popup.PressMainMenu(); });
     retry.OnClick().AddPersistentListener([&popup] { popup.PressRetry(); });
     popup.MainMenuButton = &menu;

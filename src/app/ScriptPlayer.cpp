@@ -83,7 +83,9 @@ std::optional<glm::vec2> SwipeStep(const std::string& direction) {
     return std::nullopt;
 }
 
+// Shown means ready for a tap: its show animation (and any other popup's) has ended.
 bool PopupShown(const std::string& name) {
+    if (PopupBase::AlredyTriggerClose) return false;
     for (const auto& popup : PopupBase::PopupStack()) {
         if (popup && popup->IsPopupActive() &&
             (popup->Title() == name || popup->GetGameObject().Name() == name)) {

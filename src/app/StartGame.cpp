@@ -19,16 +19,10 @@ namespace {
 
 bool failed = false;
 
-// The local account stands for the phone's game service until the sign-in
-// sequence signs it in itself.
+// The local account stands for the phone's game service; the sign-in signs it in.
 platform::DesktopPlayGames& LocalPlayGames() {
     static platform::DesktopPlayGames playGames(platform::Paths::UserData("play-games.json"));
     return playGames;
-}
-
-void SignInLocally(std::function<void()> onComplete) {
-    LocalPlayGames().SetSignedIn(true);
-    onComplete();
 }
 
 void Build(platform::World& world) {
@@ -44,7 +38,7 @@ void Build(platform::World& world) {
     view.Rig->Snap(Enum::CameraPosition::MainMenu);
     screen.LoadingUI = &FramePrefabs::BuildLoadingScreen(world);
     screen.SetActiveUI(Enum::Interface::Empty);
-    screen.BeginStartUp(SignInLocally);
+    screen.BeginStartUp();
 }
 
 }  // namespace

@@ -14,6 +14,11 @@ void LocalizedText::SetKey(std::string key) {
 void LocalizedText::Render() {
     auto* text = GetGameObject().GetComponent<platform::ui::Text>();
     Localization* localization = Localization::Current();
+    // Shown before the texts were loaded: from now on it follows their language too.
+    if (localization && !source_ && Enabled() && GetGameObject().ActiveInHierarchy()) {
+        source_ = localization;
+        listening_ = source_->OnLanguageChanged.Add([this] { Render(); });
+    }
     if (!text || key_.empty()) return;
     text->SetText(localization ? localization->Translate(key_) : key_);
 }

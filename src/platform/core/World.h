@@ -53,13 +53,20 @@ public:
     // T is a WorldService constructible from World&.
     template <class T>
     T& Service() {
-        for (const auto& service : services_) {
-            if (auto* found = dynamic_cast<T*>(service.get())) return *found;
-        }
+        if (T* found = FindService<T>()) return *found;
         auto made = std::make_unique<T>(*this);
         T& raw = *made;
         services_.push_back(std::move(made));
         return raw;
+    }
+
+    // The service if it was made, without making it.
+    template <class T>
+    T* FindService() const {
+        for (const auto& service : services_) {
+            if (auto* found = dynamic_cast<T*>(service.get())) return found;
+        }
+        return nullptr;
     }
 
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }

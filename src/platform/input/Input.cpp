@@ -28,7 +28,12 @@ std::uint32_t Source(SourceKind kind, int device, int code) {
 
 int Key(KeyCode key) { return static_cast<int>(key); }
 
-struct State {
+// Kept on the world (World::Service), so that a new world starts with nothing
+// held and nothing queued; a frame read without a world uses a state of its own.
+struct State : WorldService {
+    State() = default;
+    explicit State(World&) {}
+
     ButtonStates keys{kKeyCodeCount};
     ButtonStates mouse{kMouseButtons};
     TouchTracker touches;
@@ -40,14 +45,17 @@ struct State {
     std::vector<InputEvent> queued;
     std::vector<InputEvent> applying;  // the frame's events; both buffers keep their capacity
     Event<> frameRead;
-    World* world = nullptr;
     World::HookId hook = 0;
 };
 
 State& S() {
-    static State state;
-    return state;
+    if (World::HasCurrent()) return World::Current().Service<State>();
+    static State detached;
+    return detached;
 }
+
+// The world whose input phase runs Update, if any.
+World* attached = nullptr;
 
 void PressKeyboard(KeyCode key) {
     const std::uint32_t source = Source(SourceKind::Keyboard, 0, Key(key));
@@ -183,16 +191,18 @@ void Input::Update(float unscaledDeltaTime) {
 
 void Input::Attach(World& world) {
     Detach();
-    S().world = &world;
-    S().hook = world.AddHook(FramePhase::Input, [] { Input::Update(Time::UnscaledDeltaTime()); });
+    attached = &world;
+    world.Service<State>().hook = world.AddHook(FramePhase::Input, [] { Input::Update(Time::UnscaledDeltaTime()); });
 }
 
 void Input::Detach() {
-    State& s = S();
-    // A world that is already gone took its hooks with it.
-    if (s.world && World::HasCurrent() && &World::Current() == s.world) s.world->RemoveHook(s.hook);
-    s.world = nullptr;
-    s.hook = 0;
+    // A world that is already gone took its hooks, and its input, with it.
+    if (attached && World::HasCurrent() && &World::Current() == attached) {
+        State& s = attached->Service<State>();
+        attached->RemoveHook(s.hook);
+        s.hook = 0;
+    }
+    attached = nullptr;
 }
 
 Event<>& Input::FrameRead() { return S().frameRead; }

@@ -54,7 +54,8 @@ public:
     // Raised after each frame's input is applied; the interface dispatches pointers here.
     static Event<>& FrameRead();
 
-    // Forgets every key, touch and queued event.
+    // Forgets every key, touch and queued event of the current world (a new
+    // world starts without them) and puts the screen back to its default.
     static void Reset();
 };
 

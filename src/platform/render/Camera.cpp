@@ -60,8 +60,8 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 Camera* Camera::Main() {
     if (!World::HasCurrent()) return nullptr;
     World& world = World::Current();
-    for (Camera* camera : RenderRegistry<Camera>::All()) {
-        if (&camera->GetWorld() == &world && camera->GetGameObject().CompareTag(kMainCameraTag)) return camera;
+    for (Camera* camera : RenderRegistry<Camera>::All(world)) {
+        if (camera->GetGameObject().CompareTag(kMainCameraTag)) return camera;
     }
     return nullptr;
 }

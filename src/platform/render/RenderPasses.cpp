@@ -3,25 +3,24 @@
 #include <algorithm>
 
 namespace platform {
-namespace {
 
-std::vector<RenderPasses::Entry>& Entries() {
-    static std::vector<RenderPasses::Entry> entries;
-    return entries;
-}
-
-}  // namespace
-
-RenderPasses::PassId RenderPasses::Add(float depth, Pass pass) {
+RenderPasses::PassId RenderPasses::Add(World& world, float depth, Pass pass) {
+    // One count for every world, so an id never names a pass of another.
     static PassId last = 0;
-    Entries().push_back({++last, depth, std::move(pass)});
+    world.Service<RenderPasses>().entries_.push_back({++last, depth, std::move(pass)});
     return last;
 }
 
-void RenderPasses::Remove(PassId id) {
-    std::erase_if(Entries(), [id](const Entry& e) { return e.id == id; });
+void RenderPasses::Remove(World& world, PassId id) {
+    if (auto* passes = world.FindService<RenderPasses>()) {
+        std::erase_if(passes->entries_, [id](const Entry& e) { return e.id == id; });
+    }
 }
 
-const std::vector<RenderPasses::Entry>& RenderPasses::All() { return Entries(); }
+const std::vector<RenderPasses::Entry>& RenderPasses::All(const World& world) {
+    static const std::vector<Entry> none;
+    const auto* passes = world.FindService<RenderPasses>();
+    return passes ? passes->entries_ : none;
+}
 
 }  // namespace platform

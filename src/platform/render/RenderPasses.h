@@ -4,6 +4,9 @@
 // depth: the main camera draws at depth 0, the interface at kInterfaceDepth,
 // and a camera with a higher depth (the tutorial highlight) draws over it.
 // A pass may change any drawing state; the renderer sets its own again after.
+// Passes belong to a world (World::Service), as the renderer that runs them does.
+#include "platform/core/World.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -15,15 +18,17 @@ struct PassTarget {
     int height = 0;
 };
 
-class RenderPasses {
+class RenderPasses : public WorldService {
 public:
+    explicit RenderPasses(World&) {}
+
     static constexpr float kInterfaceDepth = 10.0f;
 
     using Pass = std::function<void(const PassTarget&)>;
     using PassId = std::uint64_t;
 
-    static PassId Add(float depth, Pass pass);
-    static void Remove(PassId id);
+    static PassId Add(World& world, float depth, Pass pass);
+    static void Remove(World& world, PassId id);
 
     struct Entry {
         PassId id;
@@ -31,7 +36,10 @@ public:
         Pass run;
     };
     // In the order they were added; the renderer sorts them by depth.
-    static const std::vector<Entry>& All();
+    static const std::vector<Entry>& All(const World& world);
+
+private:
+    std::vector<Entry> entries_;
 };
 
 }  // namespace platform

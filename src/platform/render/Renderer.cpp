@@ -179,7 +179,6 @@ struct Renderer::Impl {
 
     Impl(World& w, RendererOptions o) : world(w), options(o) {}
 
-    bool InWorld(const Component& c) const { return &c.GetWorld() == &world; }
     GLuint DrawFramebuffer() const {
         return options.samples > 0 ? drawTarget.Framebuffer() : outputTarget.Framebuffer();
     }
@@ -202,20 +201,19 @@ struct Renderer::Impl {
 
 void Renderer::Impl::Gather() {
     visible.clear();
-    for (MeshRenderer* r : RenderRegistry<MeshRenderer>::All()) {
-        if (InWorld(*r) && r->IsVisible()) visible.push_back(r);
+    for (MeshRenderer* r : RenderRegistry<MeshRenderer>::All(world)) {
+        if (r->IsVisible()) visible.push_back(r);
     }
     cameras.clear();
-    for (Camera* c : RenderRegistry<Camera>::All()) {
-        if (InWorld(*c)) cameras.push_back(c);
-    }
+    const auto& all = RenderRegistry<Camera>::All(world);
+    cameras.assign(all.begin(), all.end());
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
     passes.clear();
-    for (const auto& pass : RenderPasses::All()) passes.push_back(&pass);
+    for (const auto& pass : RenderPasses::All(world)) passes.push_back(&pass);
     std::stable_sort(passes.begin(), passes.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
     particles.clear();
-    for (ParticleSystem* p : RenderRegistry<ParticleSystem>::All()) {
-        if (InWorld(*p) && !p->Particles().empty() && p->GetMaterial()) particles.push_back(p);
+    for (ParticleSystem* p : RenderRegistry<ParticleSystem>::All(world)) {
+        if (!p->Particles().empty() && p->GetMaterial()) particles.push_back(p);
     }
 }
 
@@ -264,9 +262,8 @@ void Renderer::Impl::PrepareFrame() {
     }
     shadowRangesFrom = frameBatch.Ranges().size();
     shadows.clear();
-    for (BlobShadow* s : RenderRegistry<BlobShadow>::All()) {
-        if (InWorld(*s)) shadows.push_back(s);
-    }
+    const auto& blobs = RenderRegistry<BlobShadow>::All(world);
+    shadows.assign(blobs.begin(), blobs.end());
     std::stable_sort(shadows.begin(), shadows.end(), [](BlobShadow* a, BlobShadow* b) {
         return a->GetGameObject().Layer() < b->GetGameObject().Layer();
     });
@@ -351,8 +348,7 @@ void Renderer::Impl::SetCameraUniforms(const Camera& camera) {
     glUniform1i(scene.texture, 0);
     glm::vec3 toLight = glm::normalize(glm::vec3(0.35f, 0.85f, -0.4f));
     glm::vec3 lightColor(0.85f), sky(0.5f), ground(0.32f);
-    for (Light* light : RenderRegistry<Light>::All()) {
-        if (!InWorld(*light)) continue;
+    for (Light* light : RenderRegistry<Light>::All(world)) {
         toLight = -glm::normalize(light->Direction());
         lightColor = light->Color() * light->Intensity();
         sky = light->AmbientSky();

@@ -15,12 +15,12 @@ constexpr std::int64_t kLifetimeSeconds = 3600;
 
 }  // namespace
 
-std::string DesktopPlayGames::UserEmail() { return Settings::Default().GetOr("play_games_email", "player@localhost"); }
+std::string DesktopPlayGames::LocalAccountEmail() { return Settings::Default().GetOr("play_games_email", "player@localhost"); }
 
-std::string DesktopPlayGames::IdToken(std::int64_t nowSeconds) {
+std::string DesktopPlayGames::SignIdToken(std::int64_t nowSeconds) {
     const std::string key = Settings::Default().GetOr("play_games_key", "");
     if (key.empty()) return {};
-    const std::string email = UserEmail();
+    const std::string email = LocalAccountEmail();
     const nlohmann::json claims = {{"iss", crypto::kPlayGamesIssuer}, {"sub", "desktop:" + email}, {"email", email},
                                    {"aud", kGameId}, {"iat", nowSeconds}, {"exp", nowSeconds + kLifetimeSeconds}};
     return crypto::SignCompactJwt(claims.dump(), key);

@@ -1,11 +1,15 @@
 #include "platform/services/PlayGames.h"
 
 #include "platform/core/FileLock.h"
+#include "platform/core/JobQueue.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/core/World.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -31,6 +35,36 @@ void PlayGames::SetCurrent(PlayGames* service) { Installed() = service; }
 
 DesktopPlayGames::DesktopPlayGames(std::string filePath) : filePath_(std::move(filePath)) {
     if (!filePath_.empty()) Load();
+}
+
+std::string PlayGames::StatusName(SignInStatus status) {
+    switch (status) {
+        case SignInStatus::Success:
+            return "Success";
+        case SignInStatus::Canceled:
+            return "Canceled";
+        case SignInStatus::NotAuthenticated:
+            return "NotAuthenticated";
+    }
+    return "NotAuthenticated";
+}
+
+void DesktopPlayGames::Authenticate(bool, SignInCompletion done) {
+    const bool accepted = Settings::Default().GetOr("play_games_sign_in", "accept") != "refuse";
+    signedIn_ = accepted;
+    const SignInStatus status = accepted ? SignInStatus::Success : SignInStatus::Canceled;
+    if (!done) return;
+    // As the service's own answer, it never comes inside the call.
+    if (World::HasCurrent()) World::Current().MainLoopJobs().Add([done, status] { done(status); });
+    else done(status);
+}
+
+std::string DesktopPlayGames::UserEmail() const { return signedIn_ ? LocalAccountEmail() : std::string(); }
+
+std::string DesktopPlayGames::IdToken() const {
+    using namespace std::chrono;
+    return signedIn_ ? SignIdToken(duration_cast<seconds>(system_clock::now().time_since_epoch()).count())
+                     : std::string();
 }
 
 void DesktopPlayGames::ShowLeaderboardUI(const std::string& leaderboardId) {

@@ -16,6 +16,10 @@ namespace platform {
 class PlayGames {
 public:
     using Completion = std::function<void(bool success)>;
+    enum class SignInStatus { Success, Canceled, NotAuthenticated };
+    using SignInCompletion = std::function<void(SignInStatus status)>;
+
+    static std::string StatusName(SignInStatus status);
 
     virtual ~PlayGames() = default;
 
@@ -23,6 +27,13 @@ public:
     virtual void ReportProgress(const std::string& id, double progress, Completion done) = 0;
     virtual void ReportScore(std::int64_t score, const std::string& leaderboardId, Completion done) = 0;
     virtual bool IsAuthenticated() const = 0;
+    // Signs the local player in; canPrompt lets the service show its own
+    // dialogue. The answer comes on the main loop.
+    virtual void Authenticate(bool canPrompt, SignInCompletion done) = 0;
+    // The signed-in account's e-mail address; empty when signed out.
+    virtual std::string UserEmail() const = 0;
+    // A fresh ID token of the signed-in account for the game's server; empty when signed out.
+    virtual std::string IdToken() const = 0;
     // Opens the service's own leaderboard screen.
     virtual void ShowLeaderboardUI(const std::string& leaderboardId) = 0;
 
@@ -50,6 +61,11 @@ public:
 
     // Calls fail while no local account is signed in, as the SDK's do.
     void SetSignedIn(bool signedIn) { signedIn_ = signedIn; }
+    // The local account: the settings' "play_games_email"; a sign-in is
+    // refused when "play_games_sign_in" is "refuse" (the player cancels).
+    void Authenticate(bool canPrompt, SignInCompletion done) override;
+    std::string UserEmail() const override;
+    std::string IdToken() const override;
     bool IsSignedIn() const { return signedIn_; }
 
     void IncrementAchievement(const std::string& id, int steps, Completion done) override;
@@ -63,8 +79,8 @@ public:
     // The local account ("play_games_email") and its ID token: a compact JWT
     // signed with HS256 under "play_games_key", for the game "plate_sprint",
     // issued at nowSeconds and valid an hour. Empty without a key.
-    static std::string UserEmail();
-    static std::string IdToken(std::int64_t nowSeconds);
+    static std::string LocalAccountEmail();
+    static std::string SignIdToken(std::int64_t nowSeconds);
 
     const std::vector<Call>& Calls() const { return calls_; }
     int CountCalls(CallKind kind, const std::string& id) const;

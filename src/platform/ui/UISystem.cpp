@@ -21,14 +21,14 @@ UISystem::UISystem(World& world, UIDrawing drawing) : world_(world), events_(wor
         events_.Process();
     });
     if (drawing == UIDrawing::ScreenPass) {
-        pass_ = RenderPasses::Add(RenderPasses::kInterfaceDepth,
+        pass_ = RenderPasses::Add(world_, RenderPasses::kInterfaceDepth,
                                   [this](const PassTarget& target) { Draw(target.width, target.height); });
     }
 }
 
 UISystem::~UISystem() {
     Input::FrameRead().Remove(inputHandle_);
-    if (pass_) RenderPasses::Remove(pass_);
+    if (pass_) RenderPasses::Remove(world_, pass_);
     if (current == this) current = nullptr;
 }
 

@@ -13,6 +13,8 @@
 #include "platform/services/Facebook.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "server/LoginManager.h"
+#include "server/RequestManager.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -128,10 +130,11 @@ TEST(RootManager, AddsItsManagersInOrderAndLoadsTheOverlayAndThePopups) {
         if (dynamic_cast<platform::AssetManager*>(component.get())) order.push_back("Assets");
         if (dynamic_cast<SceneManager*>(component.get())) order.push_back("Scene");
         if (dynamic_cast<Tamri::PopupManager*>(component.get())) order.push_back("Popup");
-        if (dynamic_cast<platform::WorkerManager*>(component.get())) order.push_back("Worker");
         if (dynamic_cast<Tamri::RequestManager*>(component.get())) order.push_back("Request");
+        if (dynamic_cast<Tamri::LoginManager*>(component.get())) order.push_back("Login");
+        if (dynamic_cast<platform::WorkerManager*>(component.get())) order.push_back("Worker");
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"Assets", "Scene", "Popup", "Worker", "Request"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"Assets", "Scene", "Popup", "Request", "Login", "Worker"}));
     EXPECT_EQ(platform::Facebook::Activations(), 1);
     manager.StartRoutine(manager.LoadAssetsAsync());
     ASSERT_TRUE(game.StepUntil([&] { return manager.IsLoaded(); }, 1.0));

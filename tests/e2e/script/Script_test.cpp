@@ -5,16 +5,56 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
+
+// The reference server on a free port of this machine, with settings of its
+// own that the game shares.
+class LocalServer {
+public:
+    explicit LocalServer(const fs::path& settings) {
+        const std::string write = "./gamemanager/gamemanager --write-settings " + settings.string() + " > /dev/null";
+        if (std::system(write.c_str()) != 0) throw std::runtime_error("the server's settings were not written");
+        int out[2];
+        if (pipe(out) != 0) throw std::runtime_error("pipe");
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            execl("./gamemanager/gamemanager", "gamemanager", "--settings", settings.c_str(), "--port", "0", nullptr);
+            _exit(127);
+        }
+        close(out[1]);
+        output_ = fdopen(out[0], "r");
+        char line[64] = {};
+        if (!fgets(line, sizeof line, output_)) throw std::runtime_error("the server printed no port");
+        url_ = "http://127.0.0.1:" + std::to_string(std::stoi(line)) + "/";
+    }
+    ~LocalServer() {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        if (output_) fclose(output_);
+    }
+    const std::string& Url() const { return url_; }
+
+private:
+    pid_t pid_ = -1;
+    FILE* output_ = nullptr;
+    std::string url_;
+};
 
 struct Outcome {
     int status = -1;
@@ -31,6 +71,12 @@ protected:
         fs::create_directories(folder);
     }
     ~Scripted() override { fs::remove_all(folder); }
+
+    // The game against a fresh local server.
+    std::string WithServer() {
+        if (!server) server = std::make_unique<LocalServer>(folder / "settings.json");
+        return "--settings " + (folder / "settings.json").string() + " --server " + server->Url();
+    }
 
     Outcome Run(const Json& steps, const std::string& switches = "") {
         const fs::path script = folder / "script.json";
@@ -52,12 +98,15 @@ protected:
     }
 
     fs::path folder;
+    std::unique_ptr<LocalServer> server;
 };
 
 TEST_F(Scripted, FromTheSplashToTheMainMenuIntoAShiftAndThroughTheExitQuestion) {
     const Outcome outcome = Run(Json::parse(R"([
-        {"wait_for": "MainMenu", "timeout": 15},
-        {"expect": {"screen": "MainMenu", "popup": ""}},
+        {"wait_for": "PopupConsent", "timeout": 15},
+        {"tap": "PopupConsent/Content/AgreeButton"},
+        {"wait_for": "MainMenu", "timeout": 5},
+        {"expect": {"screen": "MainMenu", "popup": "", "signed_in": true}},
         {"key": "Escape"},
         {"wait_for": "PopupSelection:Popup/ExitGame", "timeout": 1},
         {"wait": 0.5},
@@ -67,13 +116,13 @@ TEST_F(Scripted, FromTheSplashToTheMainMenuIntoAShiftAndThroughTheExitQuestion) 
         {"tap": "MainMenu/PlayButton"},
         {"wait_for": "Restaurant", "timeout": 5},
         {"expect": {"lives": 3, "score": 0}}
-    ])"));
+    ])"), WithServer());
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     std::vector<std::string> shown;
     for (const Json& entry : outcome.report.at("screens")) shown.push_back(entry.at("name"));
-    ASSERT_GE(shown.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 4),
-              (std::vector<std::string>{"Splash", "Loading", "MainMenu", "PopupSelection:Popup/ExitGame"}));
+    ASSERT_GE(shown.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 5),
+              (std::vector<std::string>{"Splash", "Loading", "PopupConsent", "MainMenu", "PopupSelection:Popup/ExitGame"}));
     EXPECT_TRUE(outcome.report.at("profile").contains("coins"));
 }
 
@@ -85,7 +134,7 @@ struct FailingCase {
 TEST_F(Scripted, AStepThatCannotBeDoneEndsTheGameWithStatusThreeNamingIt) {
     const FailingCase cases[] = {
         {R"([{"wait_for": "MainMenu", "timeout": 15}, {"tap": "MainMenu/NoSuchButton"}])",
-         "step 2 {\"tap\":\"MainMenu/NoSuchButton\"}: no shown object at that path"},
+         "step 4 {\"tap\":\"MainMenu/NoSuchButton\"}: no shown object at that path"},
         {R"([{"wait_for": "MainMenu", "timeout": 15}, {"tap": "MainMenu/ShopButton"}])", "the button is disabled"},
         {R"([{"wait_for": "PopupGameOver", "timeout": 1}])", "not shown within"},
         {R"([{"wait_for": "MainMenu", "timeout": 15}, {"expect": {"coins": -5}}])", "'coins' is 0, not -5"},
@@ -94,7 +143,11 @@ TEST_F(Scripted, AStepThatCannotBeDoneEndsTheGameWithStatusThreeNamingIt) {
     };
     for (const FailingCase& c : cases) {
         SCOPED_TRACE(c.steps);
-        const Outcome outcome = Run(Json::parse(c.steps), "--start menu");
+        // Without Play services the sign-in asks nothing but one popup, closed by the script.
+        Json steps = Json::parse(R"([{"wait_for": "PopupInfo:NoPlayServices", "timeout": 15},
+                                     {"tap": "PopupInfo/Content/CloseButton"}])");
+        for (const Json& step : Json::parse(c.steps)) steps.push_back(step);
+        const Outcome outcome = Run(steps, "--start menu --play-services off " + WithServer());
         EXPECT_EQ(outcome.status, 3);
         EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
     }

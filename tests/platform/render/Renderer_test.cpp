@@ -160,12 +160,13 @@ TEST_F(RendererTest, ASecondCameraDrawsItsLayerAboveTheInterface) {
     over->SetClear(platform::CameraClear::DepthOnly);
     over->SetCullingMask(platform::Layers::Mask(highlight));
     // The interface: a grey veil over the whole frame.
-    const auto pass = platform::RenderPasses::Add(platform::RenderPasses::kInterfaceDepth, [](const platform::PassTarget&) {
-        glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    });
+    const auto pass = platform::RenderPasses::Add(game.World(), platform::RenderPasses::kInterfaceDepth,
+                                                  [](const platform::PassTarget&) {
+                                                      glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
+                                                      glClear(GL_COLOR_BUFFER_BIT);
+                                                  });
     game.StepFrames(1);
-    platform::RenderPasses::Remove(pass);
+    platform::RenderPasses::Remove(game.World(), pass);
     const platform::Image image = renderer->ReadPixels();
     ExpectColor(ColorAt(image, {-3, 0, 0}), {0.5f, 0.5f, 0.5f, 1});
     ExpectColor(ColorAt(image, {3, 0, 0}), {0, 0, 1, 1});

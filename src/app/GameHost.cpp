@@ -1,0 +1,27 @@
+#include "app/GameHost.h"
+
+#include "app/PopupInfo.h"
+#include "app/PopupManager.h"
+#include "data/Localization.h"
+#include "server/LoginManager.h"
+#include "server/RequestManager.h"
+
+#include <string>
+
+namespace Tamri {
+
+bool GameHost::IsPlatformLogin() const { return login_.IsPlatformLogin(); }
+
+void GameHost::ShowInfoPopup(std::string_view key) { popups_.Info().SetKeyText(std::string(key)).Show(); }
+
+void GameHost::ShowConnectionPopup() {
+    request_.CanConnectToServer([this](bool reachable) {
+        popups_.Info().SetKeyText(reachable ? "SomeFeatureDisable" : "NoConnection").Show();
+    });
+}
+
+void GameHost::SetLanguage(std::string_view language) {
+    if (Localization* localization = Localization::Current()) localization->SetCurrentLanguage(language);
+}
+
+}  // namespace Tamri
