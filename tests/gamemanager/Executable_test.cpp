@@ -3,6 +3,7 @@
 // clean stop on SIGTERM.
 #include "LoopbackServer.h"
 #include "platform/crypto/CompactJwt.h"
+#include "support/BuiltProgram.h"
 #include "support/GameProcess.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include <cstdio>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,11 +28,7 @@ using Tamri::Json;
 class Process {
 public:
     explicit Process(std::vector<std::string> args) {
-        // A cross build runs the server under its emulator, found on the PATH.
-        std::vector<std::string> words;
-        std::istringstream emulator{PLATE_EMULATOR};
-        for (std::string word; emulator >> word;) words.push_back(word);
-        words.push_back(GAMEMANAGER_EXE);
+        std::vector<std::string> words = testsupport::BuiltProgram(GAMEMANAGER_EXE);
         words.insert(words.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (auto& word : words) argv.push_back(word.data());

@@ -1,5 +1,7 @@
 #include "support/GameProcess.h"
 
+#include "support/BuiltProgram.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -27,7 +29,7 @@ std::string NextOutputFile() {
 }  // namespace
 
 GameProcess::GameProcess(const std::vector<std::string>& args) : outputFile_(NextOutputFile()) {
-    std::vector<std::string> all = Program();
+    std::vector<std::string> all = BuiltProgram(PLATE_EXECUTABLE);
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& arg : all) argv.push_back(arg.data());
@@ -70,20 +72,6 @@ std::string GameProcess::Output() const {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-std::vector<std::string> GameProcess::Program() {
-    std::vector<std::string> words;
-    std::istringstream emulator{PLATE_EMULATOR};
-    for (std::string word; emulator >> word;) words.push_back(word);
-    words.push_back(PLATE_EXECUTABLE);
-    return words;
-}
-
-std::string GameProcess::ShellCommand() {
-    std::string command;
-    for (const std::string& word : Program()) command += (command.empty() ? "'" : " '") + word + "'";
-    return command;
 }
 
 int GameProcess::Run(const std::vector<std::string>& args, std::string* output) {

@@ -24,11 +24,6 @@ public:
     // Starts, waits, and returns the exit status.
     static int Run(const std::vector<std::string>& args, std::string* output = nullptr);
 
-    // The game's program and what runs it: in a cross build, the emulator first.
-    static std::vector<std::string> Program();
-    // The same as words for a shell command line.
-    static std::string ShellCommand();
-
 private:
     pid_t pid_ = -1;
     int status_ = -1;
