@@ -34,9 +34,11 @@ public:
         gamemanager::ServerSettings::WriteFresh(file, 0);
         settings_ = gamemanager::ServerSettings::Load(file);
         settings_.assetsDir = PLATE_BENCH_ASSETS;
-        tables_ = std::make_unique<gamemanager::DesignTables>(gamemanager::DesignTables::Load(settings_.assetsDir + "/data"));
+        tables_ =
+            std::make_unique<gamemanager::DesignTables>(gamemanager::DesignTables::Load(settings_.assetsDir + "/data"));
         storage_ = std::make_unique<gamemanager::SqliteStorage>(settings_.databasePath);
-        manager_ = std::make_unique<gamemanager::GameManager>(settings_, *tables_, *storage_, gamemanager::GameManager::SystemClock);
+        manager_ = std::make_unique<gamemanager::GameManager>(settings_, *tables_, *storage_,
+                                                              gamemanager::GameManager::SystemClock);
         frontend_ = std::make_unique<gamemanager::HttpFrontend>(settings_, *manager_, "Policy", "");
         port_ = frontend_->Bind(0);
         thread_ = std::thread([this] { frontend_->Serve(); });
@@ -59,8 +61,12 @@ public:
     }
     std::string IdToken(const std::string& email) const {
         const auto now = gamemanager::GameManager::SystemClock() / 1000;
-        const Json claims = {{"iss", platform::crypto::kPlayGamesIssuer}, {"sub", email}, {"email", email},
-                             {"aud", "plate_sprint"}, {"iat", now}, {"exp", now + 3600}};
+        const Json claims = {{"iss", platform::crypto::kPlayGamesIssuer},
+                             {"sub", email},
+                             {"email", email},
+                             {"aud", "plate_sprint"},
+                             {"iat", now},
+                             {"exp", now + 3600}};
         return platform::crypto::SignCompactJwt(claims.dump(), settings_.playGamesKey);
     }
 
@@ -89,7 +95,8 @@ void Burst(platform::net::HttpClient& http, Tamri::RequestManager& channel, std:
 void SignedIn(Server& server, platform::net::HttpClient& http, Tamri::RequestManager& channel) {
     channel.Initialize("bench@example.com");
     Json answer;
-    channel.Post("auth.login", Json{{"token", server.IdToken("bench@example.com")}}, [&](const Json& a) { answer = a; });
+    channel.Post("auth.login", Json{{"token", server.IdToken("bench@example.com")}},
+                 [&](const Json& a) { answer = a; });
     while (answer.is_null()) http.Poll();
     channel.SetServerToken(answer.value("token", ""));
     Burst(http, channel, "user.set_user_profile", Json{{"TutorialStatus", 1}}, 1);

@@ -80,7 +80,8 @@ DesignTables DesignTables::Load(const std::string& dataDir) {
         t.shop.push_back({row.itemid, row.itemtype, row.price});
     for (const auto& row : ReadTable<StaticUpgrade>(dataDir, "StaticUpgrade").dataArray) {
         t.upgrades.push_back({row.isupgrade, row.blueprinttype, row.level, row.amount, row.price});
-        if (row.blueprinttype == BlueprintType::Food) t.bestFoodMultiplier_ = std::max<double>(t.bestFoodMultiplier_, row.multiplier);
+        if (row.blueprinttype == BlueprintType::Food)
+            t.bestFoodMultiplier_ = std::max<double>(t.bestFoodMultiplier_, row.multiplier);
     }
     for (const auto& row : ReadTable<StaticAchievement>(dataDir, "StaticAchievement").dataArray)
         t.achievements.push_back({row.achievementtype, row.achievementname, row.compare, row.amount, row.reward});
@@ -109,7 +110,8 @@ const ShopRow* DesignTables::FindShopRow(const std::string& itemId) const {
 }
 
 const AchievementRow* DesignTables::FindAchievement(AchievementName name) const {
-    auto it = std::find_if(achievements.begin(), achievements.end(), [&](const AchievementRow& r) { return r.name == name; });
+    auto it =
+        std::find_if(achievements.begin(), achievements.end(), [&](const AchievementRow& r) { return r.name == name; });
     return it == achievements.end() ? nullptr : &*it;
 }
 

@@ -52,7 +52,7 @@ public:
     std::vector<UpgradeRow> upgrades;
     std::vector<AchievementRow> achievements;
     std::vector<RewardBoxRow> rewardBox;
-    std::vector<StageRow> stages;  // ascending stage numbers
+    std::vector<StageRow> stages;        // ascending stage numbers
     std::int32_t bestGroupScore = 0;     // highest base score of a group type
     double bestScoreMultiplier = 1;      // highest patience multiplier
     double bestComboMultiplier = 1;      // highest combo multiplier

@@ -9,6 +9,7 @@
 #include "server/records/RequestCipher.h"
 #include "server/records/RequestType.h"
 #include "server/records/ResponseEncryptedData.h"
+#include "server/records/UntrustedJson.h"
 
 #include <httplib.h>
 #include <sys/socket.h>
@@ -121,16 +122,18 @@ void HttpFrontend::Routes() {
         auto refuse = [&](Error::Type type) { answer.code = Code(type); };
         [&] {
             if (!Authorized(request, expectedAuth_)) return refuse(Error::Type::WrongHeaderData);
-            const Json body = Json::parse(request.body, nullptr, false);
-            if (body.is_discarded()) return refuse(Error::Type::JSON);
+            const auto read = Tamri::UntrustedJson::Parse(request.body);
+            if (read.outcome == Tamri::UntrustedJson::Outcome::NotJson) return refuse(Error::Type::JSON);
+            const Json& body = read.value;
             if (!body.is_object()) return refuse(Error::Type::WrongBodyData);
             const auto gameId = TextMember(body, "game_id", true);
             const auto cipher = TextMember(body, "data", true);
             if (!gameId || !cipher || *gameId != settings_.gameId) return refuse(Error::Type::WrongBodyData);
             const auto plain = Tamri::RequestCipher::DecryptAES(*cipher, settings_.serverKey);
             if (!plain) return refuse(Error::Type::WrongBodyData);
-            const Json inner = Json::parse(*plain, nullptr, false);
-            if (inner.is_discarded()) return refuse(Error::Type::JSON);
+            const auto readInner = Tamri::UntrustedJson::Parse(*plain);
+            if (readInner.outcome == Tamri::UntrustedJson::Outcome::NotJson) return refuse(Error::Type::JSON);
+            const Json& inner = readInner.value;
             if (!inner.is_object()) return refuse(Error::Type::WrongBodyData);
             const auto type = TextMember(inner, "req_type", true);
             const auto user = TextMember(inner, "user_id", false);
@@ -163,8 +166,9 @@ void HttpFrontend::Routes() {
         Json data = Json::object();
         [&] {
             if (!Authorized(request, expectedContentAuth_)) return void(code = Code(Error::Type::WrongHeaderData));
-            const Json body = Json::parse(request.body, nullptr, false);
-            if (body.is_discarded()) return void(code = Code(Error::Type::JSON));
+            const auto read = Tamri::UntrustedJson::Parse(request.body);
+            if (read.outcome == Tamri::UntrustedJson::Outcome::NotJson) return void(code = Code(Error::Type::JSON));
+            const Json& body = read.value;
             Tamri::FormData form;
             try {
                 form = Tamri::FromJson<Tamri::FormData>(body);
@@ -173,7 +177,8 @@ void HttpFrontend::Routes() {
             }
             type = form.req_type;
             if (form.app_id != settings_.appId) return void(code = Code(Error::Type::WrongBodyData));
-            if (form.req_type != Tamri::RequestType::TAMRI_POLICY) return void(code = Code(Error::Type::RequestTypeNotFound));
+            if (form.req_type != Tamri::RequestType::TAMRI_POLICY)
+                return void(code = Code(Error::Type::RequestTypeNotFound));
             Tamri::PolicyReturnData policy;
             policy.name = policyName_;
             policy.content = policyText_;

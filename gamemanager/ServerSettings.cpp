@@ -55,7 +55,8 @@ ServerSettings ServerSettings::Load(const std::string& path) {
     s.contentUsername = Text(json, "content_username", path, true);
     s.contentPassword = Text(json, "content_password", path, true);
     s.serverKey = Text(json, "server_key", path, true);
-    if (!IsHex(s.serverKey, 64)) throw std::runtime_error("setting 'server_key' in '" + path + "' is not 64 hexadecimal digits");
+    if (!IsHex(s.serverKey, 64))
+        throw std::runtime_error("setting 'server_key' in '" + path + "' is not 64 hexadecimal digits");
     s.playGamesKey = Text(json, "play_games_key", path, true);
     s.appId = Text(json, "app_id", path, true);
     s.databasePath = (folder / Text(json, "database", path, false, "gamemanager.sqlite3")).string();
@@ -63,8 +64,10 @@ ServerSettings ServerSettings::Load(const std::string& path) {
     s.assetsDir = assets.empty() ? std::string() : (folder / assets).string();
     s.serverTokenSeconds = Number(json, "server_token_seconds", path, s.serverTokenSeconds);
     s.refreshTokenDays = Number(json, "refresh_token_days", path, s.refreshTokenDays);
-    if (json.contains("reward_box_limit")) s.rewardBoxDailyLimit = static_cast<int>(Number(json, "reward_box_limit", path, 0));
-    s.maxBodyBytes = static_cast<std::size_t>(Number(json, "max_body_bytes", path, static_cast<double>(s.maxBodyBytes)));
+    if (json.contains("reward_box_limit"))
+        s.rewardBoxDailyLimit = static_cast<int>(Number(json, "reward_box_limit", path, 0));
+    s.maxBodyBytes =
+        static_cast<std::size_t>(Number(json, "max_body_bytes", path, static_cast<double>(s.maxBodyBytes)));
     s.workerThreads = std::max(1, static_cast<int>(Number(json, "worker_threads", path, s.workerThreads)));
     return s;
 }

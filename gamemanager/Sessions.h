@@ -31,7 +31,8 @@ public:
     std::string Issue(StorageTransaction& tx, const std::string& userId, std::int64_t nowMs) const;
     SessionCheck Check(StorageTransaction& tx, const std::string& token, std::int64_t nowMs) const;
     // A new token for a stored one still within its refresh life; the old one is retired.
-    SessionCheck Refresh(StorageTransaction& tx, const std::string& token, std::int64_t nowMs, std::string* fresh) const;
+    SessionCheck Refresh(StorageTransaction& tx, const std::string& token, std::int64_t nowMs,
+                         std::string* fresh) const;
 
 private:
     std::string Digest(const std::string& token) const;

@@ -49,11 +49,16 @@ std::int32_t AddClamped(std::int32_t balance, std::int64_t change) {
 
 std::optional<BlueprintType> BlueprintOf(RewardType type) {
     switch (type) {
-        case RewardType::BlueprintFood: return BlueprintType::Food;
-        case RewardType::BlueprintLife: return BlueprintType::Life;
-        case RewardType::BlueprintPatientCustomer: return BlueprintType::PatientCustomer;
-        case RewardType::BlueprintLuckyDay: return BlueprintType::LuckyDay;
-        case RewardType::TamriCoin: return std::nullopt;
+        case RewardType::BlueprintFood:
+            return BlueprintType::Food;
+        case RewardType::BlueprintLife:
+            return BlueprintType::Life;
+        case RewardType::BlueprintPatientCustomer:
+            return BlueprintType::PatientCustomer;
+        case RewardType::BlueprintLuckyDay:
+            return BlueprintType::LuckyDay;
+        case RewardType::TamriCoin:
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -140,7 +145,8 @@ Json GameManager::CalculateGame(StorageTransaction& tx, Player& player, const Js
     for (const auto& [name, count] : run.AchievementCount) {
         auto* item = state.FindActive(name);
         if (!item || item->IsCompleted) continue;
-        item->Progress = static_cast<std::int32_t>(std::min<std::int64_t>(item->Amount, std::int64_t{item->Progress} + count));
+        item->Progress =
+            static_cast<std::int32_t>(std::min<std::int64_t>(item->Amount, std::int64_t{item->Progress} + count));
         item->IsCompleted = item->Progress >= item->Amount;
     }
     state.lastRunMs = player.nowMs;

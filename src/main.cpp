@@ -136,7 +136,12 @@ int main(int argc, char** argv) {
             } else if (options.start == "room" || options.demo) {
                 Tamri::GameScene::Build(world, options.demo ? Tamri::Staging::Sample : Tamri::Staging::None);
             } else {
-                Tamri::StartGame(world, options.start == "menu" ? Tamri::FirstScene::Game : Tamri::FirstScene::Splash);
+                Tamri::OnGameScene bot;
+                if (options.autoplay) bot = [tv = options.tv](const Tamri::RunScene& run) {
+                    Tamri::AutoplayBot::Attach(run, tv, true);
+                };
+                Tamri::StartGame(world, options.start == "menu" ? Tamri::FirstScene::Game : Tamri::FirstScene::Splash,
+                                 bot);
             }
         } catch (const Tamri::DesignDataError& e) {
             return Stop(e.what());

@@ -88,7 +88,8 @@ std::string CommandLine::Usage() {
            "  --start WHERE       splash (default): the splash, the loading screen, the main menu;\n"
            "                      menu: the same without the splash; run: a shift at once, the next\n"
            "                      after each game over; room: only the restaurant, for pictures\n"
-           "  --autoplay          a bot plays shift after shift through the player's own input\n"
+           "  --autoplay          a bot plays shift after shift through the player's own input (with\n"
+           "                      --start menu or splash it taps its way through the menus too)\n"
            "  --script FILE       perform the steps of a JSON script, then stop (exit 3 when a step\n"
            "                      cannot be done); see docs/testing-from-outside.md\n"
            "  --server URL|none   the game-manager server to use, or none (no connection)\n"
@@ -150,8 +151,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     }
     // A picture of the room alone shows the sample moment; a shift shows itself.
     if (!line.screenshotFile.empty() && line.start.empty()) line.demo = true;
-    // The bot plays shifts, so it needs one started.
-    if (line.autoplay) line.start = "run";
+    // The bot plays shifts: one started at once, unless it is to go through the menu.
+    if (line.autoplay && line.start != "menu" && line.start != "splash") line.start = "run";
     return line;
 }
 

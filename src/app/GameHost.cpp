@@ -3,6 +3,7 @@
 #include "app/PopupInfo.h"
 #include "app/PopupManager.h"
 #include "data/Localization.h"
+#include "platform/core/Settings.h"
 #include "server/LoginManager.h"
 #include "server/RequestManager.h"
 
@@ -20,8 +21,15 @@ void GameHost::ShowConnectionPopup() {
     });
 }
 
+// A language given for this run (--language) stands over the device record's.
 void GameHost::SetLanguage(std::string_view language) {
-    if (Localization* localization = Localization::Current()) localization->SetCurrentLanguage(language);
+    Localization* localization = Localization::Current();
+    if (!localization) return;
+    if (const auto chosen = platform::Settings::Default().Get("language")) {
+        localization->SetCurrentLanguage(*chosen == "id" ? "Indonesian" : "English");
+        return;
+    }
+    localization->SetCurrentLanguage(language);
 }
 
 }  // namespace Tamri

@@ -34,6 +34,7 @@
 #include "run/PlayerController.h"
 #include "run/PlayerSinglePowerUp.h"
 #include "run/PowerUpBar.h"
+#include "run/RunPauseStandIn.h"
 #include "run/Restaurant.h"
 #include "ui/DynamicContainer.h"
 #include "ui/SlidingNumber.h"
@@ -106,8 +107,9 @@ platform::Routine GameScreen::LoadGameOverPopup() {
     GameOverFlow.GoToMainMenu = [this] { GoToMainMenu(); };
 }
 
-// The texts live with the player's records, for the whole application, in
-// the language the settings name (English unless told otherwise).
+// The texts live with the player's records, for the whole application; the
+// device record names the language once it is loaded, a run's --language
+// stands over it.
 Localization& GameScreen::LoadLocalization() {
     platform::GameObject& records = DataSelf::Instance()->GetGameObject();
     Localization* localization = records.GetComponent<Localization>();
@@ -115,8 +117,9 @@ Localization& GameScreen::LoadLocalization() {
         localization = records.AddComponent<Localization>();
         localization->Refresh();
     }
-    const std::string language = platform::Settings::Default().GetOr("language", "en");
-    localization->SetCurrentLanguage(language == "id" ? "Indonesian" : "English");
+    if (const auto language = platform::Settings::Default().Get("language")) {
+        localization->SetCurrentLanguage(*language == "id" ? "Indonesian" : "English");
+    }
     // The popups were built before the texts were there.
     for (LocalizedText* text : GetWorld().FindObjectsOfType<LocalizedText>(true)) text->Render();
     return *localization;
@@ -214,6 +217,23 @@ void GameScreen::ShowGoogleLeaderboard() {
     } else {
         manager.Popup->Info().SetKeyText("SomeFeatureDisable").Show();
     }
+}
+
+bool GameScreen::IsPopupOpen() const {
+    return !PopupBase::PopupStack().empty() || (Restaurant && Restaurant->PauseStandIn().IsPaused());
+}
+
+bool GameScreen::IsPopupClosing() const { return PopupBase::AlredyTriggerClose; }
+
+bool GameScreen::IsLoadingShown() const { return LoadingUI && LoadingUI->IsShown(); }
+
+Enum::Interface GameScreen::ActiveInterface() const {
+    const Interface* active = GetActiveInterface();
+    return active ? active->Type : Enum::Interface::Empty;
+}
+
+void GameScreen::ShowPause() {
+    if (Restaurant) Restaurant->PauseStandIn().ShowPause();
 }
 
 bool GameScreen::ShouldAskExit() const {

@@ -16,6 +16,7 @@
 #include "data/DesignEnums.h"
 #include "data/Enum.h"
 #include "platform/core/Routine.h"
+#include "run/RunOverlays.h"
 #include "run/RunScreen.h"
 
 #include <cstdint>
@@ -49,7 +50,7 @@ class PowerUpBar;
 class Restaurant;
 class SlidingNumber;
 
-class GameScreen : public ScreenBase, public RunScreen {
+class GameScreen : public ScreenBase, public RunScreen, public RunOverlays {
 public:
     struct GameOver {
         std::int32_t Score = 0;
@@ -132,6 +133,17 @@ public:
     void ShowPopupGameOver(std::int32_t score, std::int32_t coin,
                            const std::map<BlueprintType, std::int32_t>& blueprints) override;
     const std::vector<GameOver>& GameOvers() const { return gameOvers_; }
+
+    // What the run's back key and the remote's OK look at: the popup stack,
+    // the loading screen and the panels as they are. There is no tutorial
+    // step yet, and the pause is the run's stand-in until the pause popup
+    // comes, counted as an open popup while it holds the run.
+    bool IsPopupOpen() const override;
+    bool IsPopupClosing() const override;
+    bool IsLoadingShown() const override;
+    Enum::Interface ActiveInterface() const override;
+    int TutorialStep() const override { return 0; }
+    void ShowPause() override;
 
 protected:
     void Update() override;

@@ -16,7 +16,12 @@ void RequestErrorPopups::ShowRequestError(std::int32_t code, std::function<void(
     const Localization* localization = Localization::Current();
     std::string text = localization ? localization->Translate("Popup/RequestError") : std::string("{err}");
     if (const auto at = text.find("{err}"); at != std::string::npos) text.replace(at, 5, std::to_string(code));
-    popups_.Info().SetDefault().SetKeyText("RequestError").SetCustomInfoText(text).SetButtonListener(std::move(done)).Show();
+    popups_.Info()
+        .SetDefault()
+        .SetKeyText("RequestError")
+        .SetCustomInfoText(text)
+        .SetButtonListener(std::move(done))
+        .Show();
 }
 
 }  // namespace Tamri

@@ -119,6 +119,7 @@ RunScene RunScene::Build(platform::World& world, const RoomLayout& room, platfor
     scene.Screen = FindOrBuildScreen(*root);
     scene.Restaurant = BuildRestaurant(root, room);
     scene.Restaurant->Screen = scene.Screen;
+    scene.Restaurant->Overlays = scene.Screen;
     scene.Restaurant->Combo = scene.Screen->PlayerCombo;
     scene.Screen->Restaurant = scene.Restaurant;
     BuildWalkway(*scene.Restaurant, room);

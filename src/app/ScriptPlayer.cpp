@@ -209,33 +209,44 @@ platform::Routine ScriptPlayer::Play() {
     End();
 }
 
-platform::Routine ScriptPlayer::Tap(const ScriptStep& step, size_t index) {
-    GameObject* target = FindByPath(GetWorld(), step.Target);
+std::optional<glm::vec2> ScriptPlayer::TapPoint(const platform::World& world, const std::string& path,
+                                                std::string& why) {
+    GameObject* target = FindByPath(world, path);
     if (!target) {
-        Fail(index, "no shown object at that path");
-        co_return;
+        why = "no shown object at that path";
+        return std::nullopt;
     }
     if (auto* button = target->GetComponent<platform::ui::Button>(); button && !button->IsInteractable()) {
-        Fail(index, "the button is disabled");
-        co_return;
+        why = "the button is disabled";
+        return std::nullopt;
     }
     auto* rect = target->GetComponent<platform::ui::RectTransform>();
     platform::ui::Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
     if (!canvas) {
-        Fail(index, "the object is not on a canvas");
-        co_return;
+        why = "the object is not on a canvas";
+        return std::nullopt;
     }
     const auto corners = rect->CanvasCorners();
     const glm::vec2 point = canvas->CanvasToScreen((corners[0] + corners[2]) * 0.5f);
-    const auto hits = platform::ui::EventSystem::RaycastAll(point, GetWorld());
+    const auto hits = platform::ui::EventSystem::RaycastAll(point, world);
     if (hits.empty() || !(hits.front().gameObject == target || hits.front().gameObject->IsChildOf(*target))) {
-        Fail(index, "covered by " + (hits.empty() ? std::string("nothing that takes a tap")
-                                                   : "'" + hits.front().gameObject->Name() + "'"));
+        why = "covered by " + (hits.empty() ? std::string("nothing that takes a tap")
+                                             : "'" + hits.front().gameObject->Name() + "'");
+        return std::nullopt;
+    }
+    return point;
+}
+
+platform::Routine ScriptPlayer::Tap(const ScriptStep& step, size_t index) {
+    std::string why;
+    const auto point = TapPoint(GetWorld(), step.Target, why);
+    if (!point) {
+        Fail(index, why);
         co_return;
     }
-    platform::Input::Queue(InputEvent::Finger(InputEventType::FingerDown, kFinger, point));
+    platform::Input::Queue(InputEvent::Finger(InputEventType::FingerDown, kFinger, *point));
     co_await platform::NextFrame{};
-    platform::Input::Queue(InputEvent::Finger(InputEventType::FingerUp, kFinger, point));
+    platform::Input::Queue(InputEvent::Finger(InputEventType::FingerUp, kFinger, *point));
     co_await platform::NextFrame{};
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -44,6 +45,9 @@ public:
     static bool IsShown(const std::string& name);
     // The shown object at the end of that path of names ("MainMenu/PlayButton").
     static platform::GameObject* FindByPath(const platform::World& world, const std::string& path);
+    // Where a finger must land to tap that control, or nothing with the reason
+    // in why (no such object, disabled, covered by another).
+    static std::optional<glm::vec2> TapPoint(const platform::World& world, const std::string& path, std::string& why);
 
 protected:
     void Start() override;

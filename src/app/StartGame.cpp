@@ -25,7 +25,7 @@ platform::DesktopPlayGames& LocalPlayGames() {
     return playGames;
 }
 
-void Build(platform::World& world) {
+void Build(platform::World& world, const OnGameScene& onGameScene) {
     platform::PlayGames::SetCurrent(&LocalPlayGames());
     GameScene view = GameScene::Build(world, Staging::Run);
     RunScene run = RunScene::Build(world, view.Waiter, view.Bin, view.StandModels);
@@ -39,13 +39,14 @@ void Build(platform::World& world) {
     screen.LoadingUI = &FramePrefabs::BuildLoadingScreen(world);
     screen.SetActiveUI(Enum::Interface::Empty);
     screen.BeginStartUp();
+    if (onGameScene) onGameScene(run);
 }
 
 }  // namespace
 
-void BuildGameScene(platform::World& world) {
+void BuildGameScene(platform::World& world, const OnGameScene& onGameScene) {
     try {
-        Build(world);
+        Build(world, onGameScene);
     } catch (const DesignDataError& e) {
         platform::Log::Error(e.what());
         failed = true;
@@ -55,9 +56,10 @@ void BuildGameScene(platform::World& world) {
 
 bool GameSceneFailed() { return failed; }
 
-void StartGame(platform::World& world, FirstScene first) {
+void StartGame(platform::World& world, FirstScene first, OnGameScene onGameScene) {
     SceneManager::SetSceneBuilder(Enum::Scene::Splash, FramePrefabs::BuildSplashScene);
-    SceneManager::SetSceneBuilder(Enum::Scene::Game, BuildGameScene);
+    SceneManager::SetSceneBuilder(Enum::Scene::Game,
+                                  [onGameScene](platform::World& game) { BuildGameScene(game, onGameScene); });
     SceneManager::LoadScene(world, first == FirstScene::Splash ? Enum::Scene::Splash : Enum::Scene::Game);
 }
 

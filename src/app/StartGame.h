@@ -6,16 +6,22 @@
 // tools that skip it).
 #include "platform/core/World.h"
 
+#include <functional>
+
 namespace Tamri {
+
+struct RunScene;
+// Called once the game scene holds its run (the bot attaches here).
+using OnGameScene = std::function<void(const RunScene&)>;
 
 
 enum class FirstScene { Splash, Game };
 
-void StartGame(platform::World& world, FirstScene first);
+void StartGame(platform::World& world, FirstScene first, OnGameScene onGameScene = {});
 
 // Builds the game scene into world. A broken design table or layout is
 // logged with its record's name and ends the application with a failure.
-void BuildGameScene(platform::World& world);
+void BuildGameScene(platform::World& world, const OnGameScene& onGameScene = {});
 
 // Whether building the game scene failed.
 bool GameSceneFailed();

@@ -1,6 +1,7 @@
 #include "app/StartRun.h"
 
 #include "app/GameScene.h"
+#include "app/GameScreen.h"
 #include "app/Report.h"
 #include "app/RunScene.h"
 #include "app/RunHud.h"
@@ -29,7 +30,8 @@ RunScene StartRun(platform::World& world, GameScene& view) {
     view = GameScene::Build(world, Staging::Run, room);
     RunScene run = RunScene::Build(world, room, view.Waiter, view.Bin, view.StandModels);
     run.Restaurant->LuckyDayEffect = view.LuckyDayEffect;
-    BuildRunHud(world, *run.Screen);
+    // The HUD is the restaurant's panel, as when a shift starts from the menu.
+    run.Screen->Interfaces.push_back({Enum::Interface::Restaurant, BuildRunHud(world, *run.Screen)});
     // Listed even before the first shift ends.
     Report::Current().Data()["runs"] = nlohmann::ordered_json::array();
     run.Restaurant->GetGameObject().AddComponent<ShiftLoop>(run, Report::Current());

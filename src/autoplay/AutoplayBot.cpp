@@ -1,9 +1,12 @@
 #include "autoplay/AutoplayBot.h"
 
 #include "app/GameScreen.h"
+#include "app/PopupBase.h"
+#include "app/ScriptPlayer.h"
 #include "data/Helper.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "player/DataSelf.h"
 #include "run/Customer.h"
@@ -33,6 +36,8 @@ constexpr float kActionSeconds = 1.0f;
 constexpr float kEdgeMargin = 0.03f;
 // One press of OK per shown panel; the panel goes as the power-up fires.
 constexpr float kOkPauseSeconds = 1.0f;
+// The finger of the bot's taps on the menus, apart from its swipes' and a script's.
+constexpr int kMenuFinger = 3000;
 
 bool AnyWaiting(const Restaurant& restaurant) {
     return std::ranges::any_of(restaurant.Tables,
@@ -41,8 +46,9 @@ bool AnyWaiting(const Restaurant& restaurant) {
 
 }  // namespace
 
-AutoplayBot* AutoplayBot::Attach(const RunScene& run, bool remote) {
+AutoplayBot* AutoplayBot::Attach(const RunScene& run, bool remote, bool fromMenu) {
     auto* bot = run.Restaurant->GetGameObject().AddComponent<AutoplayBot>(remote);
+    bot->fromMenu = fromMenu;
     bot->Restaurant = run.Restaurant;
     bot->Waiter = run.Player;
     bot->Screen = run.Screen;
@@ -51,10 +57,32 @@ AutoplayBot* AutoplayBot::Attach(const RunScene& run, bool remote) {
 
 void AutoplayBot::LateUpdate() {
     input.NextFrame();
+    if (fromMenu) Navigate();
     if (!Playing()) return;
     if (!walkway) Build();
     FirePowerUp();
     if (input.Ready() && !Waiter->IsBusy && !Waiter->IsFrozen()) Steer();
+}
+
+// Between shifts: play from the menu, play again from the result. The same
+// taps a player (or a script) makes, on the controls as they are drawn.
+void AutoplayBot::Navigate() {
+    if (fingerUpIn > 0 && --fingerUpIn == 0) {
+        platform::Input::Queue(platform::InputEvent::Finger(platform::InputEventType::FingerUp, kMenuFinger, tapAt));
+        return;
+    }
+    if (fingerUpIn > 0 || Playing()) return;
+    if (ScriptPlayer::IsShown("PopupGameOver")) Tap("PopupGameOver/Content/RetryButton");
+    else if (ScriptPlayer::IsShown("MainMenu") && PopupBase::PopupStack().empty()) Tap("MainMenu/PlayButton");
+}
+
+void AutoplayBot::Tap(const char* path) {
+    std::string why;
+    const auto point = ScriptPlayer::TapPoint(GetWorld(), path, why);
+    if (!point) return;
+    tapAt = *point;
+    platform::Input::Queue(platform::InputEvent::Finger(platform::InputEventType::FingerDown, kMenuFinger, tapAt));
+    fingerUpIn = 1;
 }
 
 bool AutoplayBot::Playing() const {

@@ -31,8 +31,10 @@ public:
     // remote: steer with the remote's arrow keys instead of swipes.
     explicit AutoplayBot(bool remote) : input(remote) {}
 
-    // A bot on the run's own object, playing its shifts.
-    static AutoplayBot* Attach(const RunScene& run, bool remote);
+    // A bot on the run's own object, playing its shifts. With fromMenu it also
+    // taps its way from the main menu into each shift and from the game-over
+    // popup into the next, as a player does.
+    static AutoplayBot* Attach(const RunScene& run, bool remote, bool fromMenu = false);
 
     Tamri::Restaurant* Restaurant = nullptr;
     PlayerController* Waiter = nullptr;
@@ -55,6 +57,8 @@ private:
     };
 
     void Build();
+    void Navigate();
+    void Tap(const char* path);
     bool Playing() const;
     void FirePowerUp();
     bool PowerUpHelps() const;
@@ -80,6 +84,9 @@ private:
     float okWait = 0;
     int swipes = 0;
     int okPresses = 0;
+    bool fromMenu = false;
+    int fingerUpIn = 0;
+    glm::vec2 tapAt{0.0f};
 };
 
 }  // namespace Tamri

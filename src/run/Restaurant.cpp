@@ -284,8 +284,9 @@ void Restaurant::SpawnBlueprint(BlueprintType type, const glm::vec3& position) {
     RunSounds::PlayOneShot(Enum::Sound::ShinyBlueprint);
 }
 
-RunOverlays& Restaurant::GetOverlays() {
-    if (Overlays) return *Overlays;
+RunOverlays& Restaurant::GetOverlays() { return Overlays ? *Overlays : PauseStandIn(); }
+
+RunPauseStandIn& Restaurant::PauseStandIn() {
     if (!pauseStandIn) {
         pauseStandIn = GetGameObject().AddComponent<RunPauseStandIn>();
         pauseStandIn->Restaurant = this;

@@ -128,8 +128,10 @@ public:
 
     // Whether the back key opens the pause popup now.
     bool ShouldOpenPause(const BackKeyState& state) const;
-    // Overlays, or the stand-in, made on first use.
+    // Overlays, or the stand-in.
     RunOverlays& GetOverlays();
+    // The pause until the pause popup comes, made on first use.
+    RunPauseStandIn& PauseStandIn();
 
     const std::map<BlueprintType, std::int32_t>& BlueprintCount() const { return blueprintCount; }
     float LeftSideFoodChance() const { return leftSideFoodChance; }

@@ -13,6 +13,7 @@
 #include "server/records/ResponseEncryptedData.h"
 #include "server/records/TokenRequestData.h"
 #include "server/records/TokenReturnData.h"
+#include "server/records/UntrustedJson.h"
 
 #include <stdexcept>
 
@@ -37,6 +38,12 @@ struct AnswerError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+Json ReadWireJson(std::string_view text) {
+    auto read = UntrustedJson::Parse(text);
+    if (read.outcome != UntrustedJson::Outcome::Read) throw AnswerError("the answer is not JSON the game can read");
+    return std::move(read.value);
+}
+
 }  // namespace
 
 void RequestManager::Pending::ExecuteCallback(const Json& answer) {
@@ -51,8 +58,8 @@ RequestManager::RequestManager()
 
 RequestManager::RequestManager(RequestSettings settings, platform::net::HttpClient& http)
     : settings_(std::move(settings)), http_(http) {
-    for (auto scope : {Error::Scope::Success, Error::Scope::Expected, Error::Scope::Connection, Error::Scope::AuthServer,
-                       Error::Scope::Unexpected})
+    for (auto scope : {Error::Scope::Success, Error::Scope::Expected, Error::Scope::Connection,
+                       Error::Scope::AuthServer, Error::Scope::Unexpected})
         popupWarning_[scope] = false;
 }
 
@@ -130,12 +137,12 @@ void RequestManager::Send(PendingPtr pending) {
 }
 
 void RequestManager::OnAnswer(const PendingPtr& pending, const platform::net::HttpResponse& response) {
-    const auto wire = FromJson<ResponseEncryptedData>(Json::parse(response.body));
+    const auto wire = FromJson<ResponseEncryptedData>(ReadWireJson(response.body));
     Json object = Json::object();
     if (!wire.data.empty()) {
         const auto plain = RequestCipher::DecryptAES(wire.data, settings_.serverKey);
         if (!plain) throw AnswerError("the answer could not be decrypted");
-        object = Json::parse(*plain);
+        object = ReadWireJson(*plain);
     }
     ResponseData answer(wire.error, wire.message, std::move(object));
     CheckError(answer, pending);
@@ -149,15 +156,15 @@ void RequestManager::OnAnswer(const PendingPtr& pending, const platform::net::Ht
 }
 
 void RequestManager::Fail(const PendingPtr& pending, std::int32_t code) {
-    HandleError(code, pending->loading,
-                [pending, code] { pending->ExecuteCallback(ResponseData(code).data); });
+    HandleError(code, pending->loading, [pending, code] { pending->ExecuteCallback(ResponseData(code).data); });
 }
 
 void RequestManager::CheckError(ResponseData& response, const PendingPtr& pending) {
     if (response.error != 0) {
         const auto scope = Error::GetScope(response.error);
         if (scope != Error::Scope::Expected) {
-            platform::Log::Warning("Unexpected error. Scope:" + EnumName(scope) + " Error:" + std::to_string(response.error));
+            platform::Log::Warning("Unexpected error. Scope:" + EnumName(scope) +
+                                   " Error:" + std::to_string(response.error));
             const Json object = response.data;
             HandleError(response.error, pending->callback ? Loading::Front : Loading::Back,
                         [pending, object] { pending->ExecuteCallback(object); });
@@ -212,17 +219,25 @@ void RequestManager::HandleError(std::int32_t errorType, Loading type, std::func
     }
     popupWarning_[scope] = true;
     switch (scope) {
-        case Error::Scope::Unexpected: popups_->ShowRequestError(errorType, std::move(callback)); break;
-        case Error::Scope::AuthServer: popups_->ShowInformation("AuthServerFailed", std::move(callback)); break;
-        case Error::Scope::Connection: popups_->ShowInformation("NoConnection", std::move(callback)); break;
-        default: break;
+        case Error::Scope::Unexpected:
+            popups_->ShowRequestError(errorType, std::move(callback));
+            break;
+        case Error::Scope::AuthServer:
+            popups_->ShowInformation("AuthServerFailed", std::move(callback));
+            break;
+        case Error::Scope::Connection:
+            popups_->ShowInformation("NoConnection", std::move(callback));
+            break;
+        default:
+            break;
     }
     SetActiveLoading(Loading::Front, false);
 }
 
 std::int32_t RequestManager::CatchHttpError(const platform::net::HttpResponse& response) const {
-    platform::Log::Warning("[NO CONNECTION] StatusCode: " + std::to_string(static_cast<std::int64_t>(response.status)) +
-                           " Message:" + (response.error.empty() ? "HTTP " + std::to_string(response.status) : response.error));
+    platform::Log::Warning(
+        "[NO CONNECTION] StatusCode: " + std::to_string(static_cast<std::int64_t>(response.status)) +
+        " Message:" + (response.error.empty() ? "HTTP " + std::to_string(response.status) : response.error));
     return Code(Error::Type::NoConnection);
 }
 
@@ -255,7 +270,7 @@ void RequestManager::PostForm(std::string_view type, JsonCallback callback) {
 }
 
 void RequestManager::OnFormAnswer(const PendingPtr& pending, const platform::net::HttpResponse& response) {
-    auto wire = FromJson<ResponseData>(Json::parse(response.body));
+    auto wire = FromJson<ResponseData>(ReadWireJson(response.body));
     ResponseData answer(wire.error, wire.message, std::move(wire.data));
     CheckError(answer, pending);
     platform::Log::Info("[RETURN] ReqType:" + pending->type + " Data:" + answer.data.dump());

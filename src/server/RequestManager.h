@@ -30,7 +30,7 @@
 namespace platform {
 class AssetManager;
 class GameObject;
-}
+}  // namespace platform
 
 namespace Tamri {
 

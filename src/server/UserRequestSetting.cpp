@@ -40,7 +40,8 @@ UserRequestSetting& UserRequestSetting::SetPowerUp() {
 }
 
 UserRequestData UserRequestSetting::NewProfile(const UserData& user) {
-    UserRequestData data = UserRequestSetting(user).SetTutorialStatus().SetLastPlaySeconds().SetAlreadyRateUs().SetPowerUp().Build();
+    UserRequestData data =
+        UserRequestSetting(user).SetTutorialStatus().SetLastPlaySeconds().SetAlreadyRateUs().SetPowerUp().Build();
     data.UserId = user.UserId;
     return data;
 }

@@ -22,8 +22,10 @@ Burst SendTogether(Client& client, std::string_view type, const Json& data, int 
         client.channel.Post(type, data, [&](const Json& answer) {
             ++answered;
             const int code = answer["Error"];
-            if (code == 0) ++burst.succeeded;
-            else ++burst.refusals[code];
+            if (code == 0)
+                ++burst.succeeded;
+            else
+                ++burst.refusals[code];
         });
     }
     client.Until([&] { return answered == n; });

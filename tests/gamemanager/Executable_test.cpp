@@ -10,14 +10,15 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <csignal>
-#include <filesystem>
-#include <cstdio>
-#include <fstream>
-#include <regex>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 
 namespace testing_server {
 namespace {
@@ -37,6 +38,8 @@ public:
         if (pipe(out) != 0) throw std::runtime_error("pipe");
         pid_ = fork();
         if (pid_ == 0) {
+            // The server ends with the test, even when the test crashes.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
@@ -95,12 +98,12 @@ TEST(GamemanagerExecutable, WritesFreshSecretsOnceAndForItsOwnerOnly) {
     const std::string file = (dir.Path() / "settings.json").string();
     Process write({"--write-settings", file});
     ASSERT_EQ(write.Wait(), 0);
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     const Json settings = Json::parse(std::ifstream(file));
     const std::pair<const char*, const char*> formats[] = {
-        {"auth_username", "[A-Za-z0-9]{11}"}, {"auth_password", ".{18}"}, {"content_username", "[A-Za-z0-9]{10}"},
+        {"auth_username", "[A-Za-z0-9]{11}"},   {"auth_password", ".{18}"},     {"content_username", "[A-Za-z0-9]{10}"},
         {"content_password", "[A-Za-z0-9]{8}"}, {"server_key", "[0-9a-f]{64}"}, {"storage_pass_phrase", "[0-9a-f]{32}"},
         {"play_games_key", "[0-9a-f]{64}"}};
     for (const auto& [name, format] : formats)
@@ -124,7 +127,8 @@ TEST(GamemanagerExecutable, ABrokenDesignTableStopsItNamingTheTable) {
     ASSERT_EQ(pipe(err), 0);
     const int saved = dup(STDERR_FILENO);
     dup2(err[1], STDERR_FILENO);
-    Process server({"--settings", reference.SettingsFile().string(), "--port", "0", "--assets", reference.Settings().assetsDir});
+    Process server(
+        {"--settings", reference.SettingsFile().string(), "--port", "0", "--assets", reference.Settings().assetsDir});
     const int status = server.Wait();
     dup2(saved, STDERR_FILENO);
     close(err[1]);
@@ -138,7 +142,9 @@ TEST(GamemanagerExecutable, ABrokenDesignTableStopsItNamingTheTable) {
 TEST(GamemanagerExecutable, TheGamesAccountTokenSignsInToTheServer) {
     LoopbackServer reference;  // its settings file and tables; the server below runs on the wall clock
     std::string printed;
-    ASSERT_EQ(testsupport::GameProcess::Run({"account", "token", "--settings", reference.SettingsFile().string()}, &printed), 0)
+    ASSERT_EQ(
+        testsupport::GameProcess::Run({"account", "token", "--settings", reference.SettingsFile().string()}, &printed),
+        0)
         << printed;
     const std::string idToken = printed.substr(0, printed.find('\n'));
     const auto payload = platform::crypto::VerifyCompactJwt(idToken, reference.Settings().playGamesKey);
@@ -148,7 +154,8 @@ TEST(GamemanagerExecutable, TheGamesAccountTokenSignsInToTheServer) {
     EXPECT_EQ(claims["aud"], "plate_sprint");
     EXPECT_EQ(claims["exp"].get<std::int64_t>() - claims["iat"].get<std::int64_t>(), 3600);
 
-    Process server({"--settings", reference.SettingsFile().string(), "--port", "0", "--assets", reference.Settings().assetsDir});
+    Process server(
+        {"--settings", reference.SettingsFile().string(), "--port", "0", "--assets", reference.Settings().assetsDir});
     auto settings = reference.ClientSettings();
     settings.serverUrl = settings.contentUrl = "http://127.0.0.1:" + server.Line() + "/";
     Client client(settings);
@@ -157,13 +164,14 @@ TEST(GamemanagerExecutable, TheGamesAccountTokenSignsInToTheServer) {
     // Without a signing key there is no token to print.
     TempDir dir;
     std::ofstream(dir.Path() / "bare.json") << "{}";
-    EXPECT_EQ(testsupport::GameProcess::Run({"account", "token", "--settings", (dir.Path() / "bare.json").string()}), 1);
+    EXPECT_EQ(testsupport::GameProcess::Run({"account", "token", "--settings", (dir.Path() / "bare.json").string()}),
+              1);
 }
 
 TEST(GamemanagerExecutable, ServesOnTheFreePortItPrintsAndLogsWithoutSecrets) {
     LoopbackServer reference;  // only for its settings file and the fixture tables
-    Process server({"--settings", reference.SettingsFile().string(), "--port", "0", "--assets",
-                    reference.Settings().assetsDir});
+    Process server(
+        {"--settings", reference.SettingsFile().string(), "--port", "0", "--assets", reference.Settings().assetsDir});
     const std::string first = server.Line();
     ASSERT_TRUE(std::regex_match(first, std::regex("[0-9]+"))) << first;
     const int port = std::stoi(first);
@@ -187,7 +195,8 @@ TEST(GamemanagerExecutable, ServesOnTheFreePortItPrintsAndLogsWithoutSecrets) {
     server.Signal(SIGTERM);
     const std::string log = server.Rest();
     EXPECT_EQ(server.Wait(), 0);
-    EXPECT_TRUE(std::regex_search(log, std::regex(R"(\[REQUEST\] type=auth\.login player=operator@example\.com code=[0-9]+ ms=[0-9.]+)")))
+    EXPECT_TRUE(std::regex_search(
+        log, std::regex(R"(\[REQUEST\] type=auth\.login player=operator@example\.com code=[0-9]+ ms=[0-9.]+)")))
         << log;
     EXPECT_NE(log.find("type=user.get_user_profile"), std::string::npos) << log;
     EXPECT_EQ(log.find("\n[REQUEST] type=forged"), std::string::npos) << log;

@@ -89,7 +89,8 @@ class SendCounter {
 public:
     explicit SendCounter(std::string type) : type_(std::move(type)) {
         platform::Log::SetSink([this](platform::LogLevel, std::string_view line) {
-            if (line.rfind("[SEND] Raw:", 0) == 0 && line.find("\"req_type\":\"" + type_ + "\"") != std::string_view::npos)
+            if (line.rfind("[SEND] Raw:", 0) == 0 &&
+                line.find("\"req_type\":\"" + type_ + "\"") != std::string_view::npos)
                 ++count;
         });
     }
@@ -113,18 +114,25 @@ TEST(RequestFailures, EachFaultReachesTheCallerWithItsCodeAfterItsPopup) {
     SilentPeer silent;
     FixedAnswerServer failing(500, R"({"error":0,"message":"","data":""})");
     FixedAnswerServer garbage(200, "<html>surely not JSON</html>");
-    FixedAnswerServer undecryptable(200, R"({"error":0,"message":"OK","data":"00112233445566778899aabbccddeeff:00112233445566778899aabbccddeeff"})");
+    FixedAnswerServer deep(
+        200, R"({"error":0,"message":"","data":)" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    FixedAnswerServer undecryptable(
+        200,
+        R"({"error":0,"message":"OK","data":"00112233445566778899aabbccddeeff:00112233445566778899aabbccddeeff"})");
     const auto own = [](LoopbackServer& s) { return s.Port(); };
     const FaultCase cases[] = {
         {"closed port", [](LoopbackServer&) { return ClosedPort(); }, {}, 9001, "NoConnection"},
         {"status 500", [&](LoopbackServer&) { return failing.Port(); }, {}, 9001, "NoConnection"},
         {"never answers", [&](LoopbackServer&) { return silent.Port(); }, {}, 9001, "NoConnection"},
         {"garbage", [&](LoopbackServer&) { return garbage.Port(); }, {}, 9999, "RequestError 9999"},
+        {"nested past reason", [&](LoopbackServer&) { return deep.Port(); }, {}, 9999, "RequestError 9999"},
         {"answer in another key", [&](LoopbackServer&) { return undecryptable.Port(); }, {}, 9999, "RequestError 9999"},
-        {"wrong key", own, [](Tamri::RequestSettings& s) { s.serverKey = std::string(64, 'a'); }, 1002, "RequestError 1002"},
+        {"wrong key", own, [](Tamri::RequestSettings& s) { s.serverKey = std::string(64, 'a'); }, 1002,
+         "RequestError 1002"},
         {"wrong password", own, [](Tamri::RequestSettings& s) { s.authPassword += "x"; }, 1005, "RequestError 1005"},
         {"wrong user", own, [](Tamri::RequestSettings& s) { s.authUsername = "intruder"; }, 1005, "RequestError 1005"},
-        {"no credentials", own, [](Tamri::RequestSettings& s) { s.authUsername = s.authPassword = ""; }, 1005, "RequestError 1005"},
+        {"no credentials", own, [](Tamri::RequestSettings& s) { s.authUsername = s.authPassword = ""; }, 1005,
+         "RequestError 1005"},
     };
     for (const auto& c : cases) {
         auto settings = PointedAt(server.ClientSettings(), c.port(server));

@@ -54,8 +54,10 @@ LoopbackServer::LoopbackServer(ServerOptions options) {
     settings_.assetsDir = (dir_.Path() / "assets").string();
     tables_ = std::make_unique<gamemanager::DesignTables>(gamemanager::DesignTables::Load(data.string()));
     storage_ = std::make_unique<gamemanager::SqliteStorage>(settings_.databasePath);
-    manager_ = std::make_unique<gamemanager::GameManager>(settings_, *tables_, *storage_, [this] { return nowMs_.load(); });
-    frontend_ = std::make_unique<gamemanager::HttpFrontend>(settings_, *manager_, "Privacy Policy", "We keep your scores.");
+    manager_ =
+        std::make_unique<gamemanager::GameManager>(settings_, *tables_, *storage_, [this] { return nowMs_.load(); });
+    frontend_ =
+        std::make_unique<gamemanager::HttpFrontend>(settings_, *manager_, "Privacy Policy", "We keep your scores.");
     port_ = frontend_->Bind(0);
     if (port_ < 0) throw std::runtime_error("no free loopback port");
     thread_ = std::thread([this] { frontend_->Serve(); });
@@ -70,8 +72,12 @@ LoopbackServer::~LoopbackServer() {
 std::string LoopbackServer::IdToken(const std::string& email, std::int64_t lifetimeSeconds,
                                     const std::string& audience) const {
     const std::int64_t now = nowMs_ / 1000;
-    nlohmann::json claims = {{"iss", platform::crypto::kPlayGamesIssuer}, {"sub", "local-" + email}, {"email", email},
-                             {"aud", audience}, {"iat", now}, {"exp", now + lifetimeSeconds}};
+    nlohmann::json claims = {{"iss", platform::crypto::kPlayGamesIssuer},
+                             {"sub", "local-" + email},
+                             {"email", email},
+                             {"aud", audience},
+                             {"iat", now},
+                             {"exp", now + lifetimeSeconds}};
     return platform::crypto::SignCompactJwt(claims.dump(), settings_.playGamesKey);
 }
 

@@ -1,6 +1,7 @@
 // The player's own records and operations, posting through the game's request
 // channel to the real server with the shipped tables: the server's answers
 // land in the profile, and what the player changes is what the server keeps.
+#include "support/PlayerRecords.h"
 #include "LoopbackServer.h"
 #include "data/DataStatic.h"
 #include "platform/core/Settings.h"
@@ -11,7 +12,6 @@
 #include "server/DeviceTokenStore.h"
 #include "server/UserRequestSetting.h"
 #include "support/Harness.h"
-#include "support/PlayerRecords.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,9 @@ protected:
             self->User->Upgrade[Tamri::EnumParse<BlueprintType>(kind)].BlueprintAmount = amount;
     }
 
-    void Await(const bool& done) { client.Until([&] { return done; }); }
+    void Await(const bool& done) {
+        client.Until([&] { return done; });
+    }
 
     testsupport::Harness game;
     testsupport::TempFolder folder;
@@ -109,14 +111,17 @@ TEST_F(PlayerRecordsTest, APurchaseAndItsEquippingLandInTheProfileAndOnTheServer
     self->User->TamriCoin += item->price;  // the device believes it can pay
     bool again = false;
     self->User->BuyItem(item->itemid, [&] { again = true; });
-    client.Until([&] { return client.http.Pending() == 0 && client.channel.LoadingCount(Tamri::RequestManager::Loading::Front) == 0; });
+    client.Until([&] {
+        return client.http.Pending() == 0 && client.channel.LoadingCount(Tamri::RequestManager::Loading::Front) == 0;
+    });
     EXPECT_FALSE(again);
     EXPECT_EQ(host.popups, std::vector<std::string>{"Shop/AlreadyPurchased"});
 }
 
 TEST_F(PlayerRecordsTest, AnUpgradeBoughtOnTheDeviceIsChargedByTheServer) {
     CopyProfileToServer();
-    const auto& next = Tamri::DataStatic::Instance()->GetUpgradeData(BlueprintType::Life, self->User->Upgrade.at(BlueprintType::Life).Level);
+    const auto& next = Tamri::DataStatic::Instance()->GetUpgradeData(BlueprintType::Life,
+                                                                     self->User->Upgrade.at(BlueprintType::Life).Level);
     PlayRun(next.price * 10 + 10, Json{{"Life", next.amount}});
     bool bought = false;
     self->User->BuyUpgrade(BlueprintType::Life, [&] { bought = true; });
@@ -130,7 +135,8 @@ TEST_F(PlayerRecordsTest, AChosenPowerUpAndTheTutorialReachTheServer) {
     CopyProfileToServer();
     self->User->EquipPowerUp(BlueprintType::Freeze, nullptr);
     self->User->TutorialStatus = 1;
-    client.channel.Post("user.set_user_profile", Tamri::ToJson(Tamri::UserRequestSetting().SetTutorialStatus().Build(), true), nullptr);
+    client.channel.Post("user.set_user_profile",
+                        Tamri::ToJson(Tamri::UserRequestSetting().SetTutorialStatus().Build(), true), nullptr);
     client.Until([&] { return client.http.Pending() == 0; });
     const Json kept = client.Ask("user.get_user_profile");
     EXPECT_EQ(kept["PowerUp"], static_cast<int>(BlueprintType::Freeze));

@@ -26,8 +26,9 @@ protected:
     // A run that earns coins: the server pays a tenth of the score.
     Json PlayRun(int score, Json blueprints = Json::object(), Json steps = Json::object()) {
         server.Advance(10 * 60 * 1000);
-        return client.Ask("transaction.calculate_game",
-                          Json{{"StageLevel", 1}, {"Score", score}, {"BlueprintCount", blueprints}, {"AchievementCount", steps}});
+        return client.Ask(
+            "transaction.calculate_game",
+            Json{{"StageLevel", 1}, {"Score", score}, {"BlueprintCount", blueprints}, {"AchievementCount", steps}});
     }
 
     LoopbackServer server;
@@ -46,8 +47,11 @@ TEST_F(ProtocolTest, AProfileIsCreatedFromTheMembersSentAndReadBack) {
     Client other(server.ClientSettings());
     other.SignIn(server, "new@example.com");
     EXPECT_EQ(Code(other.Ask("user.get_user_profile")), 2001);
-    const Json sent = {{"UserId", "new@example.com"}, {"TutorialStatus", 2}, {"LastPlaySeconds", 1234},
-                       {"IsAlreadyRate", true}, {"PowerUp", "4"}};
+    const Json sent = {{"UserId", "new@example.com"},
+                       {"TutorialStatus", 2},
+                       {"LastPlaySeconds", 1234},
+                       {"IsAlreadyRate", true},
+                       {"PowerUp", "4"}};
     EXPECT_EQ(Code(other.Ask("user.set_user_profile", sent)), 0);
     const Json profile = other.Ask("user.get_user_profile");
     EXPECT_EQ(Code(profile), 0);
@@ -57,7 +61,8 @@ TEST_F(ProtocolTest, AProfileIsCreatedFromTheMembersSentAndReadBack) {
     EXPECT_EQ(profile["IsAlreadyRate"], true);
     EXPECT_EQ(profile["PowerUp"], 4);
     // The free items are owned and worn, the others listed unbought.
-    EXPECT_EQ(profile["Inventory"], (Json{{"Hat", "HT01"}, {"Dress", "DR01"}, {"StandNational", "SN01"}, {"StandInternational", "SI01"}}));
+    EXPECT_EQ(profile["Inventory"],
+              (Json{{"Hat", "HT01"}, {"Dress", "DR01"}, {"StandNational", "SN01"}, {"StandInternational", "SI01"}}));
     EXPECT_EQ(profile["Storage"]["HT02"]["IsPurchased"], false);
     EXPECT_EQ(profile["Upgrade"]["Freeze"]["AlreadyObtain"], true);
     EXPECT_EQ(profile["Upgrade"]["LuckyDay"]["AlreadyObtain"], false);
@@ -117,8 +122,8 @@ TEST_F(ProtocolTest, ARunPaysATenthOfItsScoreAndItsBlueprints) {
 TEST_F(ProtocolTest, ImpossibleResultsAre2505AndPayNothing) {
     server.Advance(60 * 1000);
     const Json cases[] = {
-        {{"StageLevel", 1}, {"Score", 100'000'000}},           // more than the groups of the level can score
-        {{"StageLevel", 8}, {"Score", 100}},                   // a level out of reach a minute after the last run
+        {{"StageLevel", 1}, {"Score", 100'000'000}},  // more than the groups of the level can score
+        {{"StageLevel", 8}, {"Score", 100}},          // a level out of reach a minute after the last run
         {{"StageLevel", 0}, {"Score", 100}},
         {{"StageLevel", 1}, {"Score", -5}},
         {{"StageLevel", 1}, {"Score", 100}, {"BlueprintCount", {{"Food", 500}}}},
@@ -170,7 +175,8 @@ TEST_F(ProtocolTest, UpgradesChargeCoinsAndBlueprintsAndStopAtTheTop) {
     const Json life = client.Ask("transaction.buy_upgrade", Json{{"Type", 3}});
     ASSERT_EQ(Code(life), 0);
     EXPECT_EQ(life["UserTamriCoin"], 90);
-    EXPECT_EQ(life["UserUpgrade"]["Life"], (Json{{"Type", 3}, {"Level", 2}, {"BlueprintAmount", 0}, {"AlreadyObtain", true}}));
+    EXPECT_EQ(life["UserUpgrade"]["Life"],
+              (Json{{"Type", 3}, {"Level", 2}, {"BlueprintAmount", 0}, {"AlreadyObtain", true}}));
     EXPECT_EQ(Code(client.Ask("transaction.buy_upgrade", Json{{"Type", 3}})), 2003);  // the top level
     const Json lucky = client.Ask("transaction.buy_upgrade", Json{{"Type", 0}});
     ASSERT_EQ(Code(lucky), 0);

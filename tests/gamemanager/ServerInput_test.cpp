@@ -20,7 +20,8 @@ using Tamri::Json;
 class ServerInputTest : public ::testing::Test {
 protected:
     httplib::Headers Auth() const {
-        return {{"Authorization", Tamri::BasicAuthorization(server.Settings().authUsername, server.Settings().authPassword)}};
+        return {{"Authorization",
+                 Tamri::BasicAuthorization(server.Settings().authUsername, server.Settings().authPassword)}};
     }
     std::string Encrypt(const std::string& text) const {
         return *Tamri::RequestCipher::EncryptAES(text, server.Settings().serverKey);
@@ -53,7 +54,10 @@ TEST_F(ServerInputTest, BodiesItCannotReadGetTheirCodes) {
         {"no data", R"({"game_id":"plate_sprint"})", 1002},
         {"another game", Json{{"game_id", "other_game"}, {"data", Encrypt(good)}}.dump(), 1002},
         {"data not cipher text", R"({"game_id":"plate_sprint","data":"zz:zz"})", 1002},
-        {"data in another key", Json{{"game_id", "plate_sprint"}, {"data", *Tamri::RequestCipher::EncryptAES(good, std::string(64, 'b'))}}.dump(), 1002},
+        {"data in another key",
+         Json{{"game_id", "plate_sprint"}, {"data", *Tamri::RequestCipher::EncryptAES(good, std::string(64, 'b'))}}
+             .dump(),
+         1002},
         {"envelope not JSON", Wire("not json"), 1901},
         {"envelope without type", Wire(R"({"user_id":"","token":""})"), 1002},
         {"token not text", Wire(R"({"req_type":"utility.get_time","token":5})"), 1002},
@@ -74,7 +78,8 @@ TEST_F(ServerInputTest, DeeplyNestedBodiesAreRefusedWithoutHarm) {
     EXPECT_EQ(CodeFor(Wire(R"({"req_type":"auth.login","data":{"token":)" + nested(cipherDepth) + "}}"), Auth()), 1002);
     const std::string form = R"({"req_type":)" + nested(plainDepth) + "}";
     const httplib::Headers contentAuth = {
-        {"Authorization", Tamri::BasicAuthorization(server.Settings().contentUsername, server.Settings().contentPassword)}};
+        {"Authorization",
+         Tamri::BasicAuthorization(server.Settings().contentUsername, server.Settings().contentPassword)}};
     auto result = http.Post("/api/v1/request", contentAuth, form, "application/json");
     ASSERT_TRUE(result);
     EXPECT_EQ(Json::parse(result->body)["error"], 1002);
@@ -119,13 +124,21 @@ TEST_F(ServerInputTest, SlowClientsAreCutOffAndOthersStillServed) {
 TEST_F(ServerInputTest, OnlyAValidIdTokenForThisGameSignsIn) {
     const auto& key = server.Settings().playGamesKey;
     const std::int64_t now = server.Now() / 1000;
-    auto token = [&](Json claims, const std::string& signingKey) { return platform::crypto::SignCompactJwt(claims.dump(), signingKey); };
-    const Json good = {{"iss", platform::crypto::kPlayGamesIssuer}, {"sub", "p1"}, {"email", "a@example.com"},
-                       {"aud", "plate_sprint"}, {"iat", now}, {"exp", now + 3600}};
+    auto token = [&](Json claims, const std::string& signingKey) {
+        return platform::crypto::SignCompactJwt(claims.dump(), signingKey);
+    };
+    const Json good = {{"iss", platform::crypto::kPlayGamesIssuer},
+                       {"sub", "p1"},
+                       {"email", "a@example.com"},
+                       {"aud", "plate_sprint"},
+                       {"iat", now},
+                       {"exp", now + 3600}};
     auto with = [&](const char* name, Json value) {
         Json claims = good;
-        if (value.is_null()) claims.erase(name);
-        else claims[name] = value;
+        if (value.is_null())
+            claims.erase(name);
+        else
+            claims[name] = value;
         return token(claims, key);
     };
     const std::string valid = token(good, key);
@@ -145,8 +158,10 @@ TEST_F(ServerInputTest, OnlyAValidIdTokenForThisGameSignsIn) {
         {"no subject", with("sub", nullptr), 3001},
         {"another key", token(good, std::string(64, '0')), 3001},
         {"alg none", platform::crypto::Base64UrlEncode(R"({"alg":"none","typ":"JWT"})") + "." + payload + ".", 3001},
-        {"payload swapped", header + "." + platform::crypto::Base64UrlEncode(R"({"email":"b@example.com"})") +
-                                valid.substr(valid.rfind('.')), 3001},
+        {"payload swapped",
+         header + "." + platform::crypto::Base64UrlEncode(R"({"email":"b@example.com"})") +
+             valid.substr(valid.rfind('.')),
+         3001},
         {"garbage", "not-a-token", 3001},
         {"empty", "", 3001},
     };

@@ -1,4 +1,5 @@
 #include "RunFixture.h"
+#include "app/PopupBase.h"
 #include "data/DesignDataError.h"
 #include "platform/core/Time.h"
 #include "platform/input/ScriptedInput.h"
@@ -398,6 +399,37 @@ TEST_F(Run, TheBackKeyAsksTheHandedDownOverlays) {
     game.StepFrames(1);
     EXPECT_EQ(overlays.pauses, 1);
     EXPECT_EQ(platform::Time::TimeScale(), 1.0f) << "the screen's pause, not the stand-in's";
+    restaurant->Overlays = nullptr;
+}
+
+// In the game the screen hands itself down: the real popup stack and the
+// restaurant's panel hold the key; the pause is still the stand-in's.
+TEST_F(Run, TheGameScreensPopupsAndPanelsHoldTheBackKey) {
+    platform::GameObject* hud = platform::GameObject::Create("Hud");
+    screen->Interfaces.push_back({Enum::Interface::Restaurant, hud});
+    restaurant->Overlays = screen;
+    platform::ScriptedInput input(game.World());
+    auto back = [&] {
+        input.TapKey(platform::KeyCode::Escape);
+        game.StepFrames(1);
+        return platform::Time::TimeScale() == 0.0f;
+    };
+    restaurant->PlayGame();
+    auto* popup = platform::GameObject::Create("Popup")->AddComponent<Tamri::PopupBase>();
+    popup->ActivatePopup();
+    EXPECT_TRUE(screen->IsPopupClosing()) << "the popup is still coming in";
+    EXPECT_FALSE(back());
+    Tamri::PopupBase::AlredyTriggerClose = false;
+    EXPECT_TRUE(screen->IsPopupOpen());
+    EXPECT_FALSE(back());
+    popup->DeactivatePopup();
+    Tamri::PopupBase::AlredyTriggerClose = false;
+    screen->SetActiveUI(Enum::Interface::Empty);
+    EXPECT_FALSE(back()) << "the camera on its way, no panel shown";
+    screen->SetActiveUI(Enum::Interface::Restaurant);
+    EXPECT_TRUE(back());
+    EXPECT_TRUE(screen->IsPopupOpen()) << "the stand-in pause";
+    EXPECT_FALSE(back()) << "pressed again it resumes";
     restaurant->Overlays = nullptr;
 }
 

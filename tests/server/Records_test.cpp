@@ -10,8 +10,8 @@
 #include "server/records/OpenRewardReturnData.h"
 #include "server/records/RequestCipher.h"
 #include "server/records/ResponseData.h"
-#include "server/records/UserReturnData.h"
 #include "server/records/UserRequestData.h"
+#include "server/records/UserReturnData.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,9 @@ TEST(Records, RequestsCarryOnlyTheMembersSet) {
     copy.LastPlaySeconds = 1700000000000;
     copy.IsAlreadyRate = false;
     copy.PowerUp = "0";
-    EXPECT_EQ(CompactWithoutNulls(ToJson(copy)),
-              R"({"UserId":"a@b.c","TutorialStatus":1,"LastPlaySeconds":1700000000000,"IsAlreadyRate":false,"PowerUp":"0"})");
+    EXPECT_EQ(
+        CompactWithoutNulls(ToJson(copy)),
+        R"({"UserId":"a@b.c","TutorialStatus":1,"LastPlaySeconds":1700000000000,"IsAlreadyRate":false,"PowerUp":"0"})");
 
     CalculateGameRequestData run;
     run.StageLevel = 3;
@@ -62,8 +63,9 @@ TEST(Records, TheEnvelopeAndTheFormKeepTheirOrder) {
     EXPECT_EQ(CompactWithoutNulls(ToJson(withoutRecord)),
               R"({"req_type":"utility.get_time","user_id":"","token":"","game_id":"plate_sprint"})");
     ConnectionData withRecord{"transaction.buy_item", "a@b.c", "t", "plate_sprint", Json{{"ItemId", "HT02"}}};
-    EXPECT_EQ(CompactWithoutNulls(ToJson(withRecord)),
-              R"({"req_type":"transaction.buy_item","user_id":"a@b.c","token":"t","game_id":"plate_sprint","data":{"ItemId":"HT02"}})");
+    EXPECT_EQ(
+        CompactWithoutNulls(ToJson(withRecord)),
+        R"({"req_type":"transaction.buy_item","user_id":"a@b.c","token":"t","game_id":"plate_sprint","data":{"ItemId":"HT02"}})");
     EXPECT_EQ(CompactWithoutNulls(ToJson(FormData{"get_privacy", "Apk", "example.org"})),
               R"({"req_type":"get_privacy","name":"Apk","app_id":"example.org"})");
 }

@@ -88,7 +88,8 @@ std::optional<std::string> VerifyCompactJwt(std::string_view token, std::string_
     if (!header) return std::nullopt;
     const std::string compact = [&] {
         std::string s;
-        for (char c : *header) if (c != ' ' && c != '\n' && c != '\r' && c != '\t') s += c;
+        for (char c : *header)
+            if (c != ' ' && c != '\n' && c != '\r' && c != '\t') s += c;
         return s;
     }();
     if (compact.find(R"("alg":"HS256")") == std::string::npos) return std::nullopt;

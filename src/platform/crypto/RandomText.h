@@ -7,8 +7,7 @@
 namespace platform::crypto {
 
 inline constexpr std::string_view kLowerHexDigits = "0123456789abcdef";
-inline constexpr std::string_view kLettersAndDigits =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+inline constexpr std::string_view kLettersAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 // No ':' (it ends a Basic user name), no quote, backslash or space, so the
 // password survives a settings file and a command line unquoted.
 inline constexpr std::string_view kLettersDigitsAndPunctuation =

@@ -106,7 +106,7 @@ void HttpClient::Poll() {
         response.delivered = message->data.result == CURLE_OK;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
         response.body = std::move(transfer->body);
-        response.error = response.delivered ? std::string()
+        response.error = response.delivered   ? std::string()
                          : transfer->error[0] ? std::string(transfer->error)
                                               : std::string(curl_easy_strerror(message->data.result));
         curl_multi_remove_handle(impl_->multi, easy);

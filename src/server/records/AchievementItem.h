@@ -2,8 +2,8 @@
 // One of the player's achievements of the day as the server lists it. Type, Compare, Amount and
 // RewardAmount are carried for the reader; the game reads Name, Progress, the two flags and,
 // for the special one, RewardType.
-#include "data/DesignEnums.h"
 #include <cstdint>
+#include "data/DesignEnums.h"
 
 namespace Tamri {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Today's achievements in display order: the five daily ones, then the revealed special one.
+#include <vector>
 #include "server/records/AchievementItem.h"
 #include "server/records/ReturnData.h"
-#include <vector>
 
 namespace Tamri {
 

@@ -1,10 +1,10 @@
 #pragma once
 // A confirmed run as the server counted it, with the player's new balance, best score and
 // blueprint stock. TransactionId names the run for doubling its coins.
-#include "data/DesignEnums.h"
-#include "server/records/ReturnData.h"
 #include <cstdint>
 #include <map>
+#include "data/DesignEnums.h"
+#include "server/records/ReturnData.h"
 
 namespace Tamri {
 

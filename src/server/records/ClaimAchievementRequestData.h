@@ -1,7 +1,7 @@
 #pragma once
 // Claims a completed achievement's reward; the achievement travels by its name ("Customers").
-#include "server/records/RequestData.h"
 #include <string>
+#include "server/records/RequestData.h"
 
 namespace Tamri {
 

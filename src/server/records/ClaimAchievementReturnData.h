@@ -1,9 +1,9 @@
 #pragma once
 // What a claimed achievement paid, with the new balance and blueprint stock.
-#include "data/DesignEnums.h"
-#include "server/records/ReturnData.h"
 #include <cstdint>
 #include <map>
+#include "data/DesignEnums.h"
+#include "server/records/ReturnData.h"
 
 namespace Tamri {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Asks for a confirmed run's coins once more, by the id the server gave the run.
-#include "server/records/RequestData.h"
 #include <cstdint>
+#include "server/records/RequestData.h"
 
 namespace Tamri {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A shop item by its id, to buy or to equip.
-#include "server/records/RequestData.h"
 #include <string>
+#include "server/records/RequestData.h"
 
 namespace Tamri {
 

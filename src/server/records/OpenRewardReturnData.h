@@ -1,7 +1,7 @@
 #pragma once
 // What an opened reward box paid, as a claim does, and how many boxes were opened today.
-#include "server/records/ClaimAchievementReturnData.h"
 #include <cstdint>
+#include "server/records/ClaimAchievementReturnData.h"
 
 namespace Tamri {
 

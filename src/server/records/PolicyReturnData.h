@@ -1,7 +1,7 @@
 #pragma once
 // The privacy policy from the content server.
-#include "server/records/ReturnData.h"
 #include <string>
+#include "server/records/ReturnData.h"
 
 namespace Tamri {
 

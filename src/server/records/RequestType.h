@@ -25,9 +25,9 @@ inline constexpr std::string_view TAMRI_POLICY = "get_privacy";
 
 // Types that make no sense without a player id; the channel refuses them
 // before anything is sent.
-inline constexpr std::array<std::string_view, 8> REQUEST_CHECK_ID{
-    SET_USER_PROFILE, GET_USER_PROFILE, CALCULATE_GAME, DOUBLE_COIN,
-    CLAIM_ACHIEVEMENT, BUY_ITEM, BUY_UPGRADE, OPEN_REWARDBOX};
+inline constexpr std::array<std::string_view, 8> REQUEST_CHECK_ID{SET_USER_PROFILE, GET_USER_PROFILE,  CALCULATE_GAME,
+                                                                  DOUBLE_COIN,      CLAIM_ACHIEVEMENT, BUY_ITEM,
+                                                                  BUY_UPGRADE,      OPEN_REWARDBOX};
 
 inline bool NeedsPlayerId(std::string_view type) {
     return std::find(REQUEST_CHECK_ID.begin(), REQUEST_CHECK_ID.end(), type) != REQUEST_CHECK_ID.end();

@@ -1,8 +1,8 @@
 #pragma once
 // The achievements after the special one was revealed; the revealed one comes first.
+#include <vector>
 #include "server/records/AchievementItem.h"
 #include "server/records/ReturnData.h"
-#include <vector>
 
 namespace Tamri {
 

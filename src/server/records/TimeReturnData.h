@@ -1,9 +1,9 @@
 #pragma once
 // The server's clock: the game's clock follows timestamp (Unix milliseconds); date_time is the
 // same moment as ISO 8601 text, for people reading the answer.
-#include "server/records/ReturnData.h"
 #include <cstdint>
 #include <string>
+#include "server/records/ReturnData.h"
 
 namespace Tamri {
 

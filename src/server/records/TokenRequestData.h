@@ -1,8 +1,8 @@
 #pragma once
 // The token of a sign-in or a refresh: the Play Games ID token for "auth.login", the stored
 // server token for "auth.refresh_token". Never logged.
-#include "server/records/RequestData.h"
 #include <string>
+#include "server/records/RequestData.h"
 
 namespace Tamri {
 

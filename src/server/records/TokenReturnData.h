@@ -1,7 +1,7 @@
 #pragma once
 // A new server token, from a sign-in or a refresh.
-#include "server/records/ReturnData.h"
 #include <string>
+#include "server/records/ReturnData.h"
 
 namespace Tamri {
 

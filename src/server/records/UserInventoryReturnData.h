@@ -1,9 +1,9 @@
 #pragma once
 // The equipped items of every slot after an item was equipped.
-#include "data/DesignEnums.h"
-#include "server/records/ReturnData.h"
 #include <map>
 #include <string>
+#include "data/DesignEnums.h"
+#include "server/records/ReturnData.h"
 
 namespace Tamri {
 

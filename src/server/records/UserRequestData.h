@@ -1,10 +1,10 @@
 #pragma once
 // A profile update: only the members a caller sets are sent, so every member but the new
 // profile's id is optional. PowerUp travels as the decimal text of its BlueprintType value.
-#include "server/records/RequestData.h"
 #include <cstdint>
 #include <optional>
 #include <string>
+#include "server/records/RequestData.h"
 
 namespace Tamri {
 

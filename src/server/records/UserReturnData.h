@@ -1,13 +1,13 @@
 #pragma once
 // The player's profile as the server keeps it; it replaces the device's at sign-in.
-#include "data/DesignEnums.h"
-#include "server/records/ItemData.h"
-#include "server/records/ReturnData.h"
-#include "server/records/UpgradeData.h"
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include "data/DesignEnums.h"
+#include "server/records/ItemData.h"
+#include "server/records/ReturnData.h"
+#include "server/records/UpgradeData.h"
 
 namespace Tamri {
 
@@ -18,10 +18,10 @@ struct UserReturnData : public ReturnData {
     std::int32_t TamriCoin = 0;
     std::int64_t HighScore = 0;
     BlueprintType PowerUp = BlueprintType::Freeze;
-    std::map<ItemType, std::string> Inventory;  // the equipped item of each slot
-    nlohmann::ordered_map<std::string, ItemData> Storage;  // every shop item by id, in the shop's order
+    std::map<ItemType, std::string> Inventory;                  // the equipped item of each slot
+    nlohmann::ordered_map<std::string, ItemData> Storage;       // every shop item by id, in the shop's order
     nlohmann::ordered_map<BlueprintType, UpgradeData> Upgrade;  // per kind, in the upgrade table's order
-    std::int32_t RewardBoxCount = 0;  // reward boxes opened today
+    std::int32_t RewardBoxCount = 0;                            // reward boxes opened today
     std::int32_t PlayGameCount = 0;
     bool IsAlreadyRate = false;
 

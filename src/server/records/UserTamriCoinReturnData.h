@@ -1,7 +1,7 @@
 #pragma once
 // A coin transaction's outcome: the coins it added (a doubling) and the new balance.
-#include "server/records/ReturnData.h"
 #include <cstdint>
+#include "server/records/ReturnData.h"
 
 namespace Tamri {
 

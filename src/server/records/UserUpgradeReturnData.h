@@ -1,11 +1,11 @@
 #pragma once
 // The balance and every upgrade after an upgrade was bought.
-#include "data/DesignEnums.h"
-#include "server/records/ReturnData.h"
-#include "server/records/UpgradeData.h"
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
+#include "data/DesignEnums.h"
+#include "server/records/ReturnData.h"
+#include "server/records/UpgradeData.h"
 
 namespace Tamri {
 

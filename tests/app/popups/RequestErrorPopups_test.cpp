@@ -1,8 +1,8 @@
 // The request channel's error popups drawn by the game's own information popup.
+#include "app/RequestErrorPopups.h"
 #include "app/PopupBase.h"
 #include "app/PopupInfo.h"
 #include "app/PopupManager.h"
-#include "app/RequestErrorPopups.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"

@@ -162,6 +162,73 @@ TEST_F(Scripted, AStepThatCannotBeDoneEndsTheGameWithStatusThreeNamingIt) {
     }
 }
 
+std::vector<std::string> Shown(const Outcome& outcome) {
+    std::vector<std::string> shown;
+    for (const Json& entry : outcome.report.at("screens")) shown.push_back(entry.at("name"));
+    return shown;
+}
+
+std::vector<std::string> Popups(const Outcome& outcome) {
+    std::vector<std::string> popups;
+    for (const std::string& name : Shown(outcome)) {
+        if (name.rfind("Popup", 0) == 0) popups.push_back(name);
+    }
+    return popups;
+}
+
+// Headless, a shift's minutes pass in a second of the server's clock, so the
+// server judges a fresh player's level out of reach and refuses the result:
+// the refusal is shown, the result is zeros, and the figures stay the server's.
+TEST_F(Scripted, AShiftFromTheMenuIsJudgedByTheServerAndTheFiguresOutliveARestart) {
+    const std::string switches = WithServer() + " --data-dir " + (folder / "player").string();
+    const Outcome first = Run(Json::parse(R"([
+        {"wait_for": "PopupConsent", "timeout": 15},
+        {"tap": "PopupConsent/Content/AgreeButton"},
+        {"wait_for": "MainMenu", "timeout": 5},
+        {"expect": {"signed_in": true, "user_id": "player@localhost"}},
+        {"tap": "MainMenu/PlayButton"},
+        {"wait_for": "PopupInfo:CheatDetected", "timeout": 600},
+        {"tap": "PopupInfo/Content/CloseButton"},
+        {"wait_for": "PopupGameOver", "timeout": 5},
+        {"tap": "PopupGameOver/Content/MainMenuButton"},
+        {"wait_for": "MainMenu", "timeout": 5},
+        {"expect": {"coins": 0, "high_score": 0}}
+    ])"), switches);
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(Popups(first), (std::vector<std::string>{"PopupConsent", "PopupInfo:CheatDetected", "PopupGameOver"}));
+    const Json& profile = first.report.at("profile");
+
+    // A second start asks nothing, and the menu shows what the server confirmed.
+    Json expectSame = Json::parse(R"([{"wait_for": "Loading", "timeout": 10}, {"wait_for": "MainMenu", "timeout": 10}])");
+    expectSame.push_back({{"expect", {{"coins", profile.at("coins")}, {"high_score", profile.at("high_score")},
+                                      {"signed_in", true}}}});
+    const Outcome second = Run(expectSame, switches + " --start menu");
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_TRUE(Popups(second).empty());
+    // Signed in and in the menu within the loading screen's 2 s and 0.3 s more of wall time.
+    for (const Json& entry : second.report.at("screens")) {
+        if (entry.at("name") == "MainMenu") {
+            EXPECT_LT(entry.at("wall_seconds").get<double>(), 2.3);
+        }
+    }
+}
+
+TEST_F(Scripted, WithoutServerAndPlayServicesTheMenuComesAfterExactlyTwoPopups) {
+    WithServer();  // for its settings only
+    const std::string switches = "--settings " + (folder / "settings.json").string() +
+                                 " --server none --play-services off --data-dir " + (folder / "fresh").string();
+    const Outcome outcome = Run(Json::parse(R"([
+        {"wait_for": "PopupInfo:NoPlayServices", "timeout": 15},
+        {"tap": "PopupInfo/Content/CloseButton"},
+        {"wait_for": "PopupInfo:NoConnection", "timeout": 15},
+        {"tap": "PopupInfo/Content/CloseButton"},
+        {"wait_for": "MainMenu", "timeout": 5},
+        {"expect": {"signed_in": false, "popup": ""}}
+    ])"), switches);
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_EQ(Popups(outcome), (std::vector<std::string>{"PopupInfo:NoPlayServices", "PopupInfo:NoConnection"}));
+}
+
 TEST_F(Scripted, AScriptThatCannotBeReadIsRefusedBeforeTheGameStarts) {
     const Outcome outcome = Run(Json::parse(R"([{"jump": 1}])"));
     EXPECT_EQ(outcome.status, 2);
