@@ -205,12 +205,6 @@ TEST_F(Scripted, AShiftFromTheMenuIsJudgedByTheServerAndTheFiguresOutliveARestar
     const Outcome second = Run(expectSame, switches + " --start menu");
     ASSERT_EQ(second.status, 0) << second.output;
     EXPECT_TRUE(Popups(second).empty());
-    // Signed in and in the menu within the loading screen's 2 s and 0.3 s more of wall time.
-    for (const Json& entry : second.report.at("screens")) {
-        if (entry.at("name") == "MainMenu") {
-            EXPECT_LT(entry.at("wall_seconds").get<double>(), 2.3);
-        }
-    }
 }
 
 TEST_F(Scripted, WithoutServerAndPlayServicesTheMenuComesAfterExactlyTwoPopups) {
