@@ -7,6 +7,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "run/CameraRig.h"
 #include "run/RoomLayout.h"
 #include "run/models/BinModel.h"
@@ -257,8 +258,8 @@ GameScene GameScene::Build(platform::World& world, Staging staging, const RoomLa
     BuildCameraAndLight(world, room, scene);
     scene.Root = world.CreateObject("Restaurant View");
     GameObject& root = *scene.Root;
-    RoomModels::BuildFloor(root, room);
-    RoomModels::BuildWalls(root, room, room.Door);
+    scene.Floor = RoomModels::BuildFloor(root, room)->GetComponent<platform::MeshRenderer>();
+    scene.Wall = RoomModels::BuildWalls(root, room, room.Door)->GetComponent<platform::MeshRenderer>();
     RoomModels::BuildWalkway(root, NodePositions(room));
     RoomModels::BuildWayPoints(root, room.Waypoints);
     for (const RoomLayout::Decoration& decoration : room.Decorations) DecorModels::Build(root, decoration);

@@ -15,6 +15,7 @@
 
 namespace platform {
 class Camera;
+class MeshRenderer;
 class ParticleSystem;
 }
 
@@ -35,6 +36,9 @@ struct GameScene {
     platform::GameObject* Waiter = nullptr;
     platform::GameObject* Door = nullptr;
     platform::GameObject* Bin = nullptr;
+    // The surfaces floor and wall items repaint.
+    platform::MeshRenderer* Floor = nullptr;
+    platform::MeshRenderer* Wall = nullptr;
     std::vector<platform::GameObject*> Tables;  // in layout order, each with its chairs "Chair{i}"
     // Per side, one model per dish of that side; the shown one is the stand's dish.
     std::array<std::map<Enum::Food, platform::GameObject*>, 2> StandModels;

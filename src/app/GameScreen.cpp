@@ -31,6 +31,7 @@
 #include <stdexcept>
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "run/FoodStandController.h"
 #include "run/PlayerController.h"
 #include "run/PlayerSinglePowerUp.h"
 #include "run/PowerUpBar.h"
@@ -188,6 +189,13 @@ void GameScreen::SetMainMenu() {
     if (MainMenuCoin) MainMenuCoin->SetNumber(static_cast<float>(user.TamriCoin));
     if (MainMenuScore) MainMenuScore->SetNumber(static_cast<float>(user.HighScore));
     if (Player) Player->PrepareForMainMenu();
+    // Undoes whatever the shop previewed: the room shows what is equipped.
+    if (Restaurant) {
+        Restaurant->SynchronizeMesh();
+        for (FoodStandController* stand : Restaurant->FoodStands) {
+            if (stand) stand->Synchronize();
+        }
+    }
     SetActiveObjectInMainMenu(false);
 }
 

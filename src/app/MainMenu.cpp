@@ -45,7 +45,7 @@ Button& IconButton(GameObject& parent, const std::string& name, const char* icon
     face.SetColor({0.16f, 0.10f, 0.07f, 0.85f});
     face.SetRaycastTarget(true);
     Picture(Centred(rect.GetGameObject(), "Icon", {0, 4}, {70, 70}), icon);
-    platform::ui::Text& label = ShadowedLabel(rect.GetGameObject(), "Label", caption, 19, {0, -66}, {124, 28});
+    platform::ui::Text& label = ShadowedLabel(rect.GetGameObject(), "Label", caption, 19, {0, -66}, {140, 28});
     label.SetBestFit(true);
     label.SetBestFitRange(10, 19);
     Localize(label, caption);
@@ -84,9 +84,9 @@ GameObject* BuildMainMenu(platform::World& world, GameScreen& screen) {
     Picture(Box(menu, "Logo", {0.5f, 1}, {0.5f, 1}, {0, -10}, {300, 150}), "UI_Logo").SetPreserveAspect(true);
 
     Button& achievements = IconButton(menu, "AchievementButton", "Achievement_Customers",
-                                      "MainMenu/Achievement", {1, 1}, {-330, -70}, nullptr);
+                                      "MainMenu/Achievement", {1, 1}, {-370, -70}, nullptr);
     Button& leaderboard = IconButton(menu, "LeaderboardButton", "Achievement_SpecialScore",
-                                     "MainMenu/Leaderboard", {1, 1}, {-200, -70},
+                                     "MainMenu/Leaderboard", {1, 1}, {-220, -70},
                                      [&screen] { screen.ShowGoogleLeaderboard(); });
     Button& options = IconButton(menu, "OptionsButton", "UI_Toggle_On", "MainMenu/Options", {1, 1},
                                  {-70, -70}, nullptr);

@@ -30,6 +30,8 @@ void Build(platform::World& world, const OnGameScene& onGameScene) {
     GameScene view = GameScene::Build(world, Staging::Run);
     RunScene run = RunScene::Build(world, view.Waiter, view.Bin, view.StandModels);
     run.Restaurant->LuckyDayEffect = view.LuckyDayEffect;
+    run.Restaurant->FloorMesh = view.Floor;
+    run.Restaurant->WallMesh = view.Wall;
     GameScreen& screen = *run.Screen;
     platform::GameObject* hud = BuildRunHud(world, screen);
     screen.Interfaces.push_back({Enum::Interface::Restaurant, hud});

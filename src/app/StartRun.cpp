@@ -30,11 +30,14 @@ RunScene StartRun(platform::World& world, GameScene& view) {
     view = GameScene::Build(world, Staging::Run, room);
     RunScene run = RunScene::Build(world, room, view.Waiter, view.Bin, view.StandModels);
     run.Restaurant->LuckyDayEffect = view.LuckyDayEffect;
+    run.Restaurant->FloorMesh = view.Floor;
+    run.Restaurant->WallMesh = view.Wall;
     // The HUD is the restaurant's panel, as when a shift starts from the menu.
     run.Screen->Interfaces.push_back({Enum::Interface::Restaurant, BuildRunHud(world, *run.Screen)});
     // Listed even before the first shift ends.
     Report::Current().Data()["runs"] = nlohmann::ordered_json::array();
     run.Restaurant->GetGameObject().AddComponent<ShiftLoop>(run, Report::Current());
+    run.Restaurant->SynchronizeMesh();
     run.StartShift();
     return run;
 }

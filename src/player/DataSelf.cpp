@@ -4,30 +4,15 @@
 #include "platform/core/Log.h"
 #include "platform/core/SystemLanguage.h"
 #include "player/PlayerPrefManager.h"
+#include "server/records/AchievementItem.h"
 #include "server/records/NoConnectionChannel.h"
+#include "server/records/RequestType.h"
+#include "server/records/UserRequestData.h"
 
 namespace Tamri {
 namespace {
 
-constexpr std::string_view kSetUserProfile = "user.set_user_profile";
 constexpr std::size_t kListWithSpecial = 6;
-
-// One achievement of the server's list, as far as the device keeps it.
-struct ServerAchievement {
-    AchievementName Name = AchievementName::Customers;
-    std::int32_t Progress = 0;
-    bool IsCompleted = false;
-    bool IsClaimed = false;
-    ::RewardType RewardType = ::RewardType::TamriCoin;
-    template <class F>
-    void Fields(F&& f) {
-        f("Name", Name);
-        f("Progress", Progress);
-        f("IsCompleted", IsCompleted);
-        f("IsClaimed", IsClaimed);
-        f("RewardType", RewardType);
-    }
-};
 
 void LogUnexpected(const std::exception& e) {
     platform::Log::Error(std::string("[UNEXPECTED ERROR] Message: ") + e.what());
@@ -116,24 +101,26 @@ void DataSelf::SetUserDataFromServer(const Json& serverData) {
     // Tutorial progress made before the server knew this player survives.
     if (User && User->TutorialStatus != 0 && fresh.TutorialStatus == 0) {
         fresh.TutorialStatus = User->TutorialStatus;
-        Channel().Post(kSetUserProfile, Json{{"TutorialStatus", fresh.TutorialStatus}}, nullptr);
+        UserRequestData update;
+        update.TutorialStatus = fresh.TutorialStatus;
+        Channel().Post(RequestType::SET_USER_PROFILE, ToJson(update, true), nullptr);
     }
     User = std::move(fresh);
     Save<UserData>(true);
 }
 
 void DataSelf::SetAchievementData(const Json& achievements) {
-    std::vector<ServerAchievement> items;
+    std::vector<AchievementItem> items;
     try {
         if (!achievements.is_array()) throw RecordJsonError("the achievement list is not an array");
-        for (const Json& item : achievements) items.push_back(FromJson<ServerAchievement>(item));
+        for (const Json& item : achievements) items.push_back(FromJson<AchievementItem>(item));
     } catch (const std::exception& e) {
         LogUnexpected(e);
         return;
     }
     AchievementData record;
     record.CurrentDay = Today();
-    for (const ServerAchievement& item : items) {
+    for (const AchievementItem& item : items) {
         record.Progress[item.Name] = item.Progress;
         if (item.IsCompleted) record.Completed.push_back(item.Name);
         if (item.IsClaimed) record.Claimed.push_back(item.Name);

@@ -56,11 +56,12 @@ public:
     void CompleteRecords();
     // The clock from the server's time (or, offline, the device's) in Unix milliseconds.
     void CreateTime(std::int64_t serverTime);
-    // Adopts the server's profile (its JSON object); a tutorial status the
-    // server does not know yet is kept and sent to it.
+    // Adopts the server's profile (the answer object of "user.get_user_profile"),
+    // member by member; a tutorial status the server does not know yet is
+    // kept and sent to it.
     void SetUserDataFromServer(const Json& serverData);
-    // Adopts the server's achievement list (an array of its achievement
-    // items); a sixth item is the revealed special achievement.
+    // Adopts the server's achievement list (an array of AchievementItem
+    // objects); a sixth item is the revealed special achievement.
     void SetAchievementData(const Json& achievements);
 
     // Today's day of the year on the game's clock (the device's before the clock exists).

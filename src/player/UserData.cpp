@@ -7,7 +7,14 @@
 #include "platform/core/Log.h"
 #include "platform/services/PlayGames.h"
 #include "player/DataSelf.h"
+#include "server/records/BuyUpgradeRequestData.h"
+#include "server/records/ItemRequestData.h"
 #include "server/records/RecordJson.h"
+#include "server/records/RequestType.h"
+#include "server/records/UserInventoryReturnData.h"
+#include "server/records/UserRequestData.h"
+#include "server/records/UserTamriCoinReturnData.h"
+#include "server/records/UserUpgradeReturnData.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -15,47 +22,7 @@
 namespace Tamri {
 namespace {
 
-constexpr std::string_view kBuyItem = "transaction.buy_item";
-constexpr std::string_view kBuyUpgrade = "transaction.buy_upgrade";
-constexpr std::string_view kChangeInventory = "user.change_inventory";
-constexpr std::string_view kSetUserProfile = "user.set_user_profile";
-
 constexpr std::int32_t Code(Error::Type type) { return static_cast<std::int32_t>(type); }
-
-// The members of the answers the profile reads.
-struct CoinAnswer {
-    std::int32_t Error = 0;
-    std::int32_t AddedCoin = 0;
-    std::int32_t UserTamriCoin = 0;
-    template <class F>
-    void Fields(F&& f) {
-        f("Error", Error);
-        f("AddedCoin", AddedCoin);
-        f("UserTamriCoin", UserTamriCoin);
-    }
-};
-
-struct InventoryAnswer {
-    std::int32_t Error = 0;
-    std::map<ItemType, std::string> UserInventory;
-    template <class F>
-    void Fields(F&& f) {
-        f("Error", Error);
-        f("UserInventory", UserInventory);
-    }
-};
-
-struct UpgradeAnswer {
-    std::int32_t Error = 0;
-    std::int32_t UserTamriCoin = 0;
-    std::map<BlueprintType, UpgradeData> UserUpgrade;
-    template <class F>
-    void Fields(F&& f) {
-        f("Error", Error);
-        f("UserTamriCoin", UserTamriCoin);
-        f("UserUpgrade", UserUpgrade);
-    }
-};
 
 // An answer that does not read as its record changes nothing.
 template <class T>
@@ -129,6 +96,13 @@ void ReportUpgradeAchievements(const UserData& user, BlueprintType type, bool le
     if (type == BlueprintType::Food) ReportFullProgress(Const::ACHIEVEMENT_MAX_FOOD());
 }
 
+// A profile update that carries the chosen power-up alone, as its decimal text.
+UserRequestData PowerUpUpdate(BlueprintType type) {
+    UserRequestData update;
+    update.PowerUp = std::to_string(static_cast<std::int32_t>(type));
+    return update;
+}
+
 void Run(const UserData::Action& action) {
     if (action) action();
 }
@@ -175,44 +149,45 @@ void UserData::EquipPowerUp(BlueprintType type, const Action& onSuccess) {
     PowerUp = type;
     SaveUser();
     // The choice stands even if the server never stores it.
-    DataSelf::Instance()->Channel().Post(kSetUserProfile,
-                                         Json{{"PowerUp", std::to_string(static_cast<std::int32_t>(type))}}, nullptr);
+    DataSelf::Instance()->Channel().Post(RequestType::SET_USER_PROFILE, ToJson(PowerUpUpdate(type), true), nullptr);
     Run(onSuccess);
 }
 
 void UserData::BuyItem(const std::string& itemId, const Action& onSuccess) {
     if (TamriCoin < ShopRow(itemId).price || !SignedIn()) return;
-    DataSelf::Instance()->Channel().Post(kBuyItem, Json{{"ItemId", itemId}}, [itemId, onSuccess](const Json& json) {
-        UserData* user = CurrentUser();
-        const auto answer = ReadAnswer<CoinAnswer>(json);
-        if (!user || !answer) return;
-        if (answer->Error == 0) {
-            user->TamriCoin = answer->UserTamriCoin;
-            user->Storage[itemId] = ItemData(itemId, true);
-            SaveUser();
-            Run(onSuccess);
-        } else if (answer->Error == Code(Error::Type::InsufficientCoin)) {
-            DataSelf::Instance()->GetHost().ShowInfoPopup("Shop/NotEnoughMoney");
-        } else if (answer->Error == Code(Error::Type::ItemAlreadyPurchased)) {
-            DataSelf::Instance()->GetHost().ShowInfoPopup("Shop/AlreadyPurchased");
-        }
-    });
+    DataSelf::Instance()->Channel().Post(RequestType::BUY_ITEM, ToJson(ItemRequestData{{}, itemId}),
+                                         [itemId, onSuccess](const Json& json) {
+                                             UserData* user = CurrentUser();
+                                             const auto answer = ReadAnswer<UserTamriCoinReturnData>(json);
+                                             if (!user || !answer) return;
+                                             if (answer->Error == 0) {
+                                                 user->TamriCoin = answer->UserTamriCoin;
+                                                 user->Storage[itemId] = ItemData(itemId, true);
+                                                 SaveUser();
+                                                 Run(onSuccess);
+                                             } else if (answer->Error == Code(Error::Type::InsufficientCoin)) {
+                                                 DataSelf::Instance()->GetHost().ShowInfoPopup("Shop/NotEnoughMoney");
+                                             } else if (answer->Error == Code(Error::Type::ItemAlreadyPurchased)) {
+                                                 DataSelf::Instance()->GetHost().ShowInfoPopup("Shop/AlreadyPurchased");
+                                             }
+                                         });
 }
 
 void UserData::ChangeInventory(const std::string& id, const Action& onSuccess) {
     if (!SignedIn()) return;
-    DataSelf::Instance()->Channel().Post(kChangeInventory, Json{{"ItemId", id}}, [onSuccess](const Json& json) {
-        UserData* user = CurrentUser();
-        const auto answer = ReadAnswer<InventoryAnswer>(json);
-        if (!user || !answer) return;
-        if (answer->Error == Code(Error::Type::UserDoesntHaveItem)) {
-            DataSelf::Instance()->GetHost().ShowInfoPopup("UserDoesntHaveItem");
-        } else if (answer->Error == 0) {
-            user->Inventory = answer->UserInventory;
-            SaveUser();
-            Run(onSuccess);
-        }
-    });
+    DataSelf::Instance()->Channel().Post(RequestType::CHANGE_INVENTORY, ToJson(ItemRequestData{{}, id}),
+                                         [onSuccess](const Json& json) {
+                                             UserData* user = CurrentUser();
+                                             const auto answer = ReadAnswer<UserInventoryReturnData>(json);
+                                             if (!user || !answer) return;
+                                             if (answer->Error == Code(Error::Type::UserDoesntHaveItem)) {
+                                                 DataSelf::Instance()->GetHost().ShowInfoPopup("UserDoesntHaveItem");
+                                             } else if (answer->Error == 0) {
+                                                 user->Inventory = answer->UserInventory;
+                                                 SaveUser();
+                                                 Run(onSuccess);
+                                             }
+                                         });
 }
 
 void UserData::BuyUpgrade(BlueprintType type, const Action& onSuccess) {
@@ -221,9 +196,10 @@ void UserData::BuyUpgrade(BlueprintType type, const Action& onSuccess) {
     if (TamriCoin < row.price || entry.BlueprintAmount < row.amount || !SignedIn()) return;
     const bool levelled = row.isupgrade;
     DataSelf::Instance()->Channel().Post(
-        kBuyUpgrade, Json{{"Type", static_cast<std::int32_t>(type)}}, [type, levelled, onSuccess](const Json& json) {
+        RequestType::BUY_UPGRADE, ToJson(BuyUpgradeRequestData{{}, type}),
+        [type, levelled, onSuccess](const Json& json) {
             UserData* user = CurrentUser();
-            const auto answer = ReadAnswer<UpgradeAnswer>(json);
+            const auto answer = ReadAnswer<UserUpgradeReturnData>(json);
             if (!user || !answer) return;
             if (answer->Error == Code(Error::Type::TransactionRequirementInsufficient)) {
                 DataSelf::Instance()->GetHost().ShowInfoPopup("Shop/NotValidUpgrade");

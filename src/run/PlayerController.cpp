@@ -3,6 +3,7 @@
 #include "data/Const.h"
 #include "data/DataStatic.h"
 #include "data/Helper.h"
+#include "data/TargetMesh.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -287,6 +288,12 @@ void PlayerController::ThrowPlate(Direction trashBinDirection) {
         if (auto& achievement = DataSelf::Instance()->Achievement) achievement->Add(AchievementName::ThrowFood);
         RunTutorial::CheckTriggerStep({Trigger::ThrowFood});
     });
+}
+
+void PlayerController::SetCostume(const std::string& costumeId) {
+    Enum::CostumeCategory category{};
+    if (!Model || !Helper::TryGetCostumeCategoryFromItemType(Helper::GetItemTypeFromId(costumeId), category)) return;
+    if (const TargetMesh* look = DataStatic::Instance()->GetShopMesh(costumeId)) Model->SetCostume(category, *look);
 }
 
 }  // namespace Tamri

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -69,6 +70,8 @@ public:
     void CheckObstacleCrash(platform::Collider& collider);
     void Died();
     void SynchronizeSpeed();
+    // Puts the look of a hat, dress or shoes item on him; any other id changes nothing.
+    void SetCostume(const std::string& costumeId);
 
     // The hands, Left before Right.
     const std::map<Enum::FoodDirection, std::optional<Enum::Food>>& Plates() const { return plates; }

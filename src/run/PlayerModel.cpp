@@ -1,9 +1,12 @@
 #include "run/PlayerModel.h"
 
 #include "data/Const.h"
+#include "data/TargetMesh.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/render/MeshRenderer.h"
+#include "run/models/ModelParts.h"
 #include "run/models/WaiterModel.h"
 #include "ui/Flicker.h"
 
@@ -13,6 +16,30 @@
 namespace Tamri {
 
 using Hand = Enum::FoodDirection;
+
+std::vector<CostumeMesh> PlayerModel::FindCostumeMeshes(platform::GameObject& figure) {
+    using Category = Enum::CostumeCategory;
+    const std::pair<Category, const char*> slots[] = {{Category::Hat, ModelParts::Hat},
+                                                      {Category::Dress, ModelParts::Dress},
+                                                      {Category::Shoes, ModelParts::LeftShoe},
+                                                      {Category::Shoes, ModelParts::RightShoe}};
+    std::vector<CostumeMesh> found;
+    for (const auto& [category, path] : slots) {
+        platform::GameObject* object = figure.Find(path);
+        auto* surface = object ? object->GetComponent<platform::MeshRenderer>() : nullptr;
+        if (surface) found.push_back({category, surface, object});
+    }
+    return found;
+}
+
+void PlayerModel::SetCostume(Enum::CostumeCategory category, const TargetMesh& meshTarget) {
+    if (!meshTarget.Shape() || !meshTarget.Material()) return;
+    for (CostumeMesh& slot : CostumeMeshes) {
+        if (slot.Category != category || !slot.Mesh) continue;
+        slot.Mesh->SetMesh(meshTarget.Shape()->GetMesh());
+        slot.Mesh->SetMaterial(meshTarget.Material()->GetMaterial());
+    }
+}
 
 void PlayerModel::Initialize() {
     // A blink left over from a crash would end by letting him crash again.

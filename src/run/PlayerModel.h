@@ -5,6 +5,7 @@
 // rides on his body; a snap of the body onto a crossing is eased out on the
 // figure instead of shown as a jump.
 #include "data/Enum.h"
+#include "run/CostumeMesh.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
@@ -13,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace platform::anim {
 class Animator;
@@ -21,6 +23,7 @@ class Animator;
 namespace Tamri {
 
 class Flicker;
+class TargetMesh;
 
 class PlayerModel : public platform::Component {
 public:
@@ -28,6 +31,14 @@ public:
     // triggers "Falling", "Take_{hand}", "Serve_{hand}", "NotEat", "Throw".
     platform::anim::Animator* Animator = nullptr;
     Tamri::Flicker* Flicker = nullptr;
+    // The shop's costume slots on the figure (FindCostumeMeshes).
+    std::vector<CostumeMesh> CostumeMeshes;
+
+    // The slots of a waiter figure built by WaiterModel; none on another figure.
+    static std::vector<CostumeMesh> FindCostumeMeshes(platform::GameObject& figure);
+    // Every slot of that category wears the look: its shape and material are
+    // shared with the catalogue's, not copied.
+    void SetCostume(Enum::CostumeCategory category, const TargetMesh& meshTarget);
 
     // Hides the dish of both hands and forgets a fall or a blink under way.
     void Initialize();

@@ -18,11 +18,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace platform {
+class MeshRenderer;
 class ParticleSystem;
-}
+}  // namespace platform
 
 namespace Tamri {
 
@@ -74,6 +76,10 @@ public:
     std::array<FoodStandController*, 2> FoodStands{};
     std::vector<Table*> Tables;  // fixed order: the tutorial addresses tables by index
     platform::ParticleSystem* LuckyDayEffect = nullptr;
+    // The room's wall and floor surfaces, which floor and wall items repaint;
+    // handed in by the view that builds them.
+    platform::MeshRenderer* WallMesh = nullptr;
+    platform::MeshRenderer* FloorMesh = nullptr;
     std::vector<glm::vec3> ObstaclePoints;  // obstacle way-points by index; 14 is the door
     std::vector<BaseNode*> Nodes;  // fixed order: the tutorial addresses nodes by index
     // The layers above the run, handed down when they are built; until then
@@ -125,6 +131,12 @@ public:
     // A waiter standing in a dead end when his blinking ends crashes again.
     void CheckCrashIntersection();
     void ResetPlayerInNodes();
+
+    // The looks of the shop. ChangeMesh applies one item, as a preview or as
+    // part of SynchronizeMesh, which puts on everything the player has equipped;
+    // neither changes what the player owns or wears.
+    void ChangeMesh(ItemType type, const std::string& itemId);
+    void SynchronizeMesh();
 
     // Whether the back key opens the pause popup now.
     bool ShouldOpenPause(const BackKeyState& state) const;

@@ -2,6 +2,7 @@
 
 #include "data/DesignDataError.h"
 #include "platform/core/Format.h"
+#include "platform/render/MeshRenderer.h"
 #include "run/Blueprint.h"
 #include "run/CustomerEmoticon.h"
 #include "run/Door.h"
@@ -57,14 +58,15 @@ Table* BuildTable(GameObject& parent, Restaurant& restaurant, const RoomLayout::
     GameObject* object = GameObject::Create("Table" + std::to_string(index), &parent);
     object->GetTransform().SetPosition(layout.Position);
     object->GetTransform().SetEulerAngles({0.0f, layout.Yaw, 0.0f});
-    TableModels::BuildTable(*object, layout.Type);
+    GameObject* top = TableModels::BuildTable(*object, layout.Type);
     auto* table = object->AddComponent<Table>();
     table->Type = layout.Type;
     table->Restaurant = &restaurant;
+    table->TableRenderer = top->GetComponent<platform::MeshRenderer>();
     for (size_t i = 0; i < layout.Chairs.size(); ++i) {
         GameObject* chair = GameObject::Create("Chair" + std::to_string(i), object);
         chair->GetTransform().SetLocalPosition(layout.Chairs[i]);
-        TableModels::BuildChair(*chair);
+        table->ChairRenderers.push_back(TableModels::BuildChair(*chair)->GetComponent<platform::MeshRenderer>());
         table->Chairs.push_back(&chair->GetTransform());
     }
     GameObject* bar = GameObject::Create("GroupBarPosition", object);

@@ -2,12 +2,14 @@
 
 #include "data/Extension.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/MeshRenderer.h"
 #include "run/Customer.h"
 #include "run/Group.h"
 #include "run/GroupBar.h"
 #include "run/GroupPooler.h"
 #include "run/Poolers.h"
 #include "run/Restaurant.h"
+#include "run/TableMesh.h"
 
 #include <numeric>
 #include <stdexcept>
@@ -36,6 +38,21 @@ Tamri::Group* Table::SetGroup(GroupType type) {
     bar->SetBar(GroupBarPosition->Position());
     group->StartWaiting(*this, *bar);
     return group;
+}
+
+namespace {
+
+void Dress(platform::MeshRenderer* surface, const TargetMesh* look) {
+    if (!surface || !look || !look->Shape() || !look->Material()) return;
+    surface->SetMesh(look->Shape()->GetMesh());
+    surface->SetMaterial(look->Material()->GetMaterial());
+}
+
+}  // namespace
+
+void Table::SetTable(const TableMesh& tableMesh) {
+    Dress(TableRenderer, Type == Enum::Table::Big ? tableMesh.BigTable : tableMesh.Table);
+    for (platform::MeshRenderer* chair : ChairRenderers) Dress(chair, tableMesh.Chair);
 }
 
 }  // namespace Tamri

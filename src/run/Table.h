@@ -9,10 +9,15 @@
 
 #include <vector>
 
+namespace platform {
+class MeshRenderer;
+}
+
 namespace Tamri {
 
 class Group;
 class Restaurant;
+class TableMesh;
 
 class Table : public platform::Component {
 public:
@@ -21,6 +26,9 @@ public:
     platform::Transform* GroupBarPosition = nullptr;
     Tamri::Group* Group = nullptr;
     Tamri::Restaurant* Restaurant = nullptr;
+    // The surfaces a table look dresses.
+    platform::MeshRenderer* TableRenderer = nullptr;
+    std::vector<platform::MeshRenderer*> ChairRenderers;
 
     bool IsEmpty() const { return Group == nullptr; }
 
@@ -28,6 +36,9 @@ public:
     // and starts the group's stay.
     Tamri::Group* SetGroup(GroupType type);
     void SetEmpty() { Group = nullptr; }
+    // The table takes the look's table of its own size, every chair the
+    // look's chair: shape and material are shared with the catalogue's.
+    void SetTable(const TableMesh& tableMesh);
 
 private:
     std::vector<size_t> chairOrder_;

@@ -101,6 +101,7 @@ PlayerModel* BuildModel(GameObject& player, GameObject* figure) {
     model->Animator->SetController(controller);
     model->Flicker = figure->AddComponent<Flicker>();
     model->Flicker->Objects = {figure->Find(ModelParts::Body)};
+    model->CostumeMeshes = PlayerModel::FindCostumeMeshes(*figure);
     return model;
 }
 

@@ -3,6 +3,7 @@
 // clean stop on SIGTERM.
 #include "LoopbackServer.h"
 #include "platform/crypto/CompactJwt.h"
+#include "support/BuiltProgram.h"
 #include "support/GameProcess.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,11 @@ using Tamri::Json;
 class Process {
 public:
     explicit Process(std::vector<std::string> args) {
+        std::vector<std::string> words = testsupport::BuiltProgram(GAMEMANAGER_EXE);
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (auto& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
         int out[2];
         if (pipe(out) != 0) throw std::runtime_error("pipe");
         pid_ = fork();
@@ -37,10 +43,7 @@ public:
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
-            std::vector<char*> argv{const_cast<char*>(GAMEMANAGER_EXE)};
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(GAMEMANAGER_EXE, argv.data());
+            execvp(argv[0], argv.data());
             _exit(127);
         }
         close(out[1]);

@@ -121,40 +121,49 @@ TEST_F(PlayerPrefManagerTest, ADamagedEntryGivesNothingIsKeptAsideAndStaysUntilT
 
 // A child process saves ever newer profiles (HighScore counts up) until it
 // is killed; the file it leaves must always read, holding a profile at least
-// as new as the last one seen.
+// as new as the last one seen. The kill waits for the child's first finished
+// save, so that it lands amid saves however slow the machine (an emulator
+// takes longer than the kill's delay to start saving).
 TEST_F(PlayerPrefManagerTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
     std::mt19937 random(7);
     std::int64_t lastSeen = 0;
     for (int round = 0; round < 40; ++round) {
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(saved[0]);
             platform::PlayerPrefs store(folder.Path());
             PlayerPrefManager front(store);
             UserData user;
             user.UserId = "killed";
             const auto previous = front.LoadText("User");
             if (previous) user.HighScore = Tamri::Json::parse(*previous).value("HighScore", 0);
+            bool told = false;
             for (;;) {
                 ++user.HighScore;
                 front.StoreText("User", Tamri::ToJson(user).dump(), true);
+                if (!told) told = write(saved[1], "s", 1) == 1;
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 20000));
+        close(saved[1]);
+        char firstSave = 0;
+        const bool savedOnce = read(saved[0], &firstSave, 1) == 1;
+        close(saved[0]);
+        if (savedOnce) std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 20000));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(savedOnce) << "the child never saved, round " << round;
 
         testsupport::LogCapture log;
         OpenStorage();
         EXPECT_TRUE(prefs->MovedAside().empty()) << "round " << round;
         EXPECT_FALSE(log.Contains("[PREFS]")) << "round " << round;
         const auto user = manager->LoadTable<UserData>();
-        if (!user) {
-            EXPECT_EQ(lastSeen, 0) << "a record once saved is never lost, round " << round;
-            continue;
-        }
+        ASSERT_TRUE(user) << "a record once saved is never lost, round " << round;
         EXPECT_EQ(user->UserId, "killed");
         EXPECT_GE(user->HighScore, lastSeen);
         lastSeen = user->HighScore;

@@ -1,5 +1,7 @@
 #include "support/GameProcess.h"
 
+#include "support/BuiltProgram.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -27,7 +29,7 @@ std::string NextOutputFile() {
 }  // namespace
 
 GameProcess::GameProcess(const std::vector<std::string>& args) : outputFile_(NextOutputFile()) {
-    std::vector<std::string> all{PLATE_EXECUTABLE};
+    std::vector<std::string> all = BuiltProgram(PLATE_EXECUTABLE);
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& arg : all) argv.push_back(arg.data());
@@ -38,7 +40,8 @@ GameProcess::GameProcess(const std::vector<std::string>& args) : outputFile_(Nex
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    // The emulator is found on the PATH; the game's own path is absolute.
+    const int failed = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) throw std::runtime_error(std::string("could not start ") + PLATE_EXECUTABLE);
 }

@@ -6,6 +6,7 @@
 #include "platform/core/Singleton.h"
 #include "platform/core/Time.h"
 #include "platform/input/SdlInputSource.h"
+#include "platform/net/HttpClient.h"
 #include "platform/render/Renderer.h"
 
 #include <SDL.h>
@@ -162,12 +163,23 @@ void App::RunHeadless(World& world) {
         world.Step(static_cast<float>(config_.frameTime), clock);
         ++stats_.frames;
         stats_.gameSeconds = static_cast<double>(stats_.frames) * step;
+        WaitOutFrameWhileOnline(step);
         if (requested) WriteRequestedScreenshot();
     }
     stats_.stopSignal = stopSignal;
     if (stats_.stopSignal != 0) Log::Info("Stopped by signal " + std::to_string(stats_.stopSignal));
     if (pictureFrame > 0 && stats_.frames == pictureFrame) WriteScreenshot();
     stats_.wallSeconds = Seconds(start);
+}
+
+// A device waits for the network in real time. A headless frame that would run
+// ahead of a request in flight waits its frame out as well, so that what counts
+// time while a request is on its way (time-outs, retries, a script's wait for the
+// screen the answer opens) sees the clock a player would, however loaded the
+// machine is. Frames with nothing in flight still run as fast as they can.
+void App::WaitOutFrameWhileOnline(double step) {
+    if (net::HttpClient::Default().Pending() == 0) return;
+    std::this_thread::sleep_for(std::chrono::duration<double>(step));
 }
 
 void App::RunWindowed(World& world) {

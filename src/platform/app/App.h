@@ -79,6 +79,7 @@ private:
     class StopSignals;
 
     void RunHeadless(World& world);
+    void WaitOutFrameWhileOnline(double step);
     void RunWindowed(World& world);
     bool PollEvents();
     bool WantsScreenshot() const { return !config_.screenshotFile.empty(); }

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Takes the README's pictures from the headless game: the main menu signed in to a
+# local game-manager server, a shift under way played by the bot, and the result
+# of a finished shift. A fresh player and fresh secrets each time, so the pictures
+# never depend on who ran the script before.
+# Usage: tools/screenshots.sh [BUILD_DIR]   (default: build/release; writes docs/screenshots/)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+out=docs/screenshots
+game="$build/plate-sprint"
+server_bin="$build/gamemanager/gamemanager"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+
+work=$(mktemp -d)
+server=
+cleanup() {
+  [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$server_bin" --write-settings "$work/settings.json" >/dev/null
+"$server_bin" --settings "$work/settings.json" --port 0 >"$work/server.log" 2>&1 &
+server=$!
+port=
+for _ in $(seq 100); do
+  port=$(head -n 1 "$work/server.log" 2>/dev/null || true)
+  [[ "$port" =~ ^[0-9]+$ ]] && break
+  sleep 0.1
+done
+[[ "$port" =~ ^[0-9]+$ ]] || { echo "screenshots: the server did not start" >&2; exit 1; }
+url="http://127.0.0.1:$port/"
+
+mkdir -p "$out"
+# The first start asks for consent; agreeing lets the menu come up unobstructed.
+cat >"$work/menu.json" <<EOF
+[
+  {"wait_for": "PopupConsent", "timeout": 20},
+  {"tap": "PopupConsent/Content/AgreeButton"},
+  {"wait_for": "MainMenu", "timeout": 20},
+  {"wait": 1},
+  {"screenshot": "$PWD/$out/main-menu.png"}
+]
+EOF
+"$game" --headless --settings "$work/settings.json" --server "$url" \
+  --data-dir "$work/player" --script "$work/menu.json" >/dev/null 2>&1
+
+"$game" --headless --start run --autoplay --seed 3 --at 75 \
+  --screenshot "$out/shift.png" >/dev/null 2>&1
+
+echo "screenshots: written to $out/"
