@@ -14,6 +14,8 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/services/PlayGames.h"
+#include "platform/ui/LayoutPass.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
 #include "run/Restaurant.h"
 #include "app/RunScene.h"
@@ -134,12 +136,18 @@ void BM_ShiftFrame(benchmark::State& state) {
     const std::int32_t servedBefore = shift.Restaurant().Statistics.GroupsServed;
     if (const char* traces = std::getenv("PLATE_BENCH_TRACE_ALLOCATIONS")) tracesLeft = std::atoi(traces);
     const std::int64_t before = allocations.load();
+    const std::uint64_t layoutsBefore = platform::ui::LayoutPass::TreesLaidOut();
+    const std::uint64_t quadsBefore = platform::ui::Text::GlyphQuadsBuilt();
     for (auto _ : state) shift.Frame();
+    const auto layouts = static_cast<double>(platform::ui::LayoutPass::TreesLaidOut() - layoutsBefore);
+    const auto quads = static_cast<double>(platform::ui::Text::GlyphQuadsBuilt() - quadsBefore);
     const auto made = static_cast<double>(allocations.load() - before);
     tracesLeft = 0;
     const auto frames = static_cast<double>(state.iterations());
     state.counters["game_s_per_wall_s"] = benchmark::Counter(frames * kFrameSeconds, benchmark::Counter::kIsRate);
     state.counters["allocs_per_frame"] = made / frames;
+    state.counters["layouts_per_frame"] = layouts / frames;
+    state.counters["glyph_quads_per_frame"] = quads / frames;
     state.counters["groups_served"] = shift.Restaurant().Statistics.GroupsServed - servedBefore;
     state.counters["level"] = shift.Restaurant().StageLevel;
 }

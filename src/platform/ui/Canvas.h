@@ -80,6 +80,10 @@ private:
     float minimumWidth_ = 0.0f;
     Ref<Camera> camera_;
     std::uint64_t enableOrder_ = 0;
+    // What the last layout pass of this tree saw: the change count and the canvas size.
+    friend class LayoutPass;
+    std::uint64_t laidOutAt_ = 0;
+    glm::vec2 laidOutSize_{-1.0f};
 };
 
 }  // namespace platform::ui

@@ -12,10 +12,16 @@ class ContentSizeFitter : public Component, public ILayoutController {
 public:
     FitMode HorizontalFit() const { return horizontal_; }
     FitMode VerticalFit() const { return vertical_; }
-    void SetFit(FitMode horizontal, FitMode vertical) { horizontal_ = horizontal, vertical_ = vertical; }
+    void SetFit(FitMode horizontal, FitMode vertical) {
+        horizontal_ = horizontal, vertical_ = vertical, LayoutPass::Invalidate();
+    }
 
     void SetLayoutHorizontal() override { Fit(Axis::Horizontal, horizontal_); }
     void SetLayoutVertical() override { Fit(Axis::Vertical, vertical_); }
+
+protected:
+    void OnEnable() override { LayoutPass::ControllerEnabled(true); }
+    void OnDisable() override { LayoutPass::ControllerEnabled(false); }
 
 private:
     void Fit(Axis axis, FitMode mode);

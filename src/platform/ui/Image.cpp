@@ -32,7 +32,7 @@ glm::vec2 SquareEdge(float angle) {
 }  // namespace
 
 bool Image::SetSprite(std::string_view address) {
-    sprite_ = Sprite::Find(address);
+    SetSprite(Sprite::Find(address));
     return sprite_ != nullptr;
 }
 

@@ -6,6 +6,7 @@
 // rectangle is filled with the colour.
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutPass.h"
 #include "platform/ui/Sprite.h"
 
 #include <memory>
@@ -22,12 +23,19 @@ enum class FillOrigin { Bottom, Right, Top, Left };
 class Image : public Graphic, public ILayoutElement {
 public:
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    // A new sprite or type may change the preferred size a layout reads.
+    void SetSprite(std::shared_ptr<Sprite> sprite) {
+        if (sprite != sprite_) LayoutPass::Invalidate(*this);
+        sprite_ = std::move(sprite);
+    }
     // False (logged) when no picture has that address; the sprite is then cleared.
     bool SetSprite(std::string_view address);
 
     ImageType Type() const { return type_; }
-    void SetType(ImageType type) { type_ = type; }
+    void SetType(ImageType type) {
+        if (type != type_) LayoutPass::Invalidate(*this);
+        type_ = type;
+    }
     FillMethod GetFillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
     float FillAmount() const { return fillAmount_; }
@@ -49,6 +57,10 @@ public:
 
     float PreferredWidth() const override;
     float PreferredHeight() const override;
+
+protected:
+    void OnEnable() override { LayoutPass::Invalidate(*this); }
+    void OnDisable() override { LayoutPass::Invalidate(*this); }
 
 private:
     Rect DrawnRect() const;

@@ -5,6 +5,7 @@
 // going to the larger value. A LayoutElement component sets the answers by
 // hand (priority 1) and can take the element out of its group's layout.
 #include "platform/core/Component.h"
+#include "platform/ui/LayoutPass.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform::ui {
@@ -27,10 +28,10 @@ public:
 class LayoutElement : public Component, public ILayoutElement {
 public:
     bool IgnoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore; }
-    void SetMinSize(glm::vec2 size) { min_ = size; }
-    void SetPreferredSize(glm::vec2 size) { preferred_ = size; }
-    void SetFlexibleSize(glm::vec2 size) { flexible_ = size; }
+    void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore, LayoutPass::Invalidate(*this); }
+    void SetMinSize(glm::vec2 size) { min_ = size, LayoutPass::Invalidate(*this); }
+    void SetPreferredSize(glm::vec2 size) { preferred_ = size, LayoutPass::Invalidate(*this); }
+    void SetFlexibleSize(glm::vec2 size) { flexible_ = size, LayoutPass::Invalidate(*this); }
 
     float MinWidth() const override { return min_.x; }
     float PreferredWidth() const override { return preferred_.x; }
@@ -39,6 +40,10 @@ public:
     float PreferredHeight() const override { return preferred_.y; }
     float FlexibleHeight() const override { return flexible_.y; }
     int LayoutPriority() const override { return 1; }
+
+protected:
+    void OnEnable() override { LayoutPass::Invalidate(*this); }
+    void OnDisable() override { LayoutPass::Invalidate(*this); }
 
 private:
     bool ignoreLayout_ = false;

@@ -7,6 +7,7 @@
 // The group also answers the sizes it needs, for a parent group or a
 // ContentSizeFitter. Children are anchored to the group's top left.
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutPass.h"
 #include "platform/ui/TextLayout.h"
 
 #include <vector>
@@ -30,13 +31,13 @@ public:
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
 public:
     const Padding& GetPadding() const { return padding_; }
-    void SetPadding(const Padding& padding) { padding_ = padding; }
+    void SetPadding(const Padding& padding) { padding_ = padding, LayoutPass::Invalidate(); }
     float Spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetSpacing(float spacing) { spacing_ = spacing, LayoutPass::Invalidate(); }
     TextAnchor ChildAlignment() const { return alignment_; }
-    void SetChildAlignment(TextAnchor alignment) { alignment_ = alignment; }
-    void SetChildControlSize(bool width, bool height) { control_[0] = width, control_[1] = height; }
-    void SetChildForceExpand(bool width, bool height) { expand_[0] = width, expand_[1] = height; }
+    void SetChildAlignment(TextAnchor alignment) { alignment_ = alignment, LayoutPass::Invalidate(); }
+    void SetChildControlSize(bool width, bool height) { control_[0] = width, control_[1] = height, LayoutPass::Invalidate(); }
+    void SetChildForceExpand(bool width, bool height) { expand_[0] = width, expand_[1] = height, LayoutPass::Invalidate(); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
@@ -52,6 +53,8 @@ public:
 
 protected:
     explicit LayoutGroup(bool vertical) : vertical_(vertical) {}
+    void OnEnable() override { LayoutPass::ControllerEnabled(true); }
+    void OnDisable() override { LayoutPass::ControllerEnabled(false); }
 
 private:
     struct ChildSizes {

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutPass.h"
 
 #include <cmath>
 
@@ -23,6 +24,7 @@ void RectTransform::SetAnchorMax(glm::vec2 anchor) { SetAnchors(anchorMin_, anch
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     AdoptOutsideChanges();
+    if (min != anchorMin_ || max != anchorMax_) LayoutPass::Invalidate(*this);
     anchorMin_ = min;
     anchorMax_ = max;
     PushTree();
@@ -30,6 +32,7 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
     AdoptOutsideChanges();
+    if (pivot != pivot_) LayoutPass::Invalidate(*this);
     pivot_ = pivot;
     PushTree();
 }
@@ -42,6 +45,7 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
 
 void RectTransform::SetSizeDelta(glm::vec2 sizeDelta) {
     AdoptOutsideChanges();
+    if (sizeDelta != sizeDelta_) LayoutPass::Invalidate(*this);
     sizeDelta_ = sizeDelta;
     PushTree();
 }
@@ -60,6 +64,7 @@ void RectTransform::SetSize(glm::vec2 size) {
 
 void RectTransform::Stretch() {
     AdoptOutsideChanges();
+    LayoutPass::Invalidate(*this);
     anchorMin_ = glm::vec2(0.0f);
     anchorMax_ = glm::vec2(1.0f);
     pivot_ = glm::vec2(0.5f);
@@ -81,6 +86,7 @@ void RectTransform::CopyPlacementFrom(const RectTransform& target) {
     const glm::vec2 size = target.Size();
     const glm::vec2 position = target.AnchoredPosition();
     AdoptOutsideChanges();
+    LayoutPass::Invalidate(*this);
     anchorMin_ = target.anchorMin_;
     anchorMax_ = target.anchorMax_;
     pivot_ = target.pivot_;
@@ -136,6 +142,13 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
     return local && GetRect().Contains(*local);
 }
 
+void RectTransform::OnEnable() {
+    LayoutPass::Invalidate(*this);
+    Sync();
+}
+
+void RectTransform::OnDisable() { LayoutPass::Invalidate(*this); }
+
 void RectTransform::Sync() {
     AdoptOutsideChanges();
     PushTree();
@@ -181,6 +194,7 @@ void RectTransform::AdoptOutsideChanges() {
     if (local == *written_) return;
     if (GetGameObject().Parent() != writtenParent_) {
         sizeDelta_ = writtenSize_ - ParentRectOrEmpty().Size() * (anchorMax_ - anchorMin_);
+        LayoutPass::Invalidate(*this);
     }
     anchoredPosition_ = XY(local) - AnchorReference(ParentRectOrEmpty());
 }

@@ -72,7 +72,9 @@ public:
     void DriveByCanvas(const Canvas* canvas) { drivenBy_ = canvas; }
 
 protected:
-    void OnEnable() override { Sync(); }
+    // An element switched on or off changes what its parent's layout holds.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     glm::vec2 AnchorReference(const Rect& parent) const;

@@ -22,13 +22,13 @@ const std::shared_ptr<Font>& Text::GetFont() const {
 bool Text::SetFont(std::string_view address) {
     auto font = Font::Find(address);
     if (!font) return false;
-    font_ = std::move(font);
+    SetFont(std::move(font));
     return true;
 }
 
 void Text::SetBestFitRange(float minSize, float maxSize) {
-    settings_.minSize = minSize;
-    settings_.maxSize = std::max(minSize, maxSize);
+    Change(settings_.minSize, minSize);
+    Change(settings_.maxSize, std::max(minSize, maxSize));
 }
 
 const TextLayout& Text::LayoutIn(Cache& cache, const Rect& rect, bool measuring) const {
@@ -79,6 +79,7 @@ std::shared_ptr<const TextureSource> Text::BuildMesh(UIMesh& mesh, float pixelsP
         // A tag's colour replaces the text's but keeps its alpha factor, so a fading label fades all of it.
         const glm::vec4 color = g.color ? glm::vec4(glm::vec3(*g.color), g.color->a * Color().a) : Color();
         mesh.AddQuad(quad, glyph->uv, color);
+        ++glyphQuadsBuilt_;
     }
     return atlas;
 }

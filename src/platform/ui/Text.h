@@ -6,8 +6,10 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutPass.h"
 #include "platform/ui/TextLayout.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,29 +22,29 @@ public:
     static constexpr const char* kDefaultFont = "Arial";
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { Change(text_, std::move(text)); }
     const std::shared_ptr<Font>& GetFont() const;
-    void SetFont(std::shared_ptr<Font> font) { font_ = std::move(font); }
+    void SetFont(std::shared_ptr<Font> font) { Change(font_, std::move(font)); }
     // False (logged) when no font has that address; the font is then left as it was.
     bool SetFont(std::string_view address);
 
     float FontSize() const { return settings_.fontSize; }
-    void SetFontSize(float size) { settings_.fontSize = size; }
+    void SetFontSize(float size) { Change(settings_.fontSize, size); }
     TextAnchor Alignment() const { return settings_.alignment; }
-    void SetAlignment(TextAnchor alignment) { settings_.alignment = alignment; }
+    void SetAlignment(TextAnchor alignment) { Change(settings_.alignment, alignment); }
     bool Wrap() const { return settings_.wrap; }
-    void SetWrap(bool wrap) { settings_.wrap = wrap; }
+    void SetWrap(bool wrap) { Change(settings_.wrap, wrap); }
     bool Truncate() const { return settings_.truncate; }
-    void SetTruncate(bool truncate) { settings_.truncate = truncate; }
+    void SetTruncate(bool truncate) { Change(settings_.truncate, truncate); }
     bool BestFit() const { return settings_.bestFit; }
-    void SetBestFit(bool bestFit) { settings_.bestFit = bestFit; }
+    void SetBestFit(bool bestFit) { Change(settings_.bestFit, bestFit); }
     float MinSize() const { return settings_.minSize; }
     float MaxSize() const { return settings_.maxSize; }
     void SetBestFitRange(float minSize, float maxSize);
     float LineSpacing() const { return settings_.lineSpacing; }
-    void SetLineSpacing(float spacing) { settings_.lineSpacing = spacing; }
+    void SetLineSpacing(float spacing) { Change(settings_.lineSpacing, spacing); }
     bool RichTextEnabled() const { return rich_; }
-    void SetRichText(bool rich) { rich_ = rich; }
+    void SetRichText(bool rich) { Change(rich_, rich); }
 
     // The characters as placed in the current rectangle.
     const TextLayout& Layout() const;
@@ -56,7 +58,21 @@ public:
     float PreferredWidth() const override;
     float PreferredHeight() const override;
 
+    // Glyph quads built by every label since the program started, for benchmarks and tests.
+    static std::uint64_t GlyphQuadsBuilt() { return glyphQuadsBuilt_; }
+
+protected:
+    // Switched on or off, the label's size may change its parent's layout.
+    void OnEnable() override { LayoutPass::Invalidate(*this); }
+    void OnDisable() override { LayoutPass::Invalidate(*this); }
+
 private:
+    template <class T>
+    void Change(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        LayoutPass::Invalidate(*this);
+    }
     struct Cache;
     const TextLayout& LayoutIn(Cache& cache, const Rect& rect, bool measuring) const;
 
@@ -70,6 +86,7 @@ private:
         bool valid = false;
     };
 
+    static inline std::uint64_t glyphQuadsBuilt_ = 0;
     std::string text_;
     mutable std::shared_ptr<Font> font_;
     TextSettings settings_;

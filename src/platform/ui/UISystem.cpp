@@ -36,7 +36,7 @@ UISystem* UISystem::Current() { return current; }
 
 void UISystem::UpdateLayout() {
     Canvas::RootCanvases(world_, roots_);
-    for (Canvas* canvas : roots_) LayoutPass::Run(canvas->GetGameObject());
+    for (Canvas* canvas : roots_) LayoutPass::RunIfChanged(*canvas);
 }
 
 void UISystem::Draw(int width, int height) {

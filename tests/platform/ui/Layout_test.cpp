@@ -42,6 +42,39 @@ TEST_F(Layout, VerticalGroupStacksControlledChildrenFromTheTop) {
     EXPECT_EQ(group.PreferredHeight(), 10 + 50 + 5 + 60 + 10.0f);
 }
 
+// The frames' passes lay out a tree only when something a group reads changed,
+// and a change a group reads is laid out again at the next frame.
+TEST_F(Layout, FramesLayOutOnlyWhatAGroupReadsChanged) {
+    RectTransform& column = Element("Column", nullptr, {200, 400});
+    auto& group = Add<VerticalLayoutGroup>(column);
+    group.SetChildControlSize(true, true);
+    group.SetChildForceExpand(true, false);
+    RectTransform& a = Child(column, {30, 30}, {-1, 50});
+    RectTransform& b = Child(column, {30, 30}, {-1, 60});
+    RectTransform& loose = Element("Loose", nullptr, {40, 40});
+    Frame();
+    Frame();
+    const auto settled = LayoutPass::TreesLaidOut();
+    Frame();
+    EXPECT_EQ(LayoutPass::TreesLaidOut(), settled) << "an unchanged interface is laid out again";
+    loose.SetAnchoredPosition({100, 0});
+    loose.SetSizeDelta({80, 20});
+    Frame();
+    EXPECT_EQ(LayoutPass::TreesLaidOut(), settled) << "no group reads an element outside every group";
+    a.GetGameObject().GetComponent<LayoutElement>()->SetPreferredSize({-1, 90});
+    Frame();
+    EXPECT_GT(LayoutPass::TreesLaidOut(), settled);
+    EXPECT_EQ(a.Size(), glm::vec2(200, 90));
+    EXPECT_EQ(TopLeft(b), glm::vec2(-100, 200 - 90));
+    Frame();
+    const auto relaid = LayoutPass::TreesLaidOut();
+    Frame();
+    EXPECT_EQ(LayoutPass::TreesLaidOut(), relaid) << "the tree did not settle after the change";
+    b.GetGameObject().SetActive(false);
+    Frame();
+    EXPECT_GT(LayoutPass::TreesLaidOut(), relaid);
+}
+
 TEST_F(Layout, HorizontalGroupPlacesItsBlockByTheAlignment) {
     RectTransform& row = Element("Row", nullptr, {300, 100});
     auto& group = Add<HorizontalLayoutGroup>(row);
