@@ -1,6 +1,7 @@
 #include "app/RunHud.h"
 
 #include "app/GameScreen.h"
+#include "app/UiKit.h"
 #include "app/WorldMarkers.h"
 #include "data/DataStatic.h"
 #include "platform/anim/Animator.h"
@@ -34,70 +35,23 @@ using platform::ui::Sprite;
 using platform::ui::Text;
 using platform::ui::TextAnchor;
 
-constexpr glm::vec4 kWhite{1.0f};
-constexpr glm::vec4 kCream{1.0f, 0.88f, 0.66f, 1.0f};
-constexpr glm::vec4 kSky{0.62f, 0.90f, 1.0f, 1.0f};
 constexpr glm::vec4 kPowerTeal{0.30f, 0.85f, 0.84f, 1.0f};
-constexpr glm::vec4 kShadow{0.20f, 0.10f, 0.05f, 0.8f};
 
 constexpr float kLifeWidth = 52.0f;
 // The canvas width of a 4:3 screen at the reference height.
 constexpr float kNarrowestHudWidth = 960.0f;
 
-RectTransform& Box(GameObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 pivot, glm::vec2 position,
-                   glm::vec2 size) {
-    RectTransform& rect = platform::ui::RectTransformOf(*GameObject::Create(name, &parent));
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(pivot);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
+using UiKit::Box;
+using UiKit::Centred;
+using UiKit::kCream;
+using UiKit::kSky;
+using UiKit::kWhite;
+using UiKit::Label;
+using UiKit::Picture;
+using UiKit::ShadowedLabel;
+using UiKit::Sliced;
 
-RectTransform& Centred(GameObject& parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
-    return Box(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-}
-
-std::shared_ptr<Sprite> Sliced(const char* address, float border) {
-    auto sprite = Sprite::Find(address);
-    if (sprite) sprite->SetBorder(glm::vec4(border));
-    return sprite;
-}
-
-Image& Picture(RectTransform& rect, const char* address) {
-    Image& image = *rect.GetGameObject().AddComponent<Image>();
-    image.SetSprite(address);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-Image& Panel(RectTransform& rect) {
-    Image& image = *rect.GetGameObject().AddComponent<Image>();
-    image.SetSprite(Sliced("UI_PanelDark", 48));
-    image.SetType(ImageType::Sliced);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-Text& Label(RectTransform& rect, const std::string& text, float size, TextAnchor alignment, glm::vec4 color) {
-    Text& label = *rect.GetGameObject().AddComponent<Text>();
-    label.SetFont("RifficFree");
-    label.SetFontSize(size);
-    label.SetText(text);
-    label.SetAlignment(alignment);
-    label.SetWrap(false);
-    label.SetColor(color);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-// A label over a dark copy of itself a little down and right: it reads on the light floor and the dark walls alike.
-Text& ShadowedLabel(GameObject& parent, const std::string& name, const std::string& text, float size,
-                    glm::vec2 position, glm::vec2 box) {
-    Label(Centred(parent, name + "Shadow", position + glm::vec2(2, -3), box), text, size, TextAnchor::MiddleCenter,
-          kShadow);
-    return Label(Centred(parent, name, position, box), text, size, TextAnchor::MiddleCenter, kWhite);
-}
+Image& Panel(RectTransform& rect) { return Sliced(rect, "UI_PanelDark", 48); }
 
 void BuildScore(GameObject& hud, GameScreen& screen) {
     RectTransform& panel = Box(hud, "ScorePanel", {0, 1}, {0, 1}, {20, -16}, {260, 70});
@@ -170,10 +124,7 @@ void BuildCombo(GameObject& hud, GameScreen& screen) {
 
 void BuildPowerUpBar(GameObject& hud, GameScreen& screen) {
     RectTransform& bar = Box(hud, "PowerUpBar", {0.5f, 0}, {0.5f, 0}, {0, 18}, {420, 40});
-    Image& back = *bar.GetGameObject().AddComponent<Image>();
-    back.SetSprite(Sliced("UI_BarBack", 16));
-    back.SetType(ImageType::Sliced);
-    back.SetRaycastTarget(false);
+    Sliced(bar, "UI_BarBack", 16);
     RectTransform& fillRect = Centred(bar.GetGameObject(), "Fill", {0, 0}, {0, 0});
     fillRect.SetAnchors({0, 0}, {1, 1});
     fillRect.SetSizeDelta({-10, -10});
