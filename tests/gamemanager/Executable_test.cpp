@@ -5,6 +5,7 @@
 #include "platform/crypto/CompactJwt.h"
 #include "support/BuiltProgram.h"
 #include "support/GameProcess.h"
+#include "support/PipedProcess.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -26,61 +27,8 @@ namespace {
 using Tamri::Json;
 
 // The executable running with its standard output on a pipe.
-class Process {
-public:
-    explicit Process(std::vector<std::string> args) {
-        std::vector<std::string> words = testsupport::BuiltProgram(GAMEMANAGER_EXE);
-        words.insert(words.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        int out[2];
-        if (pipe(out) != 0) throw std::runtime_error("pipe");
-        pid_ = fork();
-        if (pid_ == 0) {
-            // The server ends with the test, even when the test crashes.
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            close(out[1]);
-            execvp(argv[0], argv.data());
-            _exit(127);
-        }
-        close(out[1]);
-        output_ = fdopen(out[0], "r");
-    }
-    ~Process() {
-        if (pid_ > 0 && !waited_) {
-            kill(pid_, SIGKILL);
-            Wait();
-        }
-        if (output_) fclose(output_);
-    }
-    // The next line of its output, without the newline; empty at the end.
-    std::string Line() {
-        char buffer[4096];
-        if (!fgets(buffer, sizeof buffer, output_)) return {};
-        std::string line(buffer);
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        return line;
-    }
-    std::string Rest() {
-        std::string all, line;
-        while (!(line = Line()).empty()) all += line + "\n";
-        return all;
-    }
-    void Signal(int signal) { kill(pid_, signal); }
-    int Wait() {
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        waited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-    }
-
-private:
-    pid_t pid_ = -1;
-    FILE* output_ = nullptr;
-    bool waited_ = false;
+struct Process : testsupport::PipedProcess {
+    explicit Process(const std::vector<std::string>& args) : PipedProcess(GAMEMANAGER_EXE, args) {}
 };
 
 TEST(GamemanagerExecutable, HelpNamesItsOptions) {

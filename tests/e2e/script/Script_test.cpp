@@ -1,6 +1,7 @@
 // The game driven from outside, as QA drives it: the real executable run
 // headless with a script, its exit status and its report read back.
 #include "support/BuiltProgram.h"
+#include "support/PipedProcess.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -31,37 +33,20 @@ public:
         const std::string write = testsupport::BuiltProgramCommand(kServer) + " --write-settings " +
                                   settings.string() + " > /dev/null";
         if (std::system(write.c_str()) != 0) throw std::runtime_error("the server's settings were not written");
-        std::vector<std::string> words = testsupport::BuiltProgram(kServer);
-        for (const char* word : {"--settings", settings.c_str(), "--port", "0"}) words.emplace_back(word);
-        std::vector<char*> argv;
-        for (auto& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        int out[2];
-        if (pipe(out) != 0) throw std::runtime_error("pipe");
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            close(out[1]);
-            execvp(argv[0], argv.data());
-            _exit(127);
-        }
-        close(out[1]);
-        output_ = fdopen(out[0], "r");
-        char line[64] = {};
-        if (!fgets(line, sizeof line, output_)) throw std::runtime_error("the server printed no port");
-        url_ = "http://127.0.0.1:" + std::to_string(std::stoi(line)) + "/";
+        process_ = std::make_unique<testsupport::PipedProcess>(
+            kServer, std::vector<std::string>{"--settings", settings.string(), "--port", "0"});
+        const std::string port = process_->Line();
+        if (port.empty()) throw std::runtime_error("the server printed no port");
+        url_ = "http://127.0.0.1:" + std::to_string(std::stoi(port)) + "/";
     }
     ~LocalServer() {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-        if (output_) fclose(output_);
+        process_->Signal(SIGTERM);
+        process_->Wait();
     }
     const std::string& Url() const { return url_; }
 
 private:
-    pid_t pid_ = -1;
-    FILE* output_ = nullptr;
+    std::unique_ptr<testsupport::PipedProcess> process_;
     std::string url_;
 };
 
