@@ -1,5 +1,6 @@
 #include "LoopbackServer.h"
 
+#include "OpenStorage.h"
 #include "platform/crypto/CompactJwt.h"
 #include "platform/crypto/RandomText.h"
 
@@ -35,6 +36,12 @@ TempDir::~TempDir() {
 LoopbackServer::LoopbackServer(ServerOptions options) {
     settingsFile_ = dir_.Path() / "settings.json";
     gamemanager::ServerSettings::WriteFresh(settingsFile_.string(), 0);
+    if (!database_.Connection().empty()) {
+        // The executable started on this settings file shares the database.
+        auto json = nlohmann::json::parse(std::ifstream(settingsFile_));
+        json["postgres"] = database_.Connection();
+        std::ofstream(settingsFile_) << json.dump(2);
+    }
     settings_ = gamemanager::ServerSettings::Load(settingsFile_.string());
     settings_.serverTokenSeconds = options.tokenSeconds;
     if (!options.shippedTables) settings_.rewardBoxDailyLimit = options.rewardBoxLimit;
@@ -54,7 +61,7 @@ LoopbackServer::LoopbackServer(ServerOptions options) {
     }
     settings_.assetsDir = (dir_.Path() / "assets").string();
     tables_ = std::make_unique<gamemanager::DesignTables>(gamemanager::DesignTables::Load(data.string()));
-    storage_ = std::make_unique<gamemanager::SqliteStorage>(settings_.databasePath);
+    storage_ = gamemanager::OpenStorage(settings_);
     manager_ =
         std::make_unique<gamemanager::GameManager>(settings_, *tables_, *storage_, [this] { return nowMs_.load(); });
     frontend_ =

@@ -1,13 +1,15 @@
 #pragma once
 // A real game-manager server on a free loopback port, run in the test's own
 // process on a clock the test moves, with fresh settings, the fixture design
-// tables and its own database in a temporary folder; and a request channel
+// tables and its own database (a file in a temporary folder, or a schema of
+// its own on PostgreSQL); and a request channel
 // aimed at it, polled until the answers a test waits for have come.
 #include "DesignTables.h"
 #include "GameManager.h"
 #include "HttpFrontend.h"
 #include "ServerSettings.h"
-#include "SqliteStorage.h"
+#include "Storage.h"
+#include "TestDatabase.h"
 #include "platform/net/HttpClient.h"
 #include "server/RequestManager.h"
 
@@ -69,10 +71,11 @@ public:
 
 private:
     TempDir dir_;
+    TestDatabase database_;
     std::filesystem::path settingsFile_;
     gamemanager::ServerSettings settings_;
     std::unique_ptr<gamemanager::DesignTables> tables_;
-    std::unique_ptr<gamemanager::SqliteStorage> storage_;
+    std::unique_ptr<gamemanager::Storage> storage_;
     std::unique_ptr<gamemanager::GameManager> manager_;
     std::unique_ptr<gamemanager::HttpFrontend> frontend_;
     std::thread thread_;
