@@ -48,6 +48,8 @@ struct ServerOptions {
     // The game's own tables instead of the small fixtures, for tests of the player's records.
     bool shippedTables = false;
     double runClockFactor = 1;
+    // A PostgreSQL database of the test's own instead of the run's usual store.
+    std::string postgres;
 };
 
 class LoopbackServer {
@@ -82,6 +84,9 @@ private:
     std::atomic<std::int64_t> nowMs_{1'780'000'000'000};
     int port_ = -1;
 };
+
+// Sleeps until done() holds; fails the test and returns after 20 s of wall time.
+void WaitFor(const std::function<bool()>& done);
 
 // A request channel with its own HTTP client and recorded popups.
 class Client {
