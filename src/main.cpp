@@ -14,6 +14,7 @@
 #include "app/StartGame.h"
 #include "app/StartRun.h"
 #include "data/DesignDataError.h"
+#include "screens/Screens.h"
 #include "platform/app/App.h"
 #include "platform/app/Paths.h"
 #include "platform/assets/AssetSource.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
                 if (options.autoplay) bot = [tv = options.tv](const Tamri::RunScene& run) {
                     Tamri::AutoplayBot::Attach(run, tv, true);
                 };
+                Tamri::RegisterScreens();
                 Tamri::StartGame(world, options.start == "menu" ? Tamri::FirstScene::Game : Tamri::FirstScene::Splash,
                                  bot);
             }

@@ -77,6 +77,8 @@ public:
     FocusGroup* DefaultSelector = nullptr;
     platform::ui::Button* PlaySelector = nullptr;
     bool IsAndroidTv = false;
+    // What the meta-game screens registered (MenuScreens), by the button that opens each.
+    std::map<std::string, std::function<void()>> ScreenOpeners;
     Tamri::PopupGameOver* PopupGameOver = nullptr;
     // The result's way through the server to the game-over popup.
     Tamri::GameOverFlow GameOverFlow;

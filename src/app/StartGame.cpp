@@ -4,7 +4,9 @@
 #include "app/GameScene.h"
 #include "app/GameScreen.h"
 #include "app/MainMenu.h"
+#include "app/MenuScreens.h"
 #include "app/RunHud.h"
+#include "app/RunScene.h"
 #include "app/SceneManager.h"
 #include "data/DesignDataError.h"
 #include "platform/app/App.h"
@@ -12,7 +14,6 @@
 #include "platform/core/Log.h"
 #include "platform/services/PlayGames.h"
 #include "run/Restaurant.h"
-#include "app/RunScene.h"
 
 namespace Tamri {
 namespace {
@@ -35,6 +36,7 @@ void Build(platform::World& world, const OnGameScene& onGameScene) {
     GameScreen& screen = *run.Screen;
     platform::GameObject* hud = BuildRunHud(world, screen);
     screen.Interfaces.push_back({Enum::Interface::Restaurant, hud});
+    screen.ScreenOpeners = MenuScreens::BuildAll(world, screen);
     BuildMainMenu(world, screen);
     screen.MainCameraAnimator = view.Rig;
     view.Rig->Snap(Enum::CameraPosition::MainMenu);
