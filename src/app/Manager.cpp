@@ -1,7 +1,9 @@
 #include "app/Manager.h"
 
+#include "app/AdsManager.h"
 #include "app/FramePrefabs.h"
 #include "app/GameHost.h"
+#include "app/HouseAdvert.h"
 #include "app/PopupManager.h"
 #include "app/RequestErrorPopups.h"
 #include "app/SceneManager.h"
@@ -26,6 +28,7 @@ void Manager::OnAwake() {
     Request = self.AddComponent<RequestManager>();
     Login = self.AddComponent<LoginManager>();
     Worker = self.AddComponent<platform::WorkerManager>();
+    Ads = self.AddComponent<AdsManager>();
     WireLogin();
     host_ = std::make_unique<GameHost>(*Login, *Popup, *Request);
     DataSelf& records = *DataSelf::Instance();
@@ -56,6 +59,10 @@ platform::Routine Manager::LoadAssetsAsync() {
     Request->SetPopups(requestPopups_.get());
     Scene->SetLoadingObject(FrontLoading);
     Login->FrontLoading = FrontLoading;
+    HouseAdvert::Build(GetGameObject());
+    Ads->FrontLoading = FrontLoading;
+    Ads->Popups = Popup;
+    Ads->Initialize();
     loaded_ = true;
 }
 

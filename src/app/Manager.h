@@ -17,6 +17,7 @@ class WorkerManager;
 
 namespace Tamri {
 
+class AdsManager;
 class GameHost;
 class LoginManager;
 class PopupManager;
@@ -32,6 +33,7 @@ public:
     RequestManager* Request = nullptr;
     LoginManager* Login = nullptr;
     platform::WorkerManager* Worker = nullptr;
+    AdsManager* Ads = nullptr;
     // The blocking overlay shown while a front request or a sign-in runs.
     platform::GameObject* FrontLoading = nullptr;
 

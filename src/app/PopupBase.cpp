@@ -1,5 +1,6 @@
 #include "app/PopupBase.h"
 
+#include "app/HouseAdvert.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
@@ -84,7 +85,8 @@ void PopupBase::OnAnimationEvent(std::string_view name) {
 }
 
 void PopupBase::Update() {
-    if (!IsPopupActive() || !CloseButton || AlredyTriggerClose) return;
+    // A video over the popups takes the whole screen: the back key waits for its end.
+    if (!IsPopupActive() || !CloseButton || AlredyTriggerClose || HouseAdvert::IsAnyPlaying()) return;
     if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
     auto& stack = PopupStack();
     if (stack.empty() || !stack.back()) return;

@@ -171,28 +171,52 @@ void BuildConsent(GameObject& root) {
     Focus(root, {&disagree, &agree}).Focus(&agree);
 }
 
+// The result's card: score and best score, then the coins and the blueprints
+// found in one row, then the ways out; the double-coin offer stands where
+// "play again" stands, with its countdown above it.
 void BuildGameOver(GameObject& root) {
     auto& popup = *root.AddComponent<PopupGameOver>();
-    GameObject& content = *BuildFrame(root, popup, {600, 420}).content;
+    GameObject& content = *BuildFrame(root, popup, {640, 480}).content;
     Localize(Title(content, -24), "PopupTitle/GameOver");
-    auto figure = [&](const char* name, const char* icon, float y) -> Text& {
-        Picture(Centred(content, std::string(name) + "Icon", {-120, y}, {64, 64}), icon);
-        return Label(Centred(content, name, {40, y}, {220, 60}), "0", 44, TextAnchor::MiddleLeft, kInk);
+    auto figure = [&](const char* name, const char* icon, glm::vec2 at) -> Text& {
+        Picture(Centred(content, std::string(name) + "Icon", at + glm::vec2(-100, 0), {56, 56}), icon);
+        return Label(Centred(content, name, at + glm::vec2(40, 0), {200, 56}), "0", 40, TextAnchor::MiddleLeft, kInk);
     };
-    popup.ScoreText = &figure("Score", "UI_Star", 90);
-    popup.CoinText = &figure("Coins", "Icon_TamriCoin", 20);
-    popup.BlueprintText = &figure("Blueprints", "Blueprint_Food", -50);
-    Button& menu = CaptionButton(content, "MainMenuButton", "UI_Button", "", {-130, -150}, kButtonSize);
-    Button& retry = CaptionButton(content, "RetryButton", "UI_ButtonGreen", "", {130, -150}, kButtonSize);
+    popup.ScoreText = &figure("Score", "UI_Star", {-130, 110});
+    Localize(Label(Centred(content, "HighScoreCaption", {150, 130}, {240, 30}), "", 22, TextAnchor::MiddleCenter, kInk),
+             "Popup/HighScore");
+    popup.HighScoreText = &Label(Centred(content, "HighScore", {150, 96}, {240, 44}), "0", 34,
+                                 TextAnchor::MiddleCenter, kInk);
+    RectTransform& resources = Centred(content, "Resources", {0, 20}, {600, 80});
+    GameObject& row = resources.GetGameObject();
+    Picture(Centred(row, "CoinIcon", {-250, 0}, {56, 56}), "Icon_TamriCoin");
+    popup.CoinText = &Label(Centred(row, "Coins", {-160, 0}, {120, 56}), "+0", 36, TextAnchor::MiddleLeft, kInk);
+    for (size_t i = 0; i < popup.BlueprintTexts.size(); ++i) {
+        const std::string name = "Blueprint" + std::to_string(i);
+        RectTransform& line = Centred(row, name, {-40 + 80.0f * static_cast<float>(i), 0}, {80, 80});
+        auto& icon = Picture(Centred(line.GetGameObject(), "Icon", {0, 8}, {52, 52}), "Blueprint_Food");
+        Text& amount = Label(Centred(line.GetGameObject(), "Amount", {0, -30}, {80, 26}), "", 22,
+                             TextAnchor::MiddleCenter, kInk);
+        popup.BlueprintTexts[i] = {&line.GetGameObject(), &icon, &amount};
+        line.GetGameObject().SetActive(false);
+    }
+    Button& menu = CaptionButton(content, "MainMenuButton", "UI_Button", "", {-150, -160}, kButtonSize);
+    Button& retry = CaptionButton(content, "RetryButton", "UI_ButtonGreen", "", {150, -160}, kButtonSize);
+    Button& doubleCoin = CaptionButton(content, "DoubleCoinButton", "UI_ButtonGreen", "", {150, -160}, {240, 70});
+    popup.CountdownText = &Label(Centred(content, "Countdown", {150, -100}, {200, 40}), "", 30,
+                                 TextAnchor::MiddleCenter, kInk);
     Localize(CaptionOf(menu), "Popup/MainMenu");
     Localize(CaptionOf(retry), "Popup/Retry");
-    menu.OnClick().AddPersistentListener([&popup] { popup.PressMainMenu(); });
-    retry.OnClick().AddPersistentListener([&popup] { popup.PressRetry(); });
+    Localize(CaptionOf(doubleCoin), "Popup/DoubleCoin");
+    menu.OnClick().AddPersistentListener([&popup] { popup.GoToMainMenu(); });
+    retry.OnClick().AddPersistentListener([&popup] { popup.RestartGame(); });
+    doubleCoin.OnClick().AddPersistentListener([&popup] { popup.DoubleCoin(); });
     popup.MainMenuButton = &menu;
-    popup.RetryButton = &retry;
+    popup.Buttons = {&doubleCoin, &retry};
     popup.CloseButton = &menu;
-    popup.ButtonList = {&menu, &retry};
-    Focus(root, {&menu, &retry}).Focus(&retry);
+    popup.ButtonList = {&menu, &doubleCoin, &retry};
+    doubleCoin.GetGameObject().SetActive(false);
+    Focus(root, {&menu, &doubleCoin, &retry}).Focus(&retry);
 }
 
 void BuildCanvas(GameObject& root) {

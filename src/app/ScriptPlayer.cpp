@@ -3,6 +3,7 @@
 #include "app/GameScreen.h"
 #include "app/LoadingUI.h"
 #include "app/PopupBase.h"
+#include "app/PopupGameOver.h"
 #include "data/EnumNames.h"
 #include "platform/app/App.h"
 #include "platform/core/GameObject.h"
@@ -140,6 +141,10 @@ std::optional<nlohmann::json> ScriptPlayer::Field(const std::string& name) {
     if (name == "score") return screen ? screen->GetScore() : 0;
     if (name == "lives") return screen ? screen->LivesShown() : 0;
     if (name == "stage_level") return screen && screen->Restaurant ? screen->Restaurant->StageLevel : 0;
+    const PopupGameOver* result = screen ? screen->PopupGameOver : nullptr;
+    if (name == "game_over_score") return result ? result->ShownScore() : 0;
+    if (name == "game_over_coins") return result ? result->ShownCoin() : 0;
+    if (name == "double_coin_offered") return result && result->IsDoubleCoinOffered();
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "app/SessionReport.h"
 
+#include "app/PopupGameOver.h"
 #include "app/Report.h"
 #include "app/ScreenLog.h"
 #include "data/EnumNames.h"
@@ -33,6 +34,13 @@ void AddSessionToReport(Report& report, const platform::World& world) {
     report.Data()["screens"] = Screens();
     const auto records = world.FindObjectsOfType<DataSelf>(true);
     if (!records.empty() && records.front()->User) report.Data()["profile"] = Profile(*records.front()->User);
+    // The last result shown: what the server confirmed and what doubling made of it.
+    const auto results = world.FindObjectsOfType<PopupGameOver>(true);
+    if (!results.empty() && results.front()->ShownScore() + results.front()->EarnedCoin() > 0) {
+        const PopupGameOver& last = *results.front();
+        report.Data()["game_over"] = {
+            {"score", last.ShownScore()}, {"earned_coins", last.EarnedCoin()}, {"coins", last.ShownCoin()}};
+    }
 }
 
 }  // namespace Tamri

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -210,7 +211,7 @@ TEST_F(Scripted, AShiftFromTheMenuIsJudgedByTheServerAndTheFiguresOutliveARestar
         {"tap": "PopupInfo/Content/CloseButton"},
         {"wait_for": "PopupGameOver", "timeout": 5},
         {"tap": "PopupGameOver/Content/MainMenuButton"},
-        {"wait_for": "MainMenu", "timeout": 5},
+        {"wait_for": "MainMenu", "timeout": 10},
         {"expect": {"coins": 0, "high_score": 0}}
     ])"), switches);
     ASSERT_EQ(first.status, 0) << first.output;
@@ -258,6 +259,7 @@ TEST_F(Scripted, APlayedShiftFromTheMenuIsConfirmedAndItsFiguresOutliveARestart)
         {"wait_for": "Restaurant", "timeout": 5},
         {"wait_for": "PopupGameOver", "timeout": 1800},
         {"tap": "PopupGameOver/Content/MainMenuButton"},
+        {"tap": "HouseAdvert/SkipButton"},
         {"wait_for": "MainMenu", "timeout": 5}
     ])"), switches + " --start menu --autoplay");
     ASSERT_EQ(first.status, 0) << first.output;
@@ -293,14 +295,78 @@ TEST_F(Scripted, TheBotFromTheMenuAnswersThePopupsAndPlaysItsShifts) {
         const std::vector<std::string> shown = Shown(outcome);
         // The first result leads back to the menu, the second straight into the
         // next shift, in the restaurant the camera never left.
-        const std::vector<std::string> expected{"Loading", "PopupConsent", "MainMenu", "Restaurant", "PopupGameOver",
-                                                "MainMenu", "Restaurant", "PopupGameOver"};
+        // Each way out of a result passes an interstitial.
+        const std::vector<std::string> expected{"Loading",      "PopupConsent",  "MainMenu",
+                                                "Restaurant",   "PopupGameOver", "HouseAdvert:video",
+                                                "MainMenu",     "Restaurant",    "PopupGameOver",
+                                                "HouseAdvert:video"};
         ASSERT_GE(shown.size(), expected.size()) << outcome.report.at("screens").dump();
         EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + expected.size()), expected);
         if (shown.size() > expected.size()) {
             EXPECT_EQ(shown[expected.size()], "PopupGameOver");
         }
         EXPECT_GT(outcome.report.at("profile").at("high_score").get<int>(), 0);
+    }
+}
+
+struct DoubleCoinCase {
+    const char* adsResult;  // how the house advert ends ("" as the player lets it: to its end)
+    bool doubled;
+};
+
+// The rewarded video doubles the run's coins when it is watched to the end,
+// not when it is skipped or fails, and never twice for one run, however
+// often the button is pressed.
+TEST_F(Scripted, TheRunsCoinsAreDoubledOnceAfterAFinishedRewardedVideoOnly) {
+    const DoubleCoinCase cases[] = {{"", true}, {"skipped", false}, {"failed", false}};
+    // The server's records stay in the test's folder: each case adds to the coins of the one before.
+    int before = 0;
+    for (const DoubleCoinCase& c : cases) {
+        SCOPED_TRACE(c.adsResult);
+        server.reset();
+        fs::remove(folder / "settings.json");
+        const fs::path data = folder / (std::string("player-") + c.adsResult);
+        const std::string switches = WithFastRunServer() + " --data-dir " + data.string();
+        PlayerPastTheTutorial(data);
+        const bool failed = c.adsResult == std::string("failed");
+        Json steps = Json::parse(R"([
+            {"wait_for": "PopupConsent", "timeout": 15},
+            {"tap": "PopupConsent/Content/AgreeButton"},
+            {"wait_for": "MainMenu", "timeout": 5},
+            {"tap": "MainMenu/PlayButton"},
+            {"wait_for": "PopupGameOver", "timeout": 1800},
+            {"expect": {"double_coin_offered": true}},
+            {"key": "Enter"}
+        ])");
+        // A failed video says so; otherwise OK is pressed again at once, while the video starts.
+        const Json next = failed ? Json::parse(R"([{"wait_for": "PopupInfo:Ads/NoFill", "timeout": 2},
+                                                   {"tap": "PopupInfo/Content/CloseButton"}])")
+                                 : Json::parse(R"([{"key": "Enter"}, {"wait": 7}])");
+        const Json end = Json::parse(R"([
+            {"expect": {"double_coin_offered": false}},
+            {"wait": 1},
+            {"tap": "PopupGameOver/Content/MainMenuButton"},
+            {"wait_for": "MainMenu", "timeout": 5}
+        ])");
+        for (const Json& step : next) steps.push_back(step);
+        for (const Json& step : end) steps.push_back(step);
+        // How every advert ends, as the settings' environment override sets it.
+        if (*c.adsResult) ::setenv("PLATE_SPRINT_ADS_RESULT", c.adsResult, 1);
+        const Outcome outcome = Run(steps, switches + " --start menu --autoplay");
+        ::unsetenv("PLATE_SPRINT_ADS_RESULT");
+        ASSERT_EQ(outcome.status, 0) << outcome.output;
+        const Json& result = outcome.report.at("game_over");
+        const int earned = result.at("earned_coins");
+        ASSERT_GT(earned, 0);
+        const int expected = c.doubled ? 2 * earned : earned;
+        EXPECT_EQ(result.at("coins").get<int>(), expected);
+        const int coins = outcome.report.at("profile").at("coins").get<int>();
+        EXPECT_EQ(coins - before, expected);
+        before = coins;
+        const std::vector<std::string> shown = Shown(outcome);
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "HouseAdvert:rewardedVideo"), failed ? 0 : 1);
+        // After the rewarded video no interstitial follows on the way out.
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "HouseAdvert:video"), 0);
     }
 }
 
