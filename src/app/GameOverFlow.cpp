@@ -1,5 +1,6 @@
 #include "app/GameOverFlow.h"
 
+#include "app/PopupCrossPromotion.h"
 #include "app/PopupGameOver.h"
 #include "app/PopupInfo.h"
 #include "app/PopupManager.h"
@@ -126,10 +127,13 @@ void GameOverFlow::OnConfirmed(const Json& answer) {
         self.Save<UserData>();
     }
     auto show = [this, score, coin, blueprints] { GameOverPopup->Show(score, coin, blueprints); };
+    // Every second paying result comes after the advert for another game.
     if (data.IsDeviceHasPlayServices && coin > 0 && --data.CrossPromotionAdsCount <= 0) {
         data.CrossPromotionAdsCount = Const::CROSSPROMOTION_ADS_COUNT;
-        // The cross-promotion popup comes before the result once it is part of the game.
-        platform::Log::Info("[CROSS PROMOTION] Due before this result.");
+        if (CrossPromotionPopup) {
+            CrossPromotionPopup->Show(show);
+            return;
+        }
     }
     show();
 }

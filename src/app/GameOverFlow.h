@@ -14,6 +14,7 @@
 
 namespace Tamri {
 
+class PopupCrossPromotion;
 class PopupGameOver;
 class PopupManager;
 class RequestChannel;
@@ -31,6 +32,8 @@ public:
     std::function<bool()> IsPlatformLogin;
     PopupManager* Popups = nullptr;
     PopupGameOver* GameOverPopup = nullptr;
+    // The advert for another game before every second paying result; none: never.
+    PopupCrossPromotion* CrossPromotionPopup = nullptr;
     Tamri::Restaurant* Restaurant = nullptr;
     std::function<void()> GoToMainMenu;
 

@@ -1,10 +1,12 @@
 #include "app/GameScreen.h"
 
+#include "app/AdsManager.h"
 #include "app/LoadingUI.h"
 #include "app/Manager.h"
 #include "server/DeviceTokenStore.h"
 #include "server/RequestManager.h"
 #include "app/PopupBase.h"
+#include "app/PopupCrossPromotion.h"
 #include "app/PopupGameOver.h"
 #include "app/PopupInfo.h"
 #include "app/PopupManager.h"
@@ -100,11 +102,14 @@ platform::Routine GameScreen::LoadGameOverPopup() {
     Manager& manager = *Manager::Instance();
     PopupGameOver = co_await manager.Assets->InstantiateAsync<Tamri::PopupGameOver>(PopupPrefabs::kGameOver,
                                                                                     manager.Popup->Canvas());
+    PopupGameOver->Ads = manager.Ads;
     PopupGameOver->OnMainMenu = [this] { GoToMainMenu(); };
     PopupGameOver->OnRetry = [this] { GoToRestaurant(); };
     GameOverFlow.Popups = manager.Popup;
     GameOverFlow.Channel = manager.Request;
     GameOverFlow.GameOverPopup = PopupGameOver;
+    GameOverFlow.CrossPromotionPopup = co_await manager.Assets->InstantiateAsync<PopupCrossPromotion>(
+        PopupPrefabs::kCrossPromotion, manager.Popup->Canvas());
     GameOverFlow.Restaurant = Restaurant;
     GameOverFlow.IsPlatformLogin = [&manager] { return manager.Login->IsPlatformLogin(); };
     GameOverFlow.Channel = manager.Request;

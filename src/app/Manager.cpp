@@ -1,6 +1,7 @@
 #include "app/Manager.h"
 
 #include "app/AdsManager.h"
+#include "app/AnalyticsData.h"
 #include "app/FramePrefabs.h"
 #include "app/GameHost.h"
 #include "app/HouseAdvert.h"
@@ -44,6 +45,10 @@ void Manager::WireLogin() {
     Login->Channel = Request;
     Login->InitializeChannel = [this](const std::string& userId) { Request->Initialize(userId); };
     Login->SetChannelToken = [this](const std::string& token) { Request->SetServerToken(token); };
+    Login->ApplyConsent = [this](bool isConsent) {
+        AnalyticsData::SetConsent(isConsent);
+        Ads->SetConsent(isConsent);
+    };
     Request->SetLoginSequenceQuery([this] { return Login->IsLoginSequence(); });
 }
 

@@ -46,7 +46,7 @@ void PopupGameOver::Show(std::int32_t score, std::int32_t coin,
     Write(HighScoreText, std::to_string(user ? user->HighScore : 0));
     Write(CoinText, "+" + std::to_string(coin));
     ShowBlueprints(blueprints);
-    const bool offer = DataStatic::Instance()->IsDeviceHasPlayServices && coin > 0;
+    const bool offer = Ads && DataStatic::Instance()->IsDeviceHasPlayServices && coin > 0;
     SetActiveButtons(offer);
     Write(CountdownText, "");
     if (offer) StartRoutine(Countdown(DataStatic::Instance()->RestaurantBaseData.CountdownDoubleCoinSeconds, showing_));
@@ -101,7 +101,7 @@ void PopupGameOver::DoubleCoin() {
     doubledTransaction_ = transaction;
     showInterstitialAds_ = false;
     const int showing = showing_;
-    Manager::Instance()->Ads->ShowRewardedVideoAd([this, transaction] { OnDoubleCoinReward(transaction); },
+    Ads->ShowRewardedVideoAd([this, transaction] { OnDoubleCoinReward(transaction); },
                                                   [this, showing] {
                                                       if (showing == showing_) SetActiveButtons(false);
                                                   });
@@ -134,8 +134,8 @@ void PopupGameOver::OnDoubleCoinReward(std::int32_t transactionId) {
 }
 
 void PopupGameOver::Close(std::function<void()> callback) {
-    if (DataStatic::Instance()->IsDeviceHasPlayServices && showInterstitialAds_) {
-        Manager::Instance()->Ads->ShowInterstitialAd(std::move(callback));
+    if (Ads && DataStatic::Instance()->IsDeviceHasPlayServices && showInterstitialAds_) {
+        Ads->ShowInterstitialAd(std::move(callback));
     } else if (callback) {
         callback();
     }

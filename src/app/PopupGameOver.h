@@ -26,6 +26,8 @@ class Text;
 
 namespace Tamri {
 
+class AdsManager;
+
 class PopupGameOver : public PopupBase {
 public:
     struct BlueprintLine {
@@ -43,6 +45,8 @@ public:
     platform::ui::Button* MainMenuButton = nullptr;
     // [0] doubles the coins, [1] (play again) is shown in its place when doubling is not offered.
     std::array<platform::ui::Button*, 2> Buttons{};
+    // The videos, wired by the game screen; without it no video is offered or shown.
+    AdsManager* Ads = nullptr;
     // What the two ways out lead to, wired by the game screen.
     std::function<void()> OnMainMenu;
     std::function<void()> OnRetry;

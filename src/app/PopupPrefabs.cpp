@@ -2,6 +2,7 @@
 
 #include "app/PopupConflict.h"
 #include "app/PopupConsent.h"
+#include "app/PopupCrossPromotion.h"
 #include "app/PopupGameOver.h"
 #include "app/PopupInfo.h"
 #include "app/PopupNotification.h"
@@ -219,6 +220,31 @@ void BuildGameOver(GameObject& root) {
     Focus(root, {&menu, &doubleCoin, &retry}).Focus(&retry);
 }
 
+// The other game's picture fills the card's top; its wording, the "not
+// today" switch and the two buttons sit below.
+void BuildCrossPromotion(GameObject& root) {
+    auto& popup = *root.AddComponent<PopupCrossPromotion>();
+    GameObject& content = *BuildFrame(root, popup, {640, 520}).content;
+    popup.TitleText = &Title(content, -24);
+    popup.AdsPicture = &Picture(Centred(content, "Advert", {0, 80}, {300, 200}), "CrossPromotion_BaksoRush");
+    popup.AdsPicture->SetPreserveAspect(true);
+    popup.InfoText = &Body(content, "Info", {0, -50}, {560, 60}, 24);
+    Button& toggle = CaptionButton(content, "ShowToggle", "UI_ButtonGrey", "", {-170, -120}, {220, 50});
+    Localize(CaptionOf(toggle), "CrossPromotion/NotToday");
+    popup.ShowToggleMark = &Picture(Centred(toggle.GetGameObject(), "Mark", {-90, 0}, {30, 30}), "UI_Star");
+    toggle.OnClick().AddPersistentListener([&popup] { popup.DoToggle(); });
+    Button& close = CaptionButton(content, "CloseButton", "UI_Button", "", {-150, -200}, kButtonSize);
+    Localize(CaptionOf(close), "Popup/Close");
+    Button& play = CaptionButton(content, "PlayButton", "UI_ButtonGreen", "", {150, -200}, kButtonSize);
+    popup.ButtonText = &CaptionOf(play);
+    close.OnClick().AddPersistentListener([&popup] { popup.Close(); });
+    play.OnClick().AddPersistentListener([&popup] { popup.PlayGame(); });
+    popup.ShowToggle = &toggle;
+    popup.CloseButton = &close;
+    popup.ButtonList = {&toggle, &close, &play};
+    Focus(root, {&toggle, &close, &play}).Focus(&play);
+}
+
 void BuildCanvas(GameObject& root) {
     auto* canvas = root.AddComponent<platform::ui::Canvas>();
     canvas->SetSortingOrder(kCanvasSortingOrder);
@@ -238,6 +264,7 @@ void Register() {
     RegisterMissing(kConflict, BuildConflict);
     RegisterMissing(kConsent, BuildConsent);
     RegisterMissing(kGameOver, BuildGameOver);
+    RegisterMissing(kCrossPromotion, BuildCrossPromotion);
 }
 
 }  // namespace Tamri::PopupPrefabs

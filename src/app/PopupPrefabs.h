@@ -16,6 +16,7 @@ inline constexpr const char* kConflict = "PopupConflict";
 inline constexpr const char* kConsent = "PopupConsent";
 // The game screen's own: the end of a shift.
 inline constexpr const char* kGameOver = "PopupGameOver";
+inline constexpr const char* kCrossPromotion = "PopupCrossPromotion";
 
 // The popup canvas draws over the game screen's canvases.
 inline constexpr int kCanvasSortingOrder = 100;

@@ -242,6 +242,7 @@ void LoginManager::SetConsent(bool isConsent) {
     platform::Log::Info(std::string("Set User Consent: ") + (isConsent ? "True" : "False"));
     platform::Facebook::SetAutoLogAppEventsEnabled(isConsent);
     platform::Facebook::SetAdvertiserIDCollectionEnabled(isConsent);
+    if (ApplyConsent) ApplyConsent(isConsent);
 }
 
 }  // namespace Tamri

@@ -37,6 +37,8 @@ public:
     // The channel's player and token, which every later request carries.
     std::function<void(const std::string& userId)> InitializeChannel;
     std::function<void(const std::string& token)> SetChannelToken;
+    // The services above the sign-in that follow the consent (analytics, advertising).
+    std::function<void(bool isConsent)> ApplyConsent;
 
     // Runs the seven steps; onComplete (may be empty) runs after the last.
     void DoLoginSequence(std::function<void()> onComplete);

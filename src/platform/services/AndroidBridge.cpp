@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -37,5 +40,37 @@ bool AndroidBridge::IsPlayServicesAvailable() {
 }
 
 std::string AndroidBridge::PackageId() { return Settings::Default().GetOr("package_id", ""); }
+
+namespace {
+
+std::vector<std::string>& Opened() {
+    static std::vector<std::string> opened;
+    return opened;
+}
+
+bool HasDesktopSession() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) return false;
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+void AndroidBridge::OpenUrl(const std::string& url) {
+    Opened().push_back(url);
+    Log::Info("[OPEN URL] " + url);
+    if (!HasDesktopSession()) return;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // A second fork, so that the handler is nobody's zombie.
+        if (::fork() == 0) {
+            ::execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
+        }
+        ::_exit(0);
+    }
+    if (child > 0) ::waitpid(child, nullptr, 0);
+}
+
+const std::vector<std::string>& AndroidBridge::OpenedUrls() { return Opened(); }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 // answers the same calls through the system's UI-mode service and Google API
 // availability.
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -19,6 +20,12 @@ public:
     static bool IsPlayServicesAvailable();
     // Empty when the settings give none.
     static std::string PackageId();
+    // Hands an address (a store page, a web page) to the system's handler:
+    // on the desktop xdg-open, started directly (no shell reads the address),
+    // and only where a desktop session can show it. Every address asked for
+    // is kept for tests.
+    static void OpenUrl(const std::string& url);
+    static const std::vector<std::string>& OpenedUrls();
 };
 
 }  // namespace platform

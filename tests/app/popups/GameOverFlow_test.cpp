@@ -1,22 +1,30 @@
 #include "app/GameOverFlow.h"
+#include "app/PopupCrossPromotion.h"
 #include "app/PopupGameOver.h"
 #include "app/PopupInfo.h"
 #include "app/PopupManager.h"
 #include "app/PopupPrefabs.h"
 #include "app/PopupSelection.h"
 #include "data/DataStatic.h"
+#include "platform/app/Paths.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/AndroidBridge.h"
 #include "platform/ui/Button.h"
 #include "player/DataSelf.h"
 #include "run/Restaurant.h"
 #include "server/records/RequestChannel.h"
 #include "support/Harness.h"
 #include "support/PlayerRecords.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -153,6 +161,79 @@ TEST_F(GameOver, LeavingTheRetryQuestionGoesStraightToTheMenu) {
     Press("PopupSelection/Content/RejectButton");
     EXPECT_EQ(wentToMenu, 1);
     EXPECT_EQ(Top(), "");
+}
+
+// Paying results of a device with Play services: every second one comes
+// after the advert for another game, which counts as shown (under consent)
+// and, switched off for today, stays away for the rest of the day.
+TEST_F(GameOver, EverySecondPayingResultComesAfterTheCrossPromotionUntilItIsSwitchedOffForToday) {
+    testsupport::TempFolder data;
+    platform::Paths::SetDataDirectory(data.Path());
+    platform::Analytics::SetEnabled(true);
+    auto cross = popups->GetGameObject().GetComponent<platform::AssetManager>()->InstantiateAsync<Tamri::PopupCrossPromotion>(
+        Tamri::PopupPrefabs::kCrossPromotion, popups->Canvas());
+    game.StepUntil([&] { return cross.IsDone(); }, 1.0);
+    flow.CrossPromotionPopup = cross.Result();
+    Tamri::DataStatic& data_ = *Tamri::DataStatic::Instance();
+    data_.IsDeviceHasPlayServices = true;
+    data_.CrossPromotionAdsCount = 2;
+    data_.CrossPromotionData.Data = {{Tamri::PromotedGame::OjekDash, "com.example.ojek", true}};
+    data_.CrossPromotionData.Initialize("com.example.own");
+    Tamri::DataSelf::Instance()->Device.emplace();
+    auto result = [&](int coins) {
+        channel.answers = {Json{{"Error", 0}, {"TransactionId", 1}, {"TamriCoin", coins}, {"Score", 100}}};
+        flow.ShowPopupGameOver(100, coins, {});
+        game.StepUntil([] { return !Tamri::PopupBase::AlredyTriggerClose; }, 2.0);
+        return Top();
+    };
+    auto leave = [&] {
+        Press("PopupGameOver/Content/MainMenuButton");
+        game.StepUntil([] { return !Tamri::PopupBase::AlredyTriggerClose; }, 2.0);
+    };
+    EXPECT_EQ(result(10), "PopupGameOver");
+    leave();
+    EXPECT_EQ(result(0), "PopupGameOver");  // a result without coins does not count
+    leave();
+    ASSERT_EQ(result(10), "PopupCrossPromotion");
+    Press("PopupCrossPromotion/Content/PlayButton");
+    EXPECT_EQ(platform::AndroidBridge::OpenedUrls().back(), "market://details?id=com.example.ojek");
+    Press("PopupCrossPromotion/Content/ShowToggle");
+    Press("PopupCrossPromotion/Content/CloseButton");
+    game.StepUntil([] { return !Tamri::PopupBase::AlredyTriggerClose; }, 2.0);
+    EXPECT_EQ(Top(), "PopupGameOver");
+    leave();
+    EXPECT_EQ(result(10), "PopupGameOver");
+    leave();
+    EXPECT_EQ(result(10), "PopupGameOver");  // due, but not again today
+    leave();
+
+    std::ifstream lines(platform::Analytics::EventFile());
+    std::vector<std::string> events;
+    for (std::string line; std::getline(lines, line);) events.push_back(Json::parse(line).at("parameters").dump());
+    EXPECT_EQ(events, (std::vector<std::string>{R"({"Show":"OjekDash"})", R"({"Click":"OjekDash"})"}));
+    platform::Analytics::SetEnabled(false);
+    EXPECT_FALSE(std::filesystem::exists(platform::Analytics::EventFile()));
+    data_.IsDeviceHasPlayServices = false;
+}
+
+TEST(CrossPromotionDay, ASwitchedOffAdvertStaysAwayForTheRestOfThatLocalDayOnly) {
+    using namespace std::chrono;
+    const auto now = time_point_cast<milliseconds>(system_clock::now());
+    struct Case {
+        const char* name;
+        Tamri::DateTime shown;
+        bool suppressed;
+    };
+    const Case cases[] = {
+        {"never", Tamri::kZeroDateTime, false},
+        {"a moment ago", now - seconds(1), true},
+        {"two days ago", now - days(2), false},
+        // Its day of the year is later than today's, but it was last year.
+        {"a year and a day ago", now - days(364), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Tamri::PopupCrossPromotion::IsSuppressed(c.shown, now), c.suppressed) << c.name;
+    }
 }
 
 }  // namespace
