@@ -222,6 +222,11 @@ void GameScreen::GoToMainMenu() {
     SetCameraPosition(Enum::CameraPosition::MainMenu, Enum::Interface::MainMenu, nullptr);
 }
 
+void GameScreen::GoToMainMenuAfterClaimReward() {
+    GoToMainMenu();
+    if (DefaultSelector) DefaultSelector->Focus(PlaySelector);
+}
+
 void GameScreen::GoToRestaurant() {
     SetRestaurant();
     SetCameraPosition(Enum::CameraPosition::Restaurant, Enum::Interface::Restaurant,
@@ -343,7 +348,9 @@ void GameScreen::LateUpdate() {
 void GameScreen::ShowPopupGameOver(std::int32_t score, std::int32_t coin,
                                    const std::map<BlueprintType, std::int32_t>& blueprints) {
     gameOvers_.push_back({score, coin, blueprints});
-    if (startUpBegun_) GameOverFlow.ShowPopupGameOver(score, coin, blueprints);
+    if (!startUpBegun_) return;
+    if (CheckRewardBox) CheckRewardBox();
+    GameOverFlow.ShowPopupGameOver(score, coin, blueprints);
 }
 
 }  // namespace Tamri

@@ -81,6 +81,10 @@ public:
     // What the meta-game screens registered (MenuScreens), by the button that opens each.
     std::map<std::string, std::function<void()>> ScreenOpeners;
     Tamri::PopupGameOver* PopupGameOver = nullptr;
+    // Set by the reward box when it is part of the game (MenuScreens "RewardButton"):
+    // counted at each game over, before the result is sent; whether the box waits in the menu.
+    std::function<void()> CheckRewardBox;
+    std::function<bool()> IsRewardActive;
     // The guide, when one is built into the scene (TutorialDriver::Build).
     TutorialDriver* Tutorial = nullptr;
     // The result's way through the server to the game-over popup.
@@ -101,6 +105,8 @@ public:
     void SetMainMenu();
     void GoToMainMenu();
     void GoToRestaurant();
+    // Back from a reward box's claim: the menu, its focus on play.
+    void GoToMainMenuAfterClaimReward();
     void SetActiveObjectInMainMenu(bool isActive);
     void ShowGoogleLeaderboard();
 

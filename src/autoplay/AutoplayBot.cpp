@@ -65,7 +65,10 @@ void AutoplayBot::LateUpdate() {
 // same taps a player (or a script) makes, on the controls as they are drawn.
 void AutoplayBot::Navigate() {
     if (popups.Answer(GetWorld()) || Playing()) return;
-    if (ScriptPlayer::IsShown("MainMenu")) popups.Press(GetWorld(), "MainMenu/PlayButton");
+    // A reward box waiting in the menu is opened before the next shift.
+    if (ScriptPlayer::IsShown("MainMenu") && !popups.Press(GetWorld(), "MainMenu/RewardButton")) {
+        popups.Press(GetWorld(), "MainMenu/PlayButton");
+    }
 }
 
 bool AutoplayBot::Playing() const {

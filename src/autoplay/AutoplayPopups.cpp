@@ -58,6 +58,7 @@ std::string AutoplayPopups::AnswerFor(const std::string& title) {
     if (title == "PopupGameOver") {
         return ++gameOvers_ % 2 == 1 ? "PopupGameOver/Content/MainMenuButton" : "PopupGameOver/Content/RetryButton";
     }
+    if (title == "PopupRewardBox") return "PopupRewardBox/Content/ClaimButton";
     if (title == "PopupCrossPromotion") return "PopupCrossPromotion/Content/CloseButton";
     if (title == "PopupSelection:Popup/NoConnectionGameOver") return "PopupSelection/Content/ConfirmButton";
     if (StartsWith(title, "PopupSelection")) return "PopupSelection/Content/RejectButton";

@@ -3,7 +3,8 @@
 // gives them: a tap where the answer is drawn, or on a TV the remote's arrows
 // until the answer has the focus and then OK. It agrees to the consent
 // question, closes information popups, keeps the game when asked whether to
-// leave it, tries again when a result could not be sent, and from the
+// leave it, tries again when a result could not be sent, opens a reward
+// box, closes the advert for another game, and from the
 // game-over popup goes alternately back to the main menu and straight into
 // the next shift, so both ways are played. A popup is answered only once its
 // show animation has ended, when a player's tap would take.

@@ -370,6 +370,27 @@ TEST_F(Scripted, TheRunsCoinsAreDoubledOnceAfterAFinishedRewardedVideoOnly) {
     }
 }
 
+// The bot opens each reward box it finds in the menu: the first pays out in a
+// notification after its video; past the server's daily limit of one the
+// next is refused after its video, and the figures stay as they were.
+TEST_F(Scripted, AWaitingRewardBoxOpensThroughAVideoAndIsRefusedPastTheDaysLimit) {
+    const fs::path data = folder / "player";
+    const std::string switches =
+        WithServer({{"run_clock_factor", 1000}, {"reward_box_limit", 1}}) + " --data-dir " + data.string();
+    PlayerPastTheTutorial(data);
+    const Outcome outcome = Run(nullptr, switches + " --start menu --autoplay --seconds 5000");
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    const std::vector<std::string> shown = Shown(outcome);
+    std::vector<std::vector<std::string>> claims;
+    for (auto at = std::find(shown.begin(), shown.end(), "PopupRewardBox"); at != shown.end() && shown.end() - at >= 3;
+         at = std::find(at + 1, shown.end(), "PopupRewardBox")) {
+        claims.emplace_back(at + 1, at + 3);
+    }
+    ASSERT_GE(claims.size(), 2u) << outcome.report.at("screens").dump();
+    EXPECT_EQ(claims[0], (std::vector<std::string>{"HouseAdvert:rewardedVideo", "PopupNotification"}));
+    EXPECT_EQ(claims[1], (std::vector<std::string>{"HouseAdvert:rewardedVideo", "PopupInfo:RewardBoxLimit"}));
+}
+
 TEST_F(Scripted, AScriptThatCannotBeReadIsRefusedBeforeTheGameStarts) {
     const Outcome outcome = Run(Json::parse(R"([{"jump": 1}])"));
     EXPECT_EQ(outcome.status, 2);
