@@ -15,6 +15,7 @@
 #include "app/StartRun.h"
 #include "data/DesignDataError.h"
 #include "screens/Screens.h"
+#include "tutorial/Tutorial.h"
 #include "platform/app/App.h"
 #include "platform/app/Paths.h"
 #include "platform/assets/AssetSource.h"
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
                     Tamri::AutoplayBot::Attach(run, tv, true);
                 };
                 Tamri::RegisterScreens();
+                Tamri::RegisterTutorial();
                 Tamri::StartGame(world, options.start == "menu" ? Tamri::FirstScene::Game : Tamri::FirstScene::Splash,
                                  bot);
             }

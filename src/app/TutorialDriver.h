@@ -62,6 +62,9 @@ public:
     virtual bool CheckNextStep() = 0;
     // Raised after every change of step.
     virtual platform::Event<>& OnChangeStep() = 0;
+    // The current step is shown and waits for the player: its box can be
+    // tapped, its swipe hint is up or its highlighted control can be pressed.
+    virtual bool IsWaitingForPlayer() const = 0;
 
     // Scene data of the screens. A control brought above the tutorial's
     // overlay at these steps (IsPriority: on top of the arrow and the hint);
