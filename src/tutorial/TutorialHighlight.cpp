@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialOverlay.h"
+#include "ui/TransitionAnimation.h"
 
 #include <algorithm>
 
@@ -40,6 +41,10 @@ void TutorialHighlight::CheckStep() {
 
 platform::Routine TutorialHighlight::Raise() {
     co_await platform::NextFrame{};
+    // A control sliding in is lifted where it comes to rest.
+    if (auto* slide = GetGameObject().GetComponent<TransitionAnimation>()) {
+        co_await platform::WaitUntil{[slide] { return !slide->IsPlaying(); }};
+    }
     if (!Driver || !Driver->HighlightCanvas || !Lists(Driver->CurrentStep())) co_return;
     platform::GameObject& canvas = *Driver->HighlightCanvas;
     GetGameObject().SetParent(&canvas, true);

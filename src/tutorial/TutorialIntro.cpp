@@ -17,6 +17,7 @@
 #include "run/PlayerSinglePowerUp.h"
 #include "run/Restaurant.h"
 #include "run/FoodStandController.h"
+#include "tutorial/TutorialHighlight3D.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialOverlay.h"
 #include "tutorial/TutorialScript.h"
@@ -261,7 +262,12 @@ void TutorialScript::InstallIntroDangers() {
         Player().RotateToDirection(Direction::Right);
         auto* child = dynamic_cast<ObstacleChild*>(Room().ObstaclePooler->GetObject(Enum::Obstacle::Child));
         Driver->SavedObstacle = child;
-        if (child) child->Spawn();
+        if (!child) return;
+        child->Spawn();
+        auto* highlight = child->GetGameObject().GetComponent<TutorialHighlight3D>();
+        if (!highlight) highlight = child->GetGameObject().AddComponent<TutorialHighlight3D>();
+        highlight->Steps = {2030, 2031, 2034, 2035, 2036};
+        highlight->Follow(*Driver);
     });
     Driver->SetRecovery(2030, [this] { Driver->NextStep(); });
     Step(2031, [this] {

@@ -162,6 +162,7 @@ platform::Routine TutorialManager::WatchRoutine(int step) {
 
 bool TutorialManager::IsWaitingForPlayer() const {
     if (!isInitialize_) return false;
+    if (box_ && box_->IsTyping()) return false;
     return (box_ && box_->IsWaitingForTap()) || (overlay_ && overlay_->IsShown()) || (swipe_ && swipe_->IsShown()) ||
            (story_ && story_->IsWaitingForTap()) || TutorialHighlight::AnyPressable(GetWorld(), currentStep_);
 }

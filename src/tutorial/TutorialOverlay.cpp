@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "run/RunSounds.h"
+#include "tutorial/TutorialBox.h"
 #include "tutorial/TutorialManager.h"
 
 namespace Tamri {
@@ -18,8 +19,15 @@ void TutorialOverlay::Hide() { GetGameObject().SetActive(false); }
 
 bool TutorialOverlay::IsShown() const { return GetGameObject().ActiveSelf(); }
 
+// A tap on the overlay is a tap on the box it lies over: it finishes the
+// typing first, and runs the box's click action.
 void TutorialOverlay::OnClickOverlay() {
-    if (Driver && Driver->CheckNextStep()) RunSounds::PlayOneShot(Enum::Sound::ClickButton);
+    if (!Driver) return;
+    if (Driver->Box().IsPopupActive()) {
+        Driver->Box().OnClickBox();
+        return;
+    }
+    if (Driver->CheckNextStep()) RunSounds::PlayOneShot(Enum::Sound::ClickButton);
 }
 
 }  // namespace Tamri

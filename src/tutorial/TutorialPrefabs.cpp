@@ -29,7 +29,7 @@ using namespace UiKit;
 
 // The run's HUD keeps this width; a control highlighted from it keeps its size.
 constexpr float kNarrowestWidth = 960.0f;
-constexpr glm::vec2 kBoxSize{880, 150};
+constexpr glm::vec2 kBoxSize{820, 128};
 
 platform::ui::Button& WholeButton(GameObject& object) {
     auto* button = object.AddComponent<platform::ui::Button>();
@@ -62,12 +62,12 @@ void BuildBox(GameObject& root) {
     Picture(overlay, "UI_White").SetColor({0.05f, 0.03f, 0.02f, 0.45f});
     overlay.GetGameObject().GetComponent<Image>()->SetRaycastTarget(true);
     box.Location = {&Location(root, "Center", {0.5f, 0.5f}, {0, 0}),
-                    &Location(root, "Top", {0.5f, 1.0f}, {0, -190}),
-                    &Location(root, "Bottom", {0.5f, 0.0f}, {0, 160})};
+                    &Location(root, "Top", {0.5f, 1.0f}, {0, -88}),
+                    &Location(root, "Bottom", {0.5f, 0.0f}, {0, 172})};
     RectTransform& content = Centred(root, "Content", {0, 0}, kBoxSize);
     Sliced(content, "UI_Panel", 48).SetRaycastTarget(true);
-    Picture(Box(content.GetGameObject(), "Guide", {0, 0.5f}, {0.5f, 0.5f}, {70, 6}, {96, 96}), "UI_Star");
-    Text& text = Label(Box(content.GetGameObject(), "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 8}, {700, 100}), "", 28,
+    Picture(Box(content.GetGameObject(), "Guide", {0, 0.5f}, {0.5f, 0.5f}, {62, 6}, {84, 84}), "UI_Star");
+    Text& text = Label(Box(content.GetGameObject(), "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 8}, {660, 90}), "", 27,
                        TextAnchor::MiddleLeft, kInk);
     text.SetWrap(true);
     Text& next = Label(Box(content.GetGameObject(), "NextText", {1, 0}, {1, 0}, {-26, 10}, {320, 30}), "", 20,
