@@ -56,7 +56,7 @@ GameObject& Marks(GameObject& box, const std::string& name, const char* dim, con
 }
 
 void BuildBuyGroup(GameObject& box, UpgradeRoomBox& entry) {
-    RectTransform& group = Box(box, "Upgrade", {1, 0.5f}, {1, 0.5f}, {-16, 0}, {230, 130});
+    RectTransform& group = Box(box, "BuyGroup", {1, 0.5f}, {1, 0.5f}, {-16, 0}, {230, 130});
     entry.UpgradeObject = &group.GetGameObject();
     GameObject& g = group.GetGameObject();
     entry.BlueprintImage = &Picture(Box(g, "Blueprint", {0, 1}, {0, 1}, {0, -4}, {40, 40}), "UI_White");
