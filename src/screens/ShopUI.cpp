@@ -104,7 +104,7 @@ void ShopUI::PreviewFocusedSlot() {
 }
 
 void ShopUI::Update() {
-    if (Screen && Screen->IsAndroidTv && FocusGroup::Current() == Selectors) PreviewFocusedSlot();
+    if (FocusGroup::Current() == Selectors) PreviewFocusedSlot();
     if (platform::Input::GetKeyDown(platform::KeyCode::Escape) && PopupBase::PopupStack().empty() &&
         !PopupBase::AlredyTriggerClose) {
         Close();
