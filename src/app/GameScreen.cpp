@@ -11,6 +11,7 @@
 #include "app/PopupPrefabs.h"
 #include "app/PopupSelection.h"
 #include "app/ScreenLog.h"
+#include "app/TutorialDriver.h"
 #include "data/Const.h"
 #include "data/DataStatic.h"
 #include "data/Helper.h"
@@ -63,6 +64,11 @@ void GameScreen::OnLoadingDone() {
     if (DefaultSelector) {
         DefaultSelector->SetEnabled(true);
         DefaultSelector->Focus(PlaySelector);
+    }
+    // A new player's first shift is the guided one.
+    if (Tutorial) {
+        Tutorial->CheckTutorial(Enum::TutorialStatus::Intro,
+                                [](Enum::TutorialStatus saved) { return saved == Enum::TutorialStatus::NotYet; });
     }
 }
 
@@ -127,6 +133,7 @@ Localization& GameScreen::LoadLocalization() {
 }
 
 platform::Routine GameScreen::AfterSignIn() {
+    if (Tutorial) co_await Tutorial->Initialize();
     if (Restaurant) Restaurant->StartMainMenuObstacleSpawn();
     SetMainMenu();
     if (PauseButton) PauseButton->SetActive(!IsAndroidTv);
@@ -232,6 +239,8 @@ bool GameScreen::IsPopupOpen() const {
 }
 
 bool GameScreen::IsPopupClosing() const { return PopupBase::AlredyTriggerClose; }
+
+int GameScreen::TutorialStep() const { return Tutorial ? Tutorial->CurrentStep() : 0; }
 
 bool GameScreen::IsLoadingShown() const { return LoadingUI && LoadingUI->IsShown(); }
 
