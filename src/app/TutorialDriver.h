@@ -35,8 +35,8 @@ public:
     struct Room {
         // The screen's first selector (a box, a category) takes or loses the focus.
         std::function<void(bool isSelect)> SetFirstSelect;
-        // The upgrade room shows its upgrades tab rather than its power-ups.
-        std::function<void()> ShowUpgradeTab;
+        // The upgrade room shows its upgrades tab (true) or its power-ups (false).
+        std::function<void(bool isUpgrade)> ChangeCategory;
         // The screen is opened again, as its menu button does, once the section is over.
         std::function<void()> Reopen;
     };
@@ -76,6 +76,10 @@ public:
     virtual void ShowAt(platform::GameObject& object, std::vector<int> steps) = 0;
     // How the guide acts on the screen of that interface (Upgrade, Shop).
     virtual void SetRoom(Enum::Interface room, Room hooks) = 0;
+
+    // What a room calls when its camera has arrived: its section starts
+    // unless the player has finished it or it is already under way.
+    void CheckRoomTutorial(Enum::TutorialStatus section);
 };
 
 }  // namespace Tamri

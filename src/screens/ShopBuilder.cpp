@@ -1,6 +1,7 @@
 #include "screens/ShopBuilder.h"
 
 #include "app/GameScreen.h"
+#include "app/TutorialDriver.h"
 #include "app/UiKit.h"
 #include "data/EnumNames.h"
 #include "platform/ui/Button.h"
@@ -131,6 +132,23 @@ void BuildRotateTrigger(GameObject& panel, ShopUI& shop) {
     shop.RotateTrigger = &area.GetGameObject();
 }
 
+// What the guide's shop section shows and does here: the categories, then the items.
+void MarkForTutorial(TutorialDriver& tutorial, ShopUI& shop, GameObject& categories) {
+    using Side = TutorialDriver::ArrowSide;
+    tutorial.Highlight(categories, {4002}, false);
+    tutorial.PointAt(categories, 4002, Side::Top);
+    GameObject& item = shop.Items.front()->GetGameObject();
+    tutorial.Highlight(item, {4003}, false);
+    tutorial.PointAt(item, 4003, Side::Top);
+    TutorialDriver::Room hooks;
+    hooks.SetFirstSelect = [&shop](bool isSelect) {
+        shop.Selectors->SetEnabled(isSelect);
+        if (isSelect) shop.Selectors->Focus(shop.Categories.front().Button);
+    };
+    hooks.Reopen = [&shop] { shop.Show(); };
+    tutorial.SetRoom(Enum::Interface::Shop, std::move(hooks));
+}
+
 }  // namespace
 
 MenuScreens::Opener BuildShop(platform::World& world, GameScreen& screen) {
@@ -174,6 +192,7 @@ MenuScreens::Opener BuildShop(platform::World& world, GameScreen& screen) {
     focus->Buttons.push_back(shop.CloseButton);
     shop.Selectors = focus;
     shop.Initialize();
+    if (screen.Tutorial) MarkForTutorial(*screen.Tutorial, shop, tabs.GetGameObject());
     return [&shop] { shop.Show(); };
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/GameScreen.h"
 #include "app/PopupBase.h"
+#include "app/TutorialDriver.h"
 #include "data/DataStatic.h"
 #include "data/EnumNames.h"
 #include "data/Helper.h"
@@ -49,6 +50,8 @@ void ShopUI::ChangeCategory(ItemType type) {
         Screen->SetActiveObjectInMainMenu(position == Enum::CameraPosition::ShopIsometric);
         Screen->SetCameraPosition(position, Enum::Interface::Shop, [this, position] {
             if (RotateTrigger) RotateTrigger->SetActive(position == Enum::CameraPosition::ShopFirstPerson);
+            // A first visit is a guided one.
+            if (Screen->Tutorial) Screen->Tutorial->CheckRoomTutorial(Enum::TutorialStatus::Shop);
         });
     }
     FillSlots(type);

@@ -2,6 +2,7 @@
 
 #include "app/GameScreen.h"
 #include "app/PopupBase.h"
+#include "app/TutorialDriver.h"
 #include "data/Const.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
@@ -16,7 +17,11 @@ namespace Tamri {
 
 void UpgradeRoomUI::Show() {
     Synchronize();
-    if (Screen) Screen->SetCameraPosition(Enum::CameraPosition::Upgrade, Enum::Interface::Upgrade, nullptr);
+    if (!Screen) return;
+    Screen->SetCameraPosition(Enum::CameraPosition::Upgrade, Enum::Interface::Upgrade, [this] {
+        // A first visit is a guided one.
+        if (Screen->Tutorial) Screen->Tutorial->CheckRoomTutorial(Enum::TutorialStatus::Upgrade);
+    });
 }
 
 void UpgradeRoomUI::Close() {
