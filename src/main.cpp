@@ -56,6 +56,7 @@ void ApplySwitches(const Tamri::CommandLine& options) {
         settings.Set("play_services_available", options.playServices == "on" ? "true" : "false");
     }
     if (!options.language.empty()) settings.Set("language", options.language);
+    if (!options.tutorial.empty()) settings.Set("tutorial", options.tutorial);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/assets/AssetManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "player/DataSelf.h"
 #include "run/PlayerController.h"
 #include "run/RunTutorial.h"
@@ -54,7 +55,17 @@ void TutorialManager::SetHandler(int step, Handler handler) { handlers_[step] = 
 
 void TutorialManager::SetRecovery(int step, Handler recovery) { recoveries_[step] = std::move(recovery); }
 
+// A player past the tutorial by the "tutorial" setting ("off", for tests of
+// what lies beyond it) is one who has finished it.
+void TutorialManager::SkipWhenSwitchedOff() {
+    const auto setting = platform::Settings::Default().Get("tutorial");
+    if (!setting || *setting != "off" || IsTutorialDone()) return;
+    User().TutorialStatus = static_cast<std::int32_t>(Status::Done);
+    DataSelf::Instance()->Save<UserData>();
+}
+
 platform::Routine TutorialManager::Initialize() {
+    SkipWhenSwitchedOff();
     if (isInitialize_ || IsTutorialDone()) co_return;
     platform::AssetManager& assets = *Manager::Instance()->Assets;
     platform::GameObject* canvas = co_await assets.InstantiateAsync(TutorialPrefabs::kCanvas, &GetGameObject());

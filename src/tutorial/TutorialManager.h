@@ -107,6 +107,7 @@ protected:
 
 private:
     static bool IsTutorialDone();
+    static void SkipWhenSwitchedOff();
     int FollowingStep() const;
     platform::Routine RunHandler(int step);
     platform::Routine AgainRoutine(int step, float seconds);
