@@ -251,18 +251,24 @@ TEST_F(ShopScript, EveryCategoryIsBoughtWornInTheMenuAndTheNextShiftRefusedPurch
     }
 
     // Without the server a purchase cannot be confirmed: the popup says so
-    // and the figures stay the server's last.
-    const Outcome offline = Play(Steps(R"([
+    // and the figures stay the server's last. A preview lasts until the menu.
+    Json offlineSteps = Steps(R"([
         {"wait_for": "PopupInfo", "timeout": 15}, {"tap": "PopupInfo/Content/CloseButton"},
         {"wait_for": "MainMenu", "timeout": 15},
         {"tap": "MainMenu/ShopButton"}, {"wait_for": "Shop", "timeout": 5},
+        {"tap": "ShopItem3/ClickButton"},
         {"tap": "ShopItem2/BuyButton"},
         {"wait_for": "PopupSelection:Popup/BuyQuestion", "timeout": 3},
         {"tap": "PopupSelection/Content/ConfirmButton"},
         {"wait_for": "PopupInfo:NoConnection", "timeout": 15},
-        {"tap": "PopupInfo/Content/CloseButton"}, {"wait": 0.5},
-        {"key": "Escape"}, {"wait_for": "MainMenu", "timeout": 5}
-    ])"), "none");
+        {"tap": "PopupInfo/Content/CloseButton"}, {"wait": 0.5}
+    ])");
+    Json previewed = kSecondItems;
+    previewed["Hat"] = "PT04";
+    offlineSteps.push_back({{"expect", {{"looks", previewed}}}});
+    Append(offlineSteps, Steps(R"([{"key": "Escape"}, {"wait_for": "MainMenu", "timeout": 5}])"));
+    offlineSteps.push_back({{"expect", {{"looks", kSecondItems}}}});
+    const Outcome offline = Play(offlineSteps, "none");
     ASSERT_EQ(offline.status, 0) << offline.output;
     EXPECT_EQ(offline.report.at("profile").at("items"), kSecondItems);
 
@@ -270,6 +276,8 @@ TEST_F(ShopScript, EveryCategoryIsBoughtWornInTheMenuAndTheNextShiftRefusedPurch
     Server server(Settings(), &serverLog);
     const Outcome restart = Play(Steps(R"([
         {"wait_for": "MainMenu", "timeout": 15}, {"wait": 2.0},
+        {"expect": {"looks": {"Hat": "PT02", "Dress": "PM02", "Shoes": "PB02", "StandNational": "SN02",
+                              "StandInternational": "SI02", "Table": "RT02", "Floor": "RF02", "Wall": "RW02"}}},
         {"screenshot": "shop-looks-restart.png"},
         {"tap": "MainMenu/PlayButton"}, {"wait_for": "Restaurant", "timeout": 5},
         {"expect": {"lives": 4}}
