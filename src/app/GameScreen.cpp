@@ -145,13 +145,19 @@ platform::Routine GameScreen::AfterSignIn() {
 }
 
 void GameScreen::SetActiveUI(Enum::Interface type) {
-    bool shown = false;
     for (const Interface& panel : Interfaces) {
-        if (!panel.Object) continue;
-        shown = shown || (panel.Type == type && !panel.Object->ActiveSelf());
-        panel.Object->SetActive(panel.Type == type);
+        if (panel.Object) panel.Object->SetActive(panel.Type == type);
     }
-    if (shown) ScreenLog::Record(EnumName(type));
+}
+
+// A panel is recorded as shown when it still is at the end of a frame: the
+// restaurant's HUD switched on and at once hidden for the camera's move is
+// shown once, when the camera has arrived.
+void GameScreen::RecordShownPanel() {
+    const Enum::Interface shown = ActiveInterface();
+    if (shown == recordedPanel_) return;
+    recordedPanel_ = shown;
+    if (shown != Enum::Interface::Empty) ScreenLog::Record(EnumName(shown));
 }
 
 const GameScreen::Interface* GameScreen::GetActiveInterface() const {
@@ -323,6 +329,7 @@ void GameScreen::ShowPowerUpPanel() {
 }
 
 void GameScreen::LateUpdate() {
+    RecordShownPanel();
     if (RestaurantLevelLabel && RestaurantLevelLabel->GetText() != RestaurantLevelText) {
         RestaurantLevelLabel->SetText(RestaurantLevelText);
     }

@@ -163,9 +163,11 @@ private:
     void ShowPowerUpPanel();
     bool ShouldAskExit() const;
     void AskExit();
+    void RecordShownPanel();
 
     bool startUpBegun_ = false;
     std::function<void()> onCameraFinishAnimating_;
+    Enum::Interface recordedPanel_ = Enum::Interface::Empty;
 
     std::int32_t livesShown_ = 0;
     std::int32_t lifeSlots_ = 0;
