@@ -35,8 +35,8 @@ public:
     struct Room {
         // The screen's first selector (a box, a category) takes or loses the focus.
         std::function<void(bool isSelect)> SetFirstSelect;
-        // The upgrade room shows its upgrades tab (true) or its power-ups (false).
-        std::function<void(bool isUpgrade)> ChangeCategory;
+        // The upgrade room shows its upgrades tab rather than its power-ups.
+        std::function<void()> ShowUpgradeTab;
         // The screen is opened again, as its menu button does, once the section is over.
         std::function<void()> Reopen;
     };

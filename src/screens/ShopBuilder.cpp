@@ -132,21 +132,18 @@ void BuildRotateTrigger(GameObject& panel, ShopUI& shop) {
     shop.RotateTrigger = &area.GetGameObject();
 }
 
-// What the guide's shop section shows and does here: the categories, then the items.
-void MarkForTutorial(TutorialDriver& tutorial, ShopUI& shop, GameObject& categories) {
-    using Side = TutorialDriver::ArrowSide;
-    tutorial.Highlight(categories, {4002}, false);
-    tutorial.PointAt(categories, 4002, Side::Top);
-    GameObject& item = shop.Items.front()->GetGameObject();
-    tutorial.Highlight(item, {4003}, false);
-    tutorial.PointAt(item, 4003, Side::Top);
-    TutorialDriver::Room hooks;
-    hooks.SetFirstSelect = [&shop](bool isSelect) {
-        shop.Selectors->SetEnabled(isSelect);
-        if (isSelect) shop.Selectors->Focus(shop.Categories.front().Button);
-    };
-    hooks.Reopen = [&shop] { shop.Show(); };
-    tutorial.SetRoom(Enum::Interface::Shop, std::move(hooks));
+// The guide's shop section shows the tabs, then the slots.
+void MarkForGuide(GameScreen& screen, ShopUI& shop, GameObject& categories) {
+    TutorialDriver* guide = screen.Tutorial;
+    if (!guide) return;
+    guide->Highlight(categories, {4002}, false);
+    // One slot, not the whole list, which would lie over the guide's box.
+    GameObject& slot = shop.Items.front()->GetGameObject();
+    guide->Highlight(slot, {4003}, false);
+    guide->PointAt(slot, 4003, TutorialDriver::ArrowSide::Top);
+    guide->PointAt(categories, 4002, TutorialDriver::ArrowSide::Top);
+    guide->SetRoom(Enum::Interface::Shop, {[&shop](bool isSelect) { shop.SetFirstSelect(isSelect); }, nullptr,
+                                           [&shop] { shop.Show(); }});
 }
 
 }  // namespace
@@ -191,8 +188,8 @@ MenuScreens::Opener BuildShop(platform::World& world, GameScreen& screen) {
     for (ShopItem* item : shop.Items) focus->Buttons.push_back(item->Selector);
     focus->Buttons.push_back(shop.CloseButton);
     shop.Selectors = focus;
+    MarkForGuide(screen, shop, tabs.GetGameObject());
     shop.Initialize();
-    if (screen.Tutorial) MarkForTutorial(*screen.Tutorial, shop, tabs.GetGameObject());
     return [&shop] { shop.Show(); };
 }
 

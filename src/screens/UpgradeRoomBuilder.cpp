@@ -147,31 +147,20 @@ void BuildPowerUps(GameObject& panel, UpgradeRoomUI& room) {
     room.PlayerPowerUp = &row;
 }
 
-// What the guide's upgrade-room section shows and does here: the boxes it
-// talks about, the power-up row, the upgrades tab.
-void MarkForTutorial(TutorialDriver& tutorial, UpgradeRoomUI& room) {
-    using Side = TutorialDriver::ArrowSide;
-    GameObject& first = room.Boxes[0]->GetGameObject();
-    tutorial.Highlight(first, {3003, 3004, 3005, 3006, 3012}, false);
-    tutorial.PointAt(first, 3006, Side::Bottom);
-    tutorial.PointAt(first, 3012, Side::Bottom);
-    tutorial.Highlight(room.Boxes[1]->GetGameObject(), {3007, 3013}, false);
-    tutorial.PointAt(room.Boxes[1]->GetGameObject(), 3007, Side::Bottom);
-    tutorial.PointAt(room.Boxes[1]->GetGameObject(), 3013, Side::Bottom);
-    tutorial.Highlight(room.Boxes[2]->GetGameObject(), {3008}, false);
-    tutorial.PointAt(room.Boxes[2]->GetGameObject(), 3008, Side::Bottom);
-    tutorial.Highlight(room.PlayerPowerUp->GetGameObject(), {3009, 3010}, false);
-    tutorial.PointAt(room.PlayerPowerUp->GetGameObject(), 3009, Side::Top);
-    tutorial.Highlight(room.CategoryUpgradeSelector->GetGameObject(), {3011}, true);
-    tutorial.PointAt(room.CategoryUpgradeSelector->GetGameObject(), 3011, Side::Top);
-    TutorialDriver::Room hooks;
-    hooks.SetFirstSelect = [&room](bool isSelect) {
-        room.Selectors->SetEnabled(isSelect);
-        if (isSelect) room.Selectors->Focus(room.Boxes[0]->Selector);
-    };
-    hooks.ChangeCategory = [&room](bool isUpgrade) { room.ChangeCategory(isUpgrade); };
-    hooks.Reopen = [&room] { room.Show(); };
-    tutorial.SetRoom(Enum::Interface::Upgrade, std::move(hooks));
+// The guide's upgrade-room section: the buy group of a power-up, each box in
+// turn, the row of power-ups, the upgrades tab, then each upgrade.
+void MarkForGuide(GameScreen& screen, UpgradeRoomUI& room, platform::ui::Button& upgradeTab) {
+    TutorialDriver* guide = screen.Tutorial;
+    if (!guide) return;
+    guide->Highlight(*room.Boxes[1]->UpgradeObject, {3003, 3004, 3005}, false);
+    guide->Highlight(room.Boxes[0]->GetGameObject(), {3006, 3012}, false);
+    guide->Highlight(room.Boxes[1]->GetGameObject(), {3007, 3013}, false);
+    guide->Highlight(room.Boxes[2]->GetGameObject(), {3008}, false);
+    guide->Highlight(room.PlayerPowerUp->GetGameObject(), {3009}, false);
+    guide->Highlight(upgradeTab.GetGameObject(), {3011}, true);
+    guide->PointAt(upgradeTab.GetGameObject(), 3011, TutorialDriver::ArrowSide::Bottom);
+    guide->SetRoom(Enum::Interface::Upgrade, {[&room](bool isSelect) { room.SetFirstSelect(isSelect); },
+                                              [&room] { room.ChangeCategory(true); }, [&room] { room.Show(); }});
 }
 
 }  // namespace
@@ -203,10 +192,10 @@ MenuScreens::Opener BuildUpgradeRoom(platform::World& world, GameScreen& screen)
     for (UpgradeRoomBox* box : room.Boxes) focus->Buttons.push_back(box->Selector);
     focus->Buttons.push_back(room.CloseButton);
     room.Selectors = focus;
+    MarkForGuide(screen, room, *upgrade.Button);
     // The boxes are filled when the room is shown: the profile is not loaded yet.
     unlock.On->SetActive(true);
     upgrade.On->SetActive(false);
-    if (screen.Tutorial) MarkForTutorial(*screen.Tutorial, room);
     return [&room] { room.Show(); };
 }
 

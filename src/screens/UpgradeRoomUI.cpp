@@ -9,6 +9,7 @@
 #include "player/DataSelf.h"
 #include "screens/PlayerPowerUp.h"
 #include "screens/UpgradeRoomBox.h"
+#include "ui/FocusGroup.h"
 #include "ui/SlidingNumber.h"
 
 #include <span>
@@ -19,9 +20,16 @@ void UpgradeRoomUI::Show() {
     Synchronize();
     if (!Screen) return;
     Screen->SetCameraPosition(Enum::CameraPosition::Upgrade, Enum::Interface::Upgrade, [this] {
-        // A first visit is a guided one.
-        if (Screen->Tutorial) Screen->Tutorial->CheckRoomTutorial(Enum::TutorialStatus::Upgrade);
+        if (!Screen->Tutorial) return;
+        Screen->Tutorial->CheckRoomTutorial(Enum::TutorialStatus::Upgrade);
     });
+}
+
+// While the guide talks the remote's keys rest; afterwards the first box has the focus.
+void UpgradeRoomUI::SetFirstSelect(bool isSelect) {
+    if (!Selectors) return;
+    Selectors->SetEnabled(isSelect);
+    if (isSelect && !Boxes.empty()) Selectors->Focus(Boxes.front()->Selector);
 }
 
 void UpgradeRoomUI::Close() {

@@ -165,8 +165,7 @@ void TutorialScript::InstallRoom(Enum::Interface room, int first, int last) {
             Box(look.Where);
             if (look.Overlay) Driver->Overlay().Show(true);
             if (step == first && hooks.SetFirstSelect) hooks.SetFirstSelect(false);
-            if (step == first && hooks.ChangeCategory) hooks.ChangeCategory(false);
-            if (step == 3011 && hooks.ChangeCategory) hooks.ChangeCategory(true);
+            if (step == 3011 && hooks.ShowUpgradeTab) hooks.ShowUpgradeTab();
             if (step != last) return;
             Driver->Box().SetOnClickAction([this, room, section, button] {
                 Driver->CompleteSection(section);
