@@ -3,7 +3,6 @@
 #include "app/GameScreen.h"
 #include "app/TutorialDriver.h"
 #include "app/UiKit.h"
-#include "data/EnumNames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
