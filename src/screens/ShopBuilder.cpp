@@ -3,7 +3,6 @@
 #include "app/GameScreen.h"
 #include "app/TutorialDriver.h"
 #include "app/UiKit.h"
-#include "data/EnumNames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -88,6 +87,10 @@ ShopItem& BuildSlot(GameObject& list, ShopUI& shop, int index) {
                    TextAnchor::MiddleLeft, {0.20f, 0.55f, 0.20f, 1.0f}),
              "Shop/Equipped");
     item.EquippedButton = &equipped.GetGameObject();
+    Text& owned = Label(Box(slot, "Owned", {0, 0}, {0, 0}, {100, 8}, {200, 36}), "", 22, TextAnchor::MiddleLeft,
+                        {0.45f, 0.35f, 0.25f, 1.0f});
+    Localize(owned, "Shop/Owned");
+    item.OwnedObject = &owned.GetGameObject();
 
     RectTransform& price = Box(locked.GetGameObject(), "Price", {0, 0}, {0, 0}, {100, 8}, {200, 36});
     Picture(Box(price.GetGameObject(), "Coin", {0, 0.5f}, {0, 0.5f}, {0, 0}, {30, 30}), "Icon_TamriCoin");
