@@ -136,11 +136,15 @@ void BuildRotateTrigger(GameObject& panel, ShopUI& shop) {
 }
 
 // The guide's shop section shows the tabs, then the slots.
-void MarkForGuide(GameScreen& screen, ShopUI& shop, GameObject& categories, GameObject& items) {
+void MarkForGuide(GameScreen& screen, ShopUI& shop, GameObject& categories) {
     TutorialDriver* guide = screen.Tutorial;
     if (!guide) return;
     guide->Highlight(categories, {4002}, false);
-    guide->Highlight(items, {4003}, false);
+    // One slot, not the whole list, which would lie over the guide's box.
+    GameObject& slot = shop.Items.front()->GetGameObject();
+    guide->Highlight(slot, {4003}, false);
+    guide->PointAt(slot, 4003, TutorialDriver::ArrowSide::Top);
+    guide->PointAt(categories, 4002, TutorialDriver::ArrowSide::Top);
     guide->SetRoom(Enum::Interface::Shop, {[&shop](bool isSelect) { shop.SetFirstSelect(isSelect); }, nullptr,
                                            [&shop] { shop.Show(); }});
 }
@@ -187,7 +191,7 @@ MenuScreens::Opener BuildShop(platform::World& world, GameScreen& screen) {
     for (ShopItem* item : shop.Items) focus->Buttons.push_back(item->Selector);
     focus->Buttons.push_back(shop.CloseButton);
     shop.Selectors = focus;
-    MarkForGuide(screen, shop, tabs.GetGameObject(), items.GetGameObject());
+    MarkForGuide(screen, shop, tabs.GetGameObject());
     shop.Initialize();
     return [&shop] { shop.Show(); };
 }
