@@ -68,12 +68,16 @@ void AdsManager::OnAdsError(const std::string& message) {
 }
 
 void AdsManager::OnAdsStart(const std::string&) {
-    RunOnMainLoop([this] { SetFrontLoading(false); });
+    RunOnMainLoop([this] {
+        if (Mute) Mute();
+        SetFrontLoading(false);
+    });
 }
 
 // Two jobs: the close action first, then what the result asks for.
 void AdsManager::OnAdsFinish(const std::string&, Advertising::ShowResult result) {
     RunOnMainLoop([this] {
+        if (SyncVolume) SyncVolume();
         auto close = std::move(onClose_);
         onClose_ = nullptr;
         if (close) close();

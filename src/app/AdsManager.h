@@ -29,6 +29,10 @@ public:
     // Wired by the root manager.
     platform::GameObject* FrontLoading = nullptr;
     PopupManager* Popups = nullptr;
+    // The game's sound while a video plays: silenced at its start, back at its
+    // end. Set by the audio manager once it is part of the game.
+    std::function<void()> Mute;
+    std::function<void()> SyncVolume;
 
     // The game id comes from the setting "ads_game_id"; with none the service stays off.
     void Initialize();

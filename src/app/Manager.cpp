@@ -8,9 +8,11 @@
 #include "app/PopupManager.h"
 #include "app/RequestErrorPopups.h"
 #include "app/SceneManager.h"
+#include "platform/app/Paths.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/WorkerManager.h"
+#include "platform/services/Analytics.h"
 #include "platform/services/Facebook.h"
 #include "player/DataSelf.h"
 #include "server/LoginManager.h"
@@ -30,6 +32,8 @@ void Manager::OnAwake() {
     Login = self.AddComponent<LoginManager>();
     Worker = self.AddComponent<platform::WorkerManager>();
     Ads = self.AddComponent<AdsManager>();
+    // Collected beside the player's records, and nothing before consent.
+    platform::Analytics::SetEventFile(platform::Paths::UserData("analytics.jsonl"));
     WireLogin();
     host_ = std::make_unique<GameHost>(*Login, *Popup, *Request);
     DataSelf& records = *DataSelf::Instance();

@@ -1,6 +1,5 @@
 #include "platform/services/Analytics.h"
 
-#include "platform/app/Paths.h"
 #include "platform/core/Settings.h"
 
 #include <nlohmann/json.hpp>
@@ -18,14 +17,21 @@ std::atomic<bool>& Enabled() {
     return enabled;
 }
 
+std::string& File() {
+    static std::string file;
+    return file;
+}
+
 }  // namespace
 
-std::string Analytics::EventFile() { return Paths::UserData("analytics.jsonl"); }
+void Analytics::SetEventFile(std::string path) { File() = std::move(path); }
+
+std::string Analytics::EventFile() { return File(); }
 
 // Switched off, what was collected goes with the consent.
 void Analytics::SetEnabled(bool enabled) {
     Enabled().store(enabled);
-    if (!enabled) {
+    if (!enabled && !EventFile().empty()) {
         std::error_code ignored;
         std::filesystem::remove(EventFile(), ignored);
     }
@@ -35,6 +41,7 @@ bool Analytics::IsEnabled() { return Enabled().load(); }
 
 Analytics::Result Analytics::CustomEvent(const std::string& name, const std::string& parameter,
                                          const std::string& value) {
+    if (EventFile().empty()) return Result::NotInitialized;
     if (!IsEnabled()) return Result::Disabled;
     if (name.empty()) return Result::InvalidName;
     nlohmann::json line{{"event", name},

@@ -6,7 +6,6 @@
 #include "app/PopupPrefabs.h"
 #include "app/PopupSelection.h"
 #include "data/DataStatic.h"
-#include "platform/app/Paths.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Analytics.h"
@@ -168,7 +167,7 @@ TEST_F(GameOver, LeavingTheRetryQuestionGoesStraightToTheMenu) {
 // and, switched off for today, stays away for the rest of the day.
 TEST_F(GameOver, EverySecondPayingResultComesAfterTheCrossPromotionUntilItIsSwitchedOffForToday) {
     testsupport::TempFolder data;
-    platform::Paths::SetDataDirectory(data.Path());
+    platform::Analytics::SetEventFile(data.Path() + "/analytics.jsonl");
     platform::Analytics::SetEnabled(true);
     auto cross = popups->GetGameObject().GetComponent<platform::AssetManager>()->InstantiateAsync<Tamri::PopupCrossPromotion>(
         Tamri::PopupPrefabs::kCrossPromotion, popups->Canvas());

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -293,19 +294,24 @@ TEST_F(Scripted, TheBotFromTheMenuAnswersThePopupsAndPlaysItsShifts) {
         const Outcome outcome = Run(nullptr, switches + " --start menu --autoplay --seconds 3000" +
                                                        (tv ? " --tv" : ""));
         ASSERT_EQ(outcome.status, 0) << outcome.output;
-        const std::vector<std::string> shown = Shown(outcome);
+        const std::vector<std::string> all = Shown(outcome);
+        // The panels and the results; the adverts, boxes and rewards between them come as drawn.
+        std::vector<std::string> shown;
+        std::copy_if(all.begin(), all.end(), std::back_inserter(shown), [](const std::string& name) {
+            return name.rfind("HouseAdvert", 0) != 0 && name != "PopupRewardBox" && name != "PopupNotification" &&
+                   name != "PopupCrossPromotion";
+        });
         // The first result leads back to the menu, the second straight into the
         // next shift, in the restaurant the camera never left.
-        // Each way out of a result passes an interstitial.
-        const std::vector<std::string> expected{"Loading",      "PopupConsent",  "MainMenu",
-                                                "Restaurant",   "PopupGameOver", "HouseAdvert:video",
-                                                "MainMenu",     "Restaurant",    "PopupGameOver",
-                                                "HouseAdvert:video"};
+        const std::vector<std::string> expected{"Loading", "PopupConsent", "MainMenu", "Restaurant", "PopupGameOver",
+                                                "MainMenu", "Restaurant", "PopupGameOver"};
         ASSERT_GE(shown.size(), expected.size()) << outcome.report.at("screens").dump();
         EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + expected.size()), expected);
         if (shown.size() > expected.size()) {
             EXPECT_EQ(shown[expected.size()], "PopupGameOver");
         }
+        // Each way out of a result passes an interstitial.
+        EXPECT_GE(std::count(all.begin(), all.end(), "HouseAdvert:video"), 2);
         EXPECT_GT(outcome.report.at("profile").at("high_score").get<int>(), 0);
     }
 }
@@ -390,6 +396,17 @@ TEST_F(Scripted, AWaitingRewardBoxOpensThroughAVideoAndIsRefusedPastTheDaysLimit
     ASSERT_GE(claims.size(), 2u) << outcome.report.at("screens").dump();
     EXPECT_EQ(claims[0], (std::vector<std::string>{"HouseAdvert:rewardedVideo", "PopupNotification"}));
     EXPECT_EQ(claims[1], (std::vector<std::string>{"HouseAdvert:rewardedVideo", "PopupInfo:RewardBoxLimit"}));
+    // The bot agreed to collection: each advert for another game was counted as shown.
+    const auto promotions = std::count(shown.begin(), shown.end(), "PopupCrossPromotion");
+    ASSERT_GT(promotions, 0);
+    std::ifstream lines(data / "analytics.jsonl");
+    int counted = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const Json event = Json::parse(line);
+        EXPECT_EQ(event.at("event"), "CrossPromotion");
+        counted += event.at("parameters").contains("Show");
+    }
+    EXPECT_EQ(counted, promotions);
 }
 
 TEST_F(Scripted, AScriptThatCannotBeReadIsRefusedBeforeTheGameStarts) {
