@@ -57,6 +57,7 @@ void PopupRewardBox::SetRewardObject(bool shown) {
 }
 
 void PopupRewardBox::ClaimReward() {
+    if (!Popups) return;
     if (!CanClaimReward()) {
         Popups->Info().SetKeyText("RewardBoxLimit").SetButtonListener([this] { Close(); }).Show();
         return;

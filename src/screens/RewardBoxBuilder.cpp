@@ -78,6 +78,9 @@ PopupRewardBox& BuildPopup(platform::World& world) {
     auto* focus = popupObject.AddComponent<FocusGroup>();
     focus->Buttons = {&close, &claim};
     focus->Focus(&claim);
+    // Hidden until shown: no keys, no taps (the popup's own wake came before its parts).
+    focus->SetEnabled(false);
+    popup.SetButtonInteractible(false);
     return popup;
 }
 
@@ -105,17 +108,20 @@ void Wire(PopupRewardBox& popup, GameScreen& screen) {
 MenuScreens::Opener BuildRewardBox(platform::World& world, GameScreen& screen) {
     PopupRewardBox& popup = BuildPopup(world);
     platform::Ref<PopupRewardBox> box(&popup);
-    screen.CheckRewardBox = [box, &world, &screen] {
-        if (!box) return;
-        if (!box->RewardObject) {
-            box->RewardObject = FindRewardButton(world);
-            Wire(*box, screen);
-            box->Initialize();
-        }
-        box->CheckRewardBox();
+    // Once the start-up has made the managers and the main menu its button.
+    auto prepare = [box, &world, &screen] {
+        if (!box || box->RewardObject) return;
+        box->RewardObject = FindRewardButton(world);
+        Wire(*box, screen);
+        box->Initialize();
+    };
+    screen.CheckRewardBox = [box, prepare] {
+        prepare();
+        if (box) box->CheckRewardBox();
     };
     screen.IsRewardActive = [box] { return box && box->IsRewardActive(); };
-    return [box] {
+    return [box, prepare] {
+        prepare();
         if (box) box->Show();
     };
 }
