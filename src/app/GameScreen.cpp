@@ -1,5 +1,6 @@
 #include "app/GameScreen.h"
 
+#include "app/AudioManager.h"
 #include "app/LoadingUI.h"
 #include "app/Manager.h"
 #include "server/DeviceTokenStore.h"
@@ -127,6 +128,7 @@ Localization& GameScreen::LoadLocalization() {
 }
 
 platform::Routine GameScreen::AfterSignIn() {
+    if (AudioManager* audio = Manager::Instance()->Audio) audio->PlayTheme();
     if (Restaurant) Restaurant->StartMainMenuObstacleSpawn();
     SetMainMenu();
     if (PauseButton) PauseButton->SetActive(!IsAndroidTv);
