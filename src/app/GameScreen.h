@@ -138,8 +138,9 @@ public:
 
     // What the run's back key and the remote's OK look at: the popup stack,
     // the loading screen and the panels as they are. There is no tutorial
-    // step yet, and the pause is the run's stand-in until the pause popup
-    // comes, counted as an open popup while it holds the run.
+    // step yet. ShowPause opens the pause popup registered as "PauseButton"
+    // (the HUD's pause button does the same); a shift started without the
+    // frame pauses with the run's stand-in, counted as an open popup.
     bool IsPopupOpen() const override;
     bool IsPopupClosing() const override;
     bool IsLoadingShown() const override;
