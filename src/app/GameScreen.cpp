@@ -134,11 +134,8 @@ Localization& GameScreen::LoadLocalization() {
 }
 
 platform::Routine GameScreen::AfterSignIn() {
-<<<<<<< HEAD
     if (AudioManager* audio = Manager::Instance()->Audio) audio->PlayTheme();
-=======
     if (Tutorial) co_await Tutorial->Initialize();
->>>>>>> main
     if (Restaurant) Restaurant->StartMainMenuObstacleSpawn();
     SetMainMenu();
     if (PauseButton) PauseButton->SetActive(!IsAndroidTv);
