@@ -160,6 +160,13 @@ std::optional<nlohmann::json> ScriptPlayer::Field(const std::string& name) {
     if (name == "signed_in") return platform::PlayGames::Current().IsAuthenticated();
     if (name == "score") return screen ? screen->GetScore() : 0;
     if (name == "lives") return screen ? screen->LivesShown() : 0;
+    if (name == "looks") {
+        nlohmann::json looks = nlohmann::json::object();
+        if (screen && screen->Restaurant) {
+            for (const auto& [kind, id] : screen->Restaurant->ShownLooks()) looks[EnumName(kind)] = id;
+        }
+        return looks;
+    }
     if (name == "stage_level") return screen && screen->Restaurant ? screen->Restaurant->StageLevel : 0;
     return SettingsField(name);
 }

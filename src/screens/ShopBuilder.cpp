@@ -1,6 +1,7 @@
 #include "screens/ShopBuilder.h"
 
 #include "app/GameScreen.h"
+#include "app/TutorialDriver.h"
 #include "app/UiKit.h"
 #include "data/EnumNames.h"
 #include "platform/ui/Button.h"
@@ -131,6 +132,16 @@ void BuildRotateTrigger(GameObject& panel, ShopUI& shop) {
     shop.RotateTrigger = &area.GetGameObject();
 }
 
+// The guide's shop section shows the tabs, then the slots.
+void MarkForGuide(GameScreen& screen, ShopUI& shop, GameObject& categories, GameObject& items) {
+    TutorialDriver* guide = screen.Tutorial;
+    if (!guide) return;
+    guide->Highlight(categories, {4002}, false);
+    guide->Highlight(items, {4003}, false);
+    guide->SetRoom(Enum::Interface::Shop, {[&shop](bool isSelect) { shop.SetFirstSelect(isSelect); }, nullptr,
+                                           [&shop] { shop.Show(); }});
+}
+
 }  // namespace
 
 MenuScreens::Opener BuildShop(platform::World& world, GameScreen& screen) {
@@ -173,6 +184,7 @@ MenuScreens::Opener BuildShop(platform::World& world, GameScreen& screen) {
     for (ShopItem* item : shop.Items) focus->Buttons.push_back(item->Selector);
     focus->Buttons.push_back(shop.CloseButton);
     shop.Selectors = focus;
+    MarkForGuide(screen, shop, tabs.GetGameObject(), items.GetGameObject());
     shop.Initialize();
     return [&shop] { shop.Show(); };
 }
