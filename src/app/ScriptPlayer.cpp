@@ -3,6 +3,7 @@
 #include "app/GameScreen.h"
 #include "app/LoadingUI.h"
 #include "app/PopupBase.h"
+#include "app/TutorialDriver.h"
 #include "data/EnumNames.h"
 #include "data/Localization.h"
 #include "platform/app/App.h"
@@ -112,6 +113,16 @@ std::string ScreenName() {
     return active ? EnumName(active->Type) : "";
 }
 
+// "Tutorial:2007": that step of the guide is up and waits for the player.
+bool TutorialStepShown(const std::string& name) {
+    constexpr std::string_view prefix = "Tutorial:";
+    if (name.rfind(prefix, 0) != 0) return false;
+    const GameScreen* screen = GameScreen::GetInstance();
+    const TutorialDriver* tutorial = screen ? screen->Tutorial : nullptr;
+    return tutorial && std::to_string(tutorial->CurrentStep()) == name.substr(prefix.size()) &&
+           tutorial->IsWaitingForPlayer();
+}
+
 std::string TopPopup() {
     const auto& stack = PopupBase::PopupStack();
     return stack.empty() || !stack.back() ? "" : stack.back()->Title();
@@ -160,6 +171,7 @@ std::optional<nlohmann::json> ScriptPlayer::Field(const std::string& name) {
     if (name == "signed_in") return platform::PlayGames::Current().IsAuthenticated();
     if (name == "score") return screen ? screen->GetScore() : 0;
     if (name == "lives") return screen ? screen->LivesShown() : 0;
+    if (name == "tutorial_step") return screen && screen->Tutorial ? screen->Tutorial->CurrentStep() : 0;
     if (name == "looks") {
         nlohmann::json looks = nlohmann::json::object();
         if (screen && screen->Restaurant) {
@@ -171,7 +183,9 @@ std::optional<nlohmann::json> ScriptPlayer::Field(const std::string& name) {
     return SettingsField(name);
 }
 
-bool ScriptPlayer::IsShown(const std::string& name) { return PopupShown(name) || ScreenName() == name; }
+bool ScriptPlayer::IsShown(const std::string& name) {
+    return PopupShown(name) || ScreenName() == name || TutorialStepShown(name);
+}
 
 GameObject* ScriptPlayer::FindByPath(const platform::World& world, const std::string& path) {
     const std::vector<std::string> names = Split(path);
@@ -194,7 +208,8 @@ platform::Routine ScriptPlayer::Play() {
                     [&] { return IsShown(step.Target) || platform::Time::UnscaledTime() >= end; }};
                 if (!IsShown(step.Target)) {
                     Fail(i, "not shown within " + std::to_string(step.Seconds) + " s (screen '" + ScreenName() +
-                                "', popup '" + TopPopup() + "')");
+                                "', popup '" + TopPopup() + "', tutorial step " +
+                                Field("tutorial_step").value_or(0).dump() + ")");
                 }
                 break;
             }

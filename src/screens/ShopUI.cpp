@@ -58,9 +58,7 @@ void ShopUI::ChangeCategory(ItemType type) {
         Screen->SetCameraPosition(position, Enum::Interface::Shop, [this, position] {
             if (RotateTrigger) RotateTrigger->SetActive(position == Enum::CameraPosition::ShopFirstPerson);
             if (Screen->Tutorial) {
-                Screen->Tutorial->CheckTutorial(Enum::TutorialStatus::Shop, [](Enum::TutorialStatus saved) {
-                    return saved != Enum::TutorialStatus::Shop;
-                });
+                Screen->Tutorial->CheckRoomTutorial(Enum::TutorialStatus::Shop);
             }
         });
     }

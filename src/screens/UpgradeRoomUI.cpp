@@ -21,9 +21,7 @@ void UpgradeRoomUI::Show() {
     if (!Screen) return;
     Screen->SetCameraPosition(Enum::CameraPosition::Upgrade, Enum::Interface::Upgrade, [this] {
         if (!Screen->Tutorial) return;
-        Screen->Tutorial->CheckTutorial(Enum::TutorialStatus::Upgrade, [](Enum::TutorialStatus saved) {
-            return saved != Enum::TutorialStatus::Upgrade;
-        });
+        Screen->Tutorial->CheckRoomTutorial(Enum::TutorialStatus::Upgrade);
     });
 }
 

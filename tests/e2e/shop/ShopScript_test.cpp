@@ -114,7 +114,8 @@ protected:
         const fs::path report = folder / "report.json";
         const fs::path log = folder / "output.txt";
         std::ofstream(script) << steps.dump(1);
-        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " --headless --script " +
+        // Past the first-run tutorial: its own tests are in e2e/tutorial/.
+        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " --headless --tutorial off --script " +
                                     script.string() + " --report " + report.string() + " --data-dir " +
                                     (folder / "data").string() + " --settings " + Settings().string() +
                                     " --server " + server + " " + switches + " > " + log.string() + " 2>&1";
