@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "screens/PolicyUI.h"
 #include "screens/PopupParts.h"
+#include "screens/TuningBuilder.h"
 #include "screens/PopupOption.h"
 #include "ui/FocusGroup.h"
 
@@ -83,6 +84,7 @@ void BuildOptionsPage(PopupOption& popup, GameObject& card, std::vector<Button*>
                                &language, &credits, &privacy, &consent});
     if (platform::Settings::Default().GetOr("developer_tuning", "") == "true") {
         Button& tuning = Captioned(page, "TuningButton", "UI_ButtonGrey", "Options/Tuning", {285, -200}, {110, 56});
+        tuning.OnClick().AddPersistentListener(TuningOpener());
         popup.TuningButton = &tuning;
         focus.push_back(&tuning);
     }
