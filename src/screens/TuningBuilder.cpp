@@ -44,8 +44,10 @@ UTMetaField* Row(Grid& grid, const std::string& name, float step) {
     const float y = 200.0f - kRowHeight * static_cast<float>(grid.row % 10);
     ++grid.row;
     GameObject& row = Centred(grid.card, name, {x, y}, {440, kRowHeight - 4}).GetGameObject();
-    Label(Box(row, "Name", {0, 0.5f}, {0, 0.5f}, {0, 0}, {190, 36}), name, 18, TextAnchor::MiddleLeft, kInk)
-        .SetBestFit(true);
+    Text& caption = Label(Box(row, "Name", {0, 0.5f}, {0, 0.5f}, {0, 0}, {190, 36}), name, 18, TextAnchor::MiddleLeft,
+                          kInk);
+    caption.SetBestFit(true);
+    caption.SetBestFitRange(10, 18);
     auto* field = row.AddComponent<UTMetaField>();
     field->Step = step;
     field->Text = &Label(Box(row, "Value", {0, 0.5f}, {0, 0.5f}, {190, 0}, {80, 36}), "", 18, TextAnchor::MiddleCenter,
