@@ -159,15 +159,16 @@ protected:
         fs::remove_all(folder);
     }
 
-    // One start of the game on the same player's records.
+    // One start of the game on the same player's records; steps null: the bot alone plays.
     Outcome Run(const Json& steps, const std::string& switches = "") {
         const fs::path script = folder / "script.json";
         const fs::path report = folder / "report.json";
         const fs::path log = folder / "output.txt";
         std::ofstream(script) << steps.dump(1);
         fs::remove(report);
+        const std::string scripted = steps.is_null() ? "" : " --script " + script.string();
         const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) +
-                                    " --headless --start menu --script " + script.string() + " --report " +
+                                    " --headless --start menu" + scripted + " --report " +
                                     report.string() + " --data-dir " + (folder / "data").string() + " --settings " +
                                     (folder / "settings.json").string() + " --server " + server->Url() + " " +
                                     switches + " > " + log.string() + " 2>&1";
@@ -266,6 +267,19 @@ TEST_F(Tutorial, APlayerWhoDoesNotSwipeOrSwipesWrongIsAskedAgainAndNeverStuck) {
     const Outcome outcome = Run(script);
     ASSERT_EQ(outcome.status, 0) << outcome.output;
 }
+
+// The bot as a new player: nobody tells it the steps, it does what each hint shows.
+class TutorialBot : public Tutorial, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(TutorialBot, PlaysANewPlayersFirstShiftByTheHints) {
+    const Outcome outcome = Run(nullptr, "--autoplay --seconds 240 " + GetParam());
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    std::vector<int> expected = Range(2001, 2039);
+    expected.push_back(3001);
+    EXPECT_EQ(StepsShown(outcome), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTelevision, TutorialBot, ::testing::Values("", "--tv"));
 
 // A game ended mid-section keeps only the sections finished: an unfinished
 // intro starts again from its first step, a finished one never again, and an
