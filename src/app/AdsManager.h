@@ -30,7 +30,7 @@ public:
     platform::GameObject* FrontLoading = nullptr;
     PopupManager* Popups = nullptr;
     // The game's sound while a video plays: silenced at its start, back at its
-    // end. Set by the audio manager once it is part of the game.
+    // end (the audio manager's, wired by the root manager).
     std::function<void()> Mute;
     std::function<void()> SyncVolume;
 

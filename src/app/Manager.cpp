@@ -2,6 +2,7 @@
 
 #include "app/AdsManager.h"
 #include "app/AnalyticsData.h"
+#include "app/AudioManager.h"
 #include "app/FramePrefabs.h"
 #include "app/GameHost.h"
 #include "app/HouseAdvert.h"
@@ -30,12 +31,13 @@ void Manager::OnAwake() {
     Popup = self.AddComponent<PopupManager>();
     Request = self.AddComponent<RequestManager>();
     Login = self.AddComponent<LoginManager>();
+    Audio = self.AddComponent<AudioManager>();
     Worker = self.AddComponent<platform::WorkerManager>();
     Ads = self.AddComponent<AdsManager>();
     // Collected beside the player's records, and nothing before consent.
     platform::Analytics::SetEventFile(platform::Paths::UserData("analytics.jsonl"));
     WireLogin();
-    host_ = std::make_unique<GameHost>(*Login, *Popup, *Request);
+    host_ = std::make_unique<GameHost>(*Login, *Popup, *Request, *Audio);
     DataSelf& records = *DataSelf::Instance();
     records.Request = Request;
     records.Host = host_.get();
@@ -64,6 +66,7 @@ platform::Routine Manager::LoadAssetsAsync() {
     co_await Request->LoadAssetAsync(*Assets);
     co_await Scene->LoadAssetAsync(*Assets);
     co_await Popup->LoadAssetAsync(*Assets);
+    co_await Audio->LoadAssetAsync(*Assets);
     requestPopups_ = std::make_unique<RequestErrorPopups>(*Popup);
     Request->SetPopups(requestPopups_.get());
     Scene->SetLoadingObject(FrontLoading);
@@ -71,6 +74,8 @@ platform::Routine Manager::LoadAssetsAsync() {
     HouseAdvert::Build(GetGameObject());
     Ads->FrontLoading = FrontLoading;
     Ads->Popups = Popup;
+    Ads->Mute = [this] { Audio->Mute(); };
+    Ads->SyncVolume = [this] { Audio->SyncVolume(); };
     Ads->Initialize();
     loaded_ = true;
 }

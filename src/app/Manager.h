@@ -18,6 +18,7 @@ class WorkerManager;
 namespace Tamri {
 
 class AdsManager;
+class AudioManager;
 class GameHost;
 class LoginManager;
 class PopupManager;
@@ -32,6 +33,7 @@ public:
     PopupManager* Popup = nullptr;
     RequestManager* Request = nullptr;
     LoginManager* Login = nullptr;
+    AudioManager* Audio = nullptr;
     platform::WorkerManager* Worker = nullptr;
     AdsManager* Ads = nullptr;
     // The blocking overlay shown while a front request or a sign-in runs.

@@ -3,12 +3,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <cstdlib>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <mutex>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -21,6 +22,21 @@ std::atomic<bool>& Television() {
 std::string Lower(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+std::mutex& OpenedLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::string& Opened() {
+    static std::string opened;
+    return opened;
+}
+
+bool HasScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
 }
 
 }  // namespace
@@ -41,36 +57,21 @@ bool AndroidBridge::IsPlayServicesAvailable() {
 
 std::string AndroidBridge::PackageId() { return Settings::Default().GetOr("package_id", ""); }
 
-namespace {
 
-std::vector<std::string>& Opened() {
-    static std::vector<std::string> opened;
-    return opened;
-}
-
-bool HasDesktopSession() {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) return false;
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-}
-
-}  // namespace
-
-void AndroidBridge::OpenUrl(const std::string& url) {
-    Opened().push_back(url);
-    Log::Info("[OPEN URL] " + url);
-    if (!HasDesktopSession()) return;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // A second fork, so that the handler is nobody's zombie.
-        if (::fork() == 0) {
-            ::execlp("xdg-open", "xdg-open", url.c_str(), static_cast<char*>(nullptr));
-        }
-        ::_exit(0);
+void AndroidBridge::OpenUrl(const std::string& address) {
+    {
+        std::lock_guard guard(OpenedLock());
+        Opened() = address;
     }
-    if (child > 0) ::waitpid(child, nullptr, 0);
+    if (!HasScreen()) return;
+    if (SDL_OpenURL(address.c_str()) != 0) {
+        Log::Warning("The system could not open " + address + ": " + SDL_GetError());
+    }
 }
 
-const std::vector<std::string>& AndroidBridge::OpenedUrls() { return Opened(); }
+std::string AndroidBridge::LastOpenedUrl() {
+    std::lock_guard guard(OpenedLock());
+    return Opened();
+}
 
 }  // namespace platform

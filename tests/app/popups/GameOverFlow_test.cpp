@@ -195,7 +195,7 @@ TEST_F(GameOver, EverySecondPayingResultComesAfterTheCrossPromotionUntilItIsSwit
     leave();
     ASSERT_EQ(result(10), "PopupCrossPromotion");
     Press("PopupCrossPromotion/Content/PlayButton");
-    EXPECT_EQ(platform::AndroidBridge::OpenedUrls().back(), "market://details?id=com.example.ojek");
+    EXPECT_EQ(platform::AndroidBridge::LastOpenedUrl(), "market://details?id=com.example.ojek");
     Press("PopupCrossPromotion/Content/ShowToggle");
     Press("PopupCrossPromotion/Content/CloseButton");
     game.StepUntil([] { return !Tamri::PopupBase::AlredyTriggerClose; }, 2.0);
