@@ -1,5 +1,6 @@
 #include "autoplay/AutoplayPopups.h"
 
+#include "app/Manager.h"
 #include "app/PopupBase.h"
 #include "app/ScriptPlayer.h"
 #include "platform/core/GameObject.h"
@@ -34,6 +35,9 @@ bool AutoplayPopups::Answer(const platform::World& world) {
         return true;
     }
     if (fingerUpIn_ > 0) return true;
+    // The spinner of a request or a video on its way: a player waits for it.
+    const Manager* manager = Manager::Instance();
+    if (manager && manager->FrontLoading && manager->FrontLoading->ActiveInHierarchy()) return true;
     const auto& stack = PopupBase::PopupStack();
     if (stack.empty()) return PopupBase::AlredyTriggerClose;
     const PopupBase* top = stack.back().Get();
@@ -45,6 +49,11 @@ bool AutoplayPopups::Answer(const platform::World& world) {
     if (choice_.empty() || choiceFor_ != title) {
         choice_ = AnswerFor(title);
         choiceFor_ = title;
+        // Any other popup is left by its own close button, as the back key would.
+        if (choice_.empty() && top->CloseButton && top->Content) {
+            choice_ = top->GetGameObject().Name() + "/" + top->Content->Name() + "/" +
+                      top->CloseButton->GetGameObject().Name();
+        }
     }
     if (!choice_.empty() && Press(world, choice_)) {
         ++answers_;
@@ -58,6 +67,7 @@ std::string AutoplayPopups::AnswerFor(const std::string& title) {
     if (title == "PopupGameOver") {
         return ++gameOvers_ % 2 == 1 ? "PopupGameOver/Content/MainMenuButton" : "PopupGameOver/Content/RetryButton";
     }
+    if (title == "PopupRateUs") return "PopupRateUs/Content/LaterButton";
     if (title == "PopupRewardBox") return "PopupRewardBox/Content/ClaimButton";
     if (title == "PopupCrossPromotion") return "PopupCrossPromotion/Content/CloseButton";
     if (title == "PopupSelection:Popup/NoConnectionGameOver") return "PopupSelection/Content/ConfirmButton";

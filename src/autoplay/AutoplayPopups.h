@@ -4,7 +4,8 @@
 // until the answer has the focus and then OK. It agrees to the consent
 // question, closes information popups, keeps the game when asked whether to
 // leave it, tries again when a result could not be sent, opens a reward
-// box, closes the advert for another game, and from the
+// box, closes the advert for another game and the rate-us question (any
+// other popup by its close button), and from the
 // game-over popup goes alternately back to the main menu and straight into
 // the next shift, so both ways are played. A popup is answered only once its
 // show animation has ended, when a player's tap would take.
@@ -22,8 +23,8 @@ class AutoplayPopups {
 public:
     explicit AutoplayPopups(bool remote) : remote_(remote) {}
 
-    // Once per frame. True while a popup is open or an answer is on its
-    // way: the bot then leaves the menu and the run alone.
+    // Once per frame. True while a popup is open, the blocking spinner shows
+    // or an answer is on its way: the bot then leaves the menu and the run alone.
     bool Answer(const platform::World& world);
     // A tap on that control (or, on a TV, the focus moved to it and OK);
     // false when no shown control has that path or it cannot take a tap.

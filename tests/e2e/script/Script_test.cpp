@@ -189,7 +189,8 @@ TEST_F(Scripted, TheBotFromTheMenuAnswersThePopupsAndPlaysItsShifts) {
         const std::vector<std::string> expected{"Loading", "PopupConsent", "MainMenu", "Restaurant", "PopupGameOver",
                                                 "MainMenu", "Restaurant", "PopupGameOver"};
         ASSERT_GE(shown.size(), expected.size()) << outcome.report.at("screens").dump();
-        EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + expected.size()), expected);
+        EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + expected.size()), expected)
+            << outcome.report.at("screens").dump();
         if (shown.size() > expected.size()) {
             EXPECT_EQ(shown[expected.size()], "PopupGameOver");
         }
