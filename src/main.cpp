@@ -16,6 +16,7 @@
 #include "data/DesignDataError.h"
 #include "platform/app/App.h"
 #include "platform/app/Paths.h"
+#include "platform/app/ProcessFigures.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
     platform::Log::Info("Ran " + std::to_string(stats.frames) + " frames.");
     if (!options.reportFile.empty()) {
         Tamri::Report::Current().SetProcess(stats.gameSeconds, stats.wallSeconds, stats.frames, stats.stopSignal);
+        Tamri::Report::Current().SetResources(stats.firstFrameWallSeconds, platform::ProcessFigures::PeakResidentMegabytes());
         std::string error;
         if (!Tamri::Report::Current().Write(options.reportFile, &error)) return Stop(error);
     }

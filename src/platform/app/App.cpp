@@ -1,5 +1,6 @@
 #include "platform/app/App.h"
 
+#include "platform/app/ProcessFigures.h"
 #include "platform/app/Window.h"
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/Log.h"
@@ -162,6 +163,7 @@ void App::RunHeadless(World& world) {
         if (renderer_) renderer_->SetEnabled(stats_.frames + 1 == pictureFrame || requested);
         world.Step(static_cast<float>(config_.frameTime), clock);
         ++stats_.frames;
+        if (renderer_ && renderer_->Enabled()) NoteFrameDrawn();
         stats_.gameSeconds = static_cast<double>(stats_.frames) * step;
         WaitOutFrameWhileOnline(step);
         if (requested) WriteRequestedScreenshot();
@@ -198,10 +200,12 @@ void App::RunWindowed(World& world) {
         stats_.gameSeconds += std::min(delta, Time::kMaximumDeltaTime);
         if (requested) WriteRequestedScreenshot();
         if (WantsScreenshot() && stats_.gameSeconds >= config_.screenshotAt) {
+            NoteFrameDrawn();
             WriteScreenshot();
             break;
         }
         window_->Present();
+        NoteFrameDrawn();
         const int target = Time::TargetFrameRate();
         if (target > 0 && Time::VSyncCount() == 0) {
             const auto frameEnd = now + std::chrono::duration<double>(1.0 / target);
@@ -209,6 +213,10 @@ void App::RunWindowed(World& world) {
         }
     }
     stats_.wallSeconds = Seconds(start);
+}
+
+void App::NoteFrameDrawn() {
+    if (stats_.firstFrameWallSeconds < 0) stats_.firstFrameWallSeconds = ProcessFigures::SecondsSinceExec();
 }
 
 bool App::PollEvents() {

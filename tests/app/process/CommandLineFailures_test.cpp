@@ -130,4 +130,32 @@ TEST_F(CommandLineFailures, TheReportTellsTheGameTimeTheGameReallyAdvanced) {
     EXPECT_EQ(json.value("frames", 0), 12);
 }
 
+TEST_F(CommandLineFailures, TheReportTellsWhenTheFirstFrameWasDrawnAndThePeakMemory) {
+    // Windowed through the offscreen driver, the run draws; headless, nothing is drawn and no time is claimed.
+    struct Case {
+        std::vector<std::string> args;
+        bool draws;
+    };
+    const std::vector<Case> cases = {
+        {{"--start", "run", "--size", "320x240", "--seconds", "0.3"}, true},
+        {{"--headless", "--start", "run", "--seconds", "0.3"}, false},
+    };
+    for (const Case& c : cases) {
+        const fs::path report = dir / "figures.json";
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--report", report.string()});
+        std::string output;
+        ASSERT_EQ(GameProcess::Run(args, &output), 0) << output;
+        const auto json = ReadJson(report);
+        SCOPED_TRACE(c.draws ? "drawn" : "headless");
+        EXPECT_EQ(json.contains("first_frame_wall_seconds"), c.draws);
+        if (c.draws) {
+            // Counted from this process's exec, not from the machine's boot.
+            EXPECT_GT(json.value("first_frame_wall_seconds", 0.0), 0.0);
+            EXPECT_LT(json.value("first_frame_wall_seconds", 0.0), 60.0);
+        }
+        EXPECT_GT(json.value("peak_rss_mb", 0.0), 1.0);
+    }
+}
+
 }  // namespace
