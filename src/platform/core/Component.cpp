@@ -13,6 +13,10 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy();
 }
 
+void Component::FixedUpdate() { idlePasses_ |= 1u << World::kFixedUpdateList; }
+void Component::Update() { idlePasses_ |= 1u << World::kUpdateList; }
+void Component::LateUpdate() { idlePasses_ |= 1u << World::kLateUpdateList; }
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -6,6 +6,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace platform {
@@ -48,12 +50,16 @@ public:
 protected:
     Component() = default;
 
+    // The frame's passes call only the components that override FixedUpdate,
+    // Update or LateUpdate: these defaults tell the world, the first time they
+    // run, that this component has nothing to do in that pass, and the world
+    // stops calling it there. An override must therefore not call them.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -67,7 +73,10 @@ private:
     void RunDestroy();
 
     GameObject* gameObject_ = nullptr;
-    size_t worldSlot_ = 0;
+    // Where the world keeps this component in each of its lists (World::ListKind).
+    std::array<size_t, 5> worldSlots_{};
+    // The passes (bits of World::ListKind) whose default this component ran.
+    unsigned idlePasses_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

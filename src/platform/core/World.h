@@ -10,6 +10,7 @@
 #include "platform/core/JobQueue.h"
 #include "platform/core/RoutineScheduler.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -76,7 +77,7 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (Component* c : components_) {
+        for (Component* c : lists_[kAllList].items) {
             if (!c || c->destroyed_) continue;
             if (!includeInactive && !c->GetGameObject().ActiveInHierarchy()) continue;
             if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
@@ -95,6 +96,18 @@ public:
 
 private:
     friend class GameObject;
+    friend class Component;
+
+    // The lists of components the world keeps, each in the order the
+    // components were added: all of them, those still to start, and those
+    // taking part in each pass. A component leaves a pass's list once it has
+    // shown it has nothing to do there, so that a pass touches only the few
+    // components with work in it.
+    enum ListKind : int { kAllList, kPendingList, kFixedUpdateList, kUpdateList, kLateUpdateList, kListCount };
+    struct ComponentList {
+        std::vector<Component*> items;
+        bool holes = false;
+    };
 
     struct Hook {
         HookId id;
@@ -107,9 +120,11 @@ private:
     void FixedStep();
     void StartPending();
     template <class F>
-    void ForEachLive(F&& call);
+    void ForEachLive(ListKind pass, F&& call);
     void ProcessDestroyQueue();
     void CompactComponents();
+    void AddToList(ListKind kind, Component* component);
+    void RemoveFromList(ListKind kind, Component* component);
 
     bool IsRoot(const GameObject& object) const;
     bool IsLiveRoot(const GameObject& object) const { return IsRoot(object); }
@@ -123,9 +138,8 @@ private:
 
     World* previous_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> components_;
+    std::array<ComponentList, kListCount> lists_;
     size_t componentCount_ = 0;
-    bool componentsHaveHoles_ = false;
     std::vector<Ref<GameObject>> persistent_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
