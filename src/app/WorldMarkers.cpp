@@ -157,7 +157,8 @@ MarkerLayout::Box BoxOf(const RectTransform& rect) {
 }
 
 // What an object's mesh covers on the canvas: the box around its bounds' corners.
-MarkerLayout::Box ScreenBox(const platform::Transform& transform, const platform::Mesh& mesh) {
+template <class ToCanvas>
+MarkerLayout::Box ScreenBox(const platform::Transform& transform, const platform::Mesh& mesh, ToCanvas toCanvas) {
     const glm::vec3 low = mesh.BoundsMin();
     const glm::vec3 high = mesh.BoundsMax();
     MarkerLayout::Box box{glm::vec2(std::numeric_limits<float>::max()),
@@ -165,7 +166,7 @@ MarkerLayout::Box ScreenBox(const platform::Transform& transform, const platform
     for (int corner = 0; corner < 8; ++corner) {
         const glm::vec3 local((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
                               (corner & 4) ? high.z : low.z);
-        const glm::vec2 point = Helper::WorldToScreenSpace(transform.TransformPoint(local));
+        const glm::vec2 point = toCanvas(transform.TransformPoint(local));
         box.Min = glm::min(box.Min, point);
         box.Max = glm::max(box.Max, point);
     }
@@ -175,16 +176,6 @@ MarkerLayout::Box ScreenBox(const platform::Transform& transform, const platform
 void Begin(Layer& layer, size_t& before) {
     before = layer.Used;
     layer.Used = 0;
-}
-
-// The next marker of the layer, made when the layer has no more, shown at a world point.
-Marker& Take(Layer& layer, const glm::vec3& worldPoint) {
-    if (layer.Used == layer.Markers.size()) layer.Markers.push_back(layer.Make(*layer.Root));
-    Marker& marker = layer.Markers[layer.Used++];
-    GameObject& object = marker.Rect->GetGameObject();
-    if (!object.ActiveSelf()) object.SetActive(true);
-    marker.Rect->SetAnchoredPosition(Helper::WorldToScreenSpace(worldPoint));
-    return marker;
 }
 
 void HideRest(Layer& layer, size_t before) {
@@ -247,7 +238,11 @@ void WorldMarkers::LateUpdate() {
 // The stands are kept clear whole: the counter with its ready plates and the
 // board with the stand's dish above it.
 void WorldMarkers::BeginLayout() {
-    const glm::vec2 half = Helper::MainCanvasSize() * 0.5f;
+    const platform::Camera* camera = platform::Camera::Main();
+    hasCamera_ = camera != nullptr;
+    if (camera) projection_ = camera->CurrentProjection();
+    canvasSize_ = Helper::MainCanvasSize();
+    const glm::vec2 half = canvasSize_ * 0.5f;
     layout_.Begin({-half, half});
     std::swap(placed_, placedBefore_);
     placed_.clear();
@@ -256,8 +251,24 @@ void WorldMarkers::BeginLayout() {
         const GameObject& look = stand->Model->GetGameObject();
         const auto* renderer = look.GetComponent<platform::MeshRenderer>();
         if (!renderer || !renderer->GetMesh() || !look.ActiveInHierarchy()) continue;
-        layout_.KeepClear(ScreenBox(look.GetTransform(), *renderer->GetMesh()));
+        layout_.KeepClear(
+            ScreenBox(look.GetTransform(), *renderer->GetMesh(), [this](const glm::vec3& p) { return ToCanvas(p); }));
     }
+}
+
+// The same mapping as Helper::WorldToScreenSpace, with the camera's matrices worked out once a frame.
+glm::vec2 WorldMarkers::ToCanvas(const glm::vec3& worldPoint) const {
+    const glm::vec3 viewport = hasCamera_ ? projection_.WorldToViewportPoint(worldPoint) : glm::vec3(0.5f, 0.5f, 0.0f);
+    return Helper::ViewportToCanvasSpace(viewport, canvasSize_);
+}
+
+Marker& WorldMarkers::Take(Layer& layer, const glm::vec3& worldPoint) {
+    if (layer.Used == layer.Markers.size()) layer.Markers.push_back(layer.Make(*layer.Root));
+    Marker& marker = layer.Markers[layer.Used++];
+    GameObject& object = marker.Rect->GetGameObject();
+    if (!object.ActiveSelf()) object.SetActive(true);
+    marker.Rect->SetAnchoredPosition(ToCanvas(worldPoint));
+    return marker;
 }
 
 void WorldMarkers::Settle(Marker& marker, const void* owner) {
@@ -293,7 +304,7 @@ glm::vec2 WorldMarkers::NearestTableOnScreen(const glm::vec3& point) const {
         const float distance = offset.x * offset.x + offset.z * offset.z;
         if (!nearest || distance < best) nearest = table, best = distance;
     }
-    return nearest ? Helper::WorldToScreenSpace(nearest->GetTransform().Position()) : glm::vec2(0.0f);
+    return nearest ? ToCanvas(nearest->GetTransform().Position()) : glm::vec2(0.0f);
 }
 
 void WorldMarkers::ShowBalloons() {

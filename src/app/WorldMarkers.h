@@ -9,6 +9,7 @@
 // are never destroyed, so a warm run makes none.
 #include "app/MarkerLayout.h"
 #include "platform/core/Component.h"
+#include "platform/render/Camera.h"
 
 #include <glm/glm.hpp>
 
@@ -76,6 +77,10 @@ private:
     };
 
     void BeginLayout();
+    // Where a world point shows on the canvas, through the camera as it stood when this frame's layout began.
+    glm::vec2 ToCanvas(const glm::vec3& worldPoint) const;
+    // The next marker of the layer, made when the layer has no more, shown at a world point.
+    Marker& Take(Layer& layer, const glm::vec3& worldPoint);
     // Moves the marker just taken for owner to its free spot on the canvas.
     void Settle(Marker& marker, const void* owner);
     void ShowBars();
@@ -92,6 +97,9 @@ private:
     Layer scores_;
     Layer blueprints_;
     MarkerLayout layout_;
+    bool hasCamera_ = false;
+    platform::Camera::Projection projection_;
+    glm::vec2 canvasSize_{0.0f};
     std::vector<Placed> placed_;
     std::vector<Placed> placedBefore_;
 };

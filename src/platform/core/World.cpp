@@ -16,8 +16,14 @@ World::World() : previous_(current) { current = this; }
 
 World::~World() {
     Shutdown();
+    serviceSlots_.clear();
     services_.clear();  // while the hooks they remove still exist
     if (current == this) current = previous_;
+}
+
+size_t World::NextServiceSlot() {
+    static size_t next = 0;
+    return next++;
 }
 
 World& World::Current() {

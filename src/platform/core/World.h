@@ -58,16 +58,17 @@ public:
         auto made = std::make_unique<T>(*this);
         T& raw = *made;
         services_.push_back(std::move(made));
+        const size_t slot = ServiceSlot<T>();
+        if (serviceSlots_.size() <= slot) serviceSlots_.resize(slot + 1, nullptr);
+        serviceSlots_[slot] = &raw;
         return raw;
     }
 
     // The service if it was made, without making it.
     template <class T>
     T* FindService() const {
-        for (const auto& service : services_) {
-            if (auto* found = dynamic_cast<T*>(service.get())) return found;
-        }
-        return nullptr;
+        const size_t slot = ServiceSlot<T>();
+        return slot < serviceSlots_.size() ? static_cast<T*>(serviceSlots_[slot]) : nullptr;
     }
 
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
@@ -116,6 +117,15 @@ private:
         bool removed = false;
     };
 
+    // Each kind of service has its slot, the same in every world: input and
+    // the renderer ask for theirs many times a frame.
+    static size_t NextServiceSlot();
+    template <class T>
+    static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
+
     void RunHooks(FramePhase phase);
     void FixedStep();
     void StartPending();
@@ -151,6 +161,7 @@ private:
     JobQueue jobs_;
     double fixedAccumulator_ = 0;
     std::vector<std::unique_ptr<WorldService>> services_;
+    std::vector<WorldService*> serviceSlots_;
 };
 
 }  // namespace platform
