@@ -55,6 +55,7 @@ void ApplySwitches(const Tamri::CommandLine& options) {
         settings.Set("play_services_available", options.playServices == "on" ? "true" : "false");
     }
     if (!options.language.empty()) settings.Set("language", options.language);
+    if (settings.GetOr("log_level", "info") == "debug") platform::Log::SetLowestLevel(platform::LogLevel::Debug);
 }
 
 }  // namespace

@@ -102,8 +102,10 @@ TEST_F(CommandLineFailures, OptionsThatCannotBeHonouredAreRefusedAtOnce) {
 TEST_F(CommandLineFailures, AStopSignalEndsAHeadlessRunWithItsReport) {
     for (int signal : {SIGINT, SIGTERM}) {
         const fs::path report = dir / ("r" + std::to_string(signal) + ".json");
-        GameProcess game({"--headless", "--autoplay", "--report", report.string()});
-        // Signalled once the bot has served a group, so that frames are running, not the start-up.
+        const fs::path settings = dir / "debug.json";
+        std::ofstream(settings) << R"({"log_level": "debug"})";
+        GameProcess game({"--headless", "--autoplay", "--settings", settings.string(), "--report", report.string()});
+        // Signalled once the bot has served a group (a debug line), so that frames are running, not the start-up.
         for (int i = 0; i < 1200 && game.Output().find("[ACHIEVEMENT]") == std::string::npos; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
