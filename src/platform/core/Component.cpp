@@ -13,13 +13,10 @@ bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy();
 }
 
-void Component::FixedUpdate() { idlePasses_ |= 1u << World::kFixedUpdateList; }
-void Component::Update() { idlePasses_ |= 1u << World::kUpdateList; }
-void Component::LateUpdate() { idlePasses_ |= 1u << World::kLateUpdateList; }
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (enabled) GetWorld().MayStartPending();
     if (!gameObject_->ActiveInHierarchy()) return;
     if (enabled) RunEnable();
     else RunDisable();
@@ -62,6 +59,7 @@ void Component::RunDestroy() {
     if (destroyed_) return;
     RunDisable();
     destroyed_ = true;
+    gameObject_->ChangedComponents();  // lookups skip it from now on
     StopAllRoutines();
     if (awoken_) OnDestroy();
 }

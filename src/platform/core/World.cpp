@@ -76,6 +76,10 @@ void World::FixedStep() {
 }
 
 void World::StartPending() {
+    // A component waiting to start is one whose object is switched off or that is disabled: until one of
+    // those changes, looking at it again finds it still waiting.
+    if (!startsMayBePending_) return;
+    startsMayBePending_ = false;
     std::vector<Component*>& pending = lists_[kPendingList].items;
     const size_t count = pending.size();
     for (size_t i = 0; i < count; ++i) {
@@ -93,13 +97,9 @@ void World::ForEachLive(ListKind pass, F&& call) {
     // Components added during the pass wait for the next one, after their Start.
     std::vector<Component*>& items = lists_[pass].items;
     const size_t count = items.size();
-    const unsigned idle = 1u << pass;
     for (size_t i = 0; i < count; ++i) {
         Component* c = items[i];
-        if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
-        call(c);
-        // Still in its slot means still alive: a component destroyed at once leaves its slots first.
-        if (items[i] == c && (c->idlePasses_ & idle) != 0) RemoveFromList(pass, c);
+        if (c && c->started_ && c->IsActiveAndEnabled()) call(c);
     }
 }
 
@@ -179,7 +179,12 @@ std::unique_ptr<GameObject> World::DetachRoot(GameObject& object) {
 void World::AdoptRoot(std::unique_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
 
 void World::Register(Component* component) {
-    for (int kind = 0; kind < kListCount; ++kind) AddToList(static_cast<ListKind>(kind), component);
+    MayStartPending();
+    AddToList(kAllList, component);
+    AddToList(kPendingList, component);
+    if (component->framePasses_ & kFixedUpdatePass) AddToList(kFixedUpdateList, component);
+    if (component->framePasses_ & kUpdatePass) AddToList(kUpdateList, component);
+    if (component->framePasses_ & kLateUpdatePass) AddToList(kLateUpdateList, component);
     ++componentCount_;
 }
 
@@ -220,6 +225,7 @@ void World::ProcessDestroyQueue() {
             c->RunDestroy();
             Unregister(c);
             std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
+            owner.ChangedComponents();
         }
         std::vector<Ref<GameObject>> objects;
         objects.swap(destroyQueue_);

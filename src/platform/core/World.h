@@ -101,9 +101,8 @@ private:
 
     // The lists of components the world keeps, each in the order the
     // components were added: all of them, those still to start, and those
-    // taking part in each pass. A component leaves a pass's list once it has
-    // shown it has nothing to do there, so that a pass touches only the few
-    // components with work in it.
+    // whose class takes part in each pass (FramePassesOf), so that a pass
+    // touches only the few components with work in it.
     enum ListKind : int { kAllList, kPendingList, kFixedUpdateList, kUpdateList, kLateUpdateList, kListCount };
     struct ComponentList {
         std::vector<Component*> items;
@@ -129,6 +128,8 @@ private:
     void RunHooks(FramePhase phase);
     void FixedStep();
     void StartPending();
+    // Something that may let a component start happened: one added, enabled, or its object switched on.
+    void MayStartPending() { startsMayBePending_ = true; }
     template <class F>
     void ForEachLive(ListKind pass, F&& call);
     void ProcessDestroyQueue();
@@ -150,6 +151,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::array<ComponentList, kListCount> lists_;
     size_t componentCount_ = 0;
+    bool startsMayBePending_ = false;
     std::vector<Ref<GameObject>> persistent_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform::ui {
 namespace {
@@ -56,15 +57,23 @@ struct RaycastWalk {
         if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) {
             blocked = group->IgnoreParentGroups() ? !group->BlocksRaycasts() : blocked || !group->BlocksRaycasts();
         }
-        RectTransform* rect = object.GetComponent<RectTransform>();
+        // Whether the point is inside is worked out only when something asks:
+        // most elements are pictures that take no pointer and clip nothing.
+        std::optional<bool> inside;
+        const auto isInside = [&] {
+            if (!inside) {
+                const RectTransform* rect = object.GetComponent<RectTransform>();
+                inside = rect && rect->ContainsScreenPoint(screen);
+            }
+            return *inside;
+        };
         const Mask* mask = object.GetComponent<Mask>();
-        const bool inside = rect && rect->ContainsScreenPoint(screen);
-        if (mask && mask->Enabled() && !inside) return;
+        if (mask && mask->Enabled() && !isInside()) return;
         for (const auto& c : object.Components()) {
             auto* graphic = dynamic_cast<Graphic*>(c.get());
             if (!graphic) continue;
             ++depth;
-            if (!blocked && inside && graphic->Enabled() && graphic->RaycastTarget()) {
+            if (!blocked && graphic->Enabled() && graphic->RaycastTarget() && isInside()) {
                 hits.push_back({&object, graphic, canvas, canvas->SortingOrder(), depth});
             }
         }
