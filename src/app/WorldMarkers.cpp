@@ -149,10 +149,10 @@ Marker MakeBlueprint(GameObject& root) {
     return marker;
 }
 
-// Where a marker covers the canvas, from its placement (anchored at the centre, unscaled).
-MarkerLayout::Box BoxOf(const RectTransform& rect) {
+// Where a marker placed at a point covers the canvas (anchored at the centre, unscaled).
+MarkerLayout::Box BoxAt(const RectTransform& rect, glm::vec2 position) {
     const glm::vec2 size = rect.SizeDelta();
-    const glm::vec2 min = rect.AnchoredPosition() - rect.Pivot() * size;
+    const glm::vec2 min = position - rect.Pivot() * size;
     return {min, min + size};
 }
 
@@ -262,23 +262,21 @@ glm::vec2 WorldMarkers::ToCanvas(const glm::vec3& worldPoint) const {
     return Helper::ViewportToCanvasSpace(viewport, canvasSize_);
 }
 
-Marker& WorldMarkers::Take(Layer& layer, const glm::vec3& worldPoint) {
+Marker& WorldMarkers::Take(Layer& layer) {
     if (layer.Used == layer.Markers.size()) layer.Markers.push_back(layer.Make(*layer.Root));
     Marker& marker = layer.Markers[layer.Used++];
     GameObject& object = marker.Rect->GetGameObject();
     if (!object.ActiveSelf()) object.SetActive(true);
-    marker.Rect->SetAnchoredPosition(ToCanvas(worldPoint));
     return marker;
 }
 
-void WorldMarkers::Settle(Marker& marker, const void* owner) {
-    const glm::vec2 wanted = marker.Rect->AnchoredPosition();
+void WorldMarkers::Settle(Marker& marker, const void* owner, glm::vec2 wanted) {
     glm::vec2 previous(0.0f);
     for (const Placed& before : placedBefore_) {
         if (before.Owner == owner && before.Wanted == wanted) previous = before.Move;
     }
-    const glm::vec2 move = layout_.Place(BoxOf(*marker.Rect), previous);
-    if (move != glm::vec2(0.0f)) marker.Rect->SetAnchoredPosition(wanted + move);
+    const glm::vec2 move = layout_.Place(BoxAt(*marker.Rect, wanted), previous);
+    marker.Rect->SetAnchoredPosition(wanted + move);
     placed_.push_back({owner, wanted, move});
 }
 
@@ -287,8 +285,8 @@ void WorldMarkers::ShowBars() {
     Begin(bars_, before);
     for (const GroupBar* bar : screen_.Restaurant->GroupBarPooler->GetAllUsedObjects()) {
         if (!Shown(bar)) continue;
-        Marker& marker = Take(bars_, bar->WorldPosition());
-        Settle(marker, bar);
+        Marker& marker = Take(bars_);
+        Settle(marker, bar, ToCanvas(bar->WorldPosition()));
         marker.Picture->GetRectTransform().SetSizeWithCurrentAnchors(platform::ui::Axis::Horizontal,
                                                                      (kBarWidth - 2 * kBarRim) * bar->FillAmount());
         marker.Picture->SetColor(bar->Color());
@@ -312,9 +310,10 @@ void WorldMarkers::ShowBalloons() {
     Begin(balloons_, before);
     for (const FoodBalloon* balloon : screen_.Restaurant->BallonPooler->GetAllUsedObjects()) {
         if (!Shown(balloon)) continue;
-        Marker& marker = Take(balloons_, balloon->WorldPosition());
-        Lean(marker, marker.Rect->AnchoredPosition().x < NearestTableOnScreen(balloon->WorldPosition()).x);
-        Settle(marker, balloon);
+        Marker& marker = Take(balloons_);
+        const glm::vec2 wanted = ToCanvas(balloon->WorldPosition());
+        Lean(marker, wanted.x < NearestTableOnScreen(balloon->WorldPosition()).x);
+        Settle(marker, balloon, wanted);
         const Enum::Food food = balloon->Food();
         ShowPicture(marker, static_cast<int>(food), [food] { return EnumName(food) + "_Sprite"; });
     }
@@ -326,8 +325,8 @@ void WorldMarkers::ShowFaces() {
     Begin(faces_, before);
     for (const CustomerEmoticon* face : screen_.Restaurant->CustomerEmoticonPooler->GetAllUsedObjects()) {
         if (!Shown(face)) continue;
-        Marker& marker = Take(faces_, face->WorldPosition() + glm::vec3(0, kFaceHeight, 0));
-        Settle(marker, face);
+        Marker& marker = Take(faces_);
+        Settle(marker, face, ToCanvas(face->WorldPosition() + glm::vec3(0, kFaceHeight, 0)));
         const bool angry = face->IsAngry();
         ShowPicture(marker, face->Emoticon(),
                     [angry] { return std::string(angry ? "UI_Emoticon_Angry" : "UI_Emoticon_Happy"); });
@@ -340,9 +339,9 @@ void WorldMarkers::ShowScores() {
     Begin(scores_, before);
     for (const ScoreText* score : screen_.Restaurant->ScoreTextPooler->GetAllUsedObjects()) {
         if (!Shown(score)) continue;
-        Marker& marker = Take(scores_, score->WorldPosition() + glm::vec3(0, kTableMarkHeight, 0));
+        Marker& marker = Take(scores_);
         const float progress = score->Progress();
-        marker.Rect->SetAnchoredPosition(marker.Rect->AnchoredPosition() +
+        marker.Rect->SetAnchoredPosition(ToCanvas(score->WorldPosition() + glm::vec3(0, kTableMarkHeight, 0)) +
                                          glm::vec2(0, kScoreRise * EaseOut(progress)));
         // A short pop as the number appears.
         const float pop = progress < 0.12f ? 1.35f - 0.35f * progress / 0.12f : 1.0f;
@@ -364,9 +363,9 @@ void WorldMarkers::ShowBlueprints() {
     Begin(blueprints_, before);
     for (const Blueprint* blueprint : screen_.Restaurant->BlueprintPooler->GetAllUsedObjects()) {
         if (!Shown(blueprint)) continue;
-        Marker& marker = Take(blueprints_, blueprint->WorldPosition() + glm::vec3(0, kTableMarkHeight, 0));
+        Marker& marker = Take(blueprints_);
         const float progress = blueprint->Progress();
-        marker.Rect->SetAnchoredPosition(marker.Rect->AnchoredPosition() +
+        marker.Rect->SetAnchoredPosition(ToCanvas(blueprint->WorldPosition() + glm::vec3(0, kTableMarkHeight, 0)) +
                                          glm::vec2(0, kBlueprintRise * EaseOut(progress)));
         const float grow = 0.7f + 0.3f * std::min(1.0f, progress * 4.0f);
         marker.Rect->GetTransform().SetLocalScale(glm::vec3(grow, grow, 1.0f));

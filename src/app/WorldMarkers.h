@@ -79,10 +79,10 @@ private:
     void BeginLayout();
     // Where a world point shows on the canvas, through the camera as it stood when this frame's layout began.
     glm::vec2 ToCanvas(const glm::vec3& worldPoint) const;
-    // The next marker of the layer, made when the layer has no more, shown at a world point.
-    Marker& Take(Layer& layer, const glm::vec3& worldPoint);
-    // Moves the marker just taken for owner to its free spot on the canvas.
-    void Settle(Marker& marker, const void* owner);
+    // The next marker of the layer, made when the layer has no more, and shown; the caller places it.
+    Marker& Take(Layer& layer);
+    // Places the marker just taken for owner at the free spot nearest to where it wants to be.
+    void Settle(Marker& marker, const void* owner, glm::vec2 wanted);
     void ShowBars();
     void ShowBalloons();
     void ShowFaces();
