@@ -9,6 +9,7 @@
 #include "app/GameScene.h"
 #include "app/StartRun.h"
 #include "platform/assets/AssetSource.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -24,6 +25,7 @@
 #include <execinfo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -102,6 +104,8 @@ public:
         platform::AssetSource::Default().SetRoot(PLATE_BENCH_ASSETS);
         platform::Input::Reset();
         platform::Input::Attach(world);
+        // As the headless game does: its sounds are timed, not recorded.
+        platform::audio::NullAudioBackend::SetRecording(false);
         if (interface) ui = std::make_unique<platform::ui::UISystem>(world, platform::ui::UIDrawing::None);
         run = Tamri::StartRun(world, view);
         // An account of its own, kept in memory: the local one would be written at every served group.
@@ -135,10 +139,16 @@ void BM_ShiftFrame(benchmark::State& state) {
     Shift shift(static_cast<int>(state.range(0)), state.range(1) != 0);
     const std::int32_t servedBefore = shift.Restaurant().Statistics.GroupsServed;
     if (const char* traces = std::getenv("PLATE_BENCH_TRACE_ALLOCATIONS")) tracesLeft = std::atoi(traces);
+    const std::int32_t powerUpsBefore = shift.Restaurant().Statistics.PowerUps;
     const std::int64_t before = allocations.load();
     const std::uint64_t layoutsBefore = platform::ui::LayoutPass::TreesLaidOut();
     const std::uint64_t quadsBefore = platform::ui::Text::GlyphQuadsBuilt();
-    for (auto _ : state) shift.Frame();
+    std::int64_t worst = 0;
+    for (auto _ : state) {
+        const std::int64_t at = allocations.load(std::memory_order_relaxed);
+        shift.Frame();
+        worst = std::max(worst, allocations.load(std::memory_order_relaxed) - at);
+    }
     const auto layouts = static_cast<double>(platform::ui::LayoutPass::TreesLaidOut() - layoutsBefore);
     const auto quads = static_cast<double>(platform::ui::Text::GlyphQuadsBuilt() - quadsBefore);
     const auto made = static_cast<double>(allocations.load() - before);
@@ -146,6 +156,8 @@ void BM_ShiftFrame(benchmark::State& state) {
     const auto frames = static_cast<double>(state.iterations());
     state.counters["game_s_per_wall_s"] = benchmark::Counter(frames * kFrameSeconds, benchmark::Counter::kIsRate);
     state.counters["allocs_per_frame"] = made / frames;
+    state.counters["allocs_worst_frame"] = static_cast<double>(worst);
+    state.counters["power_ups"] = shift.Restaurant().Statistics.PowerUps - powerUpsBefore;
     state.counters["layouts_per_frame"] = layouts / frames;
     state.counters["glyph_quads_per_frame"] = quads / frames;
     state.counters["groups_served"] = shift.Restaurant().Statistics.GroupsServed - servedBefore;

@@ -182,11 +182,19 @@ void HideRest(Layer& layer, size_t before) {
     for (size_t i = layer.Used; i < before; ++i) layer.Markers[i].Rect->GetGameObject().SetActive(false);
 }
 
+// Each picture is looked up once per layer (by spriteKey) and kept: a warm run builds no address for it.
 template <class Address>
-void ShowPicture(Marker& marker, int picture, Address address) {
+void ShowPicture(Layer& layer, Marker& marker, int picture, int spriteKey, Address address) {
     if (marker.Shown == picture) return;
     marker.Shown = picture;
-    marker.Picture->SetSprite(address());
+    const auto slot = static_cast<size_t>(spriteKey);
+    if (slot >= layer.Pictures.size()) layer.Pictures.resize(slot + 1);
+    if (!layer.Pictures[slot]) layer.Pictures[slot] = Sprite::Find(address());
+    if (!layer.Pictures[slot]) {
+        marker.Picture->SetSprite(address());  // logs the missing picture, as a lookup by address does
+        return;
+    }
+    marker.Picture->SetSprite(layer.Pictures[slot]);
 }
 
 void SetText(Text& text, const std::string& value) {
@@ -315,7 +323,8 @@ void WorldMarkers::ShowBalloons() {
         Lean(marker, wanted.x < NearestTableOnScreen(balloon->WorldPosition()).x);
         Settle(marker, balloon, wanted);
         const Enum::Food food = balloon->Food();
-        ShowPicture(marker, static_cast<int>(food), [food] { return EnumName(food) + "_Sprite"; });
+        ShowPicture(balloons_, marker, static_cast<int>(food), static_cast<int>(food),
+                    [food] { return EnumName(food) + "_Sprite"; });
     }
     HideRest(balloons_, before);
 }
@@ -328,7 +337,7 @@ void WorldMarkers::ShowFaces() {
         Marker& marker = Take(faces_);
         Settle(marker, face, ToCanvas(face->WorldPosition() + glm::vec3(0, kFaceHeight, 0)));
         const bool angry = face->IsAngry();
-        ShowPicture(marker, face->Emoticon(),
+        ShowPicture(faces_, marker, face->Emoticon(), angry ? 1 : 0,
                     [angry] { return std::string(angry ? "UI_Emoticon_Angry" : "UI_Emoticon_Happy"); });
     }
     HideRest(faces_, before);
@@ -370,7 +379,8 @@ void WorldMarkers::ShowBlueprints() {
         const float grow = 0.7f + 0.3f * std::min(1.0f, progress * 4.0f);
         marker.Rect->GetTransform().SetLocalScale(glm::vec3(grow, grow, 1.0f));
         const BlueprintType type = blueprint->Type();
-        ShowPicture(marker, static_cast<int>(type), [type] { return Blueprint::SpriteAddress(type); });
+        ShowPicture(blueprints_, marker, static_cast<int>(type), static_cast<int>(type),
+                    [type] { return Blueprint::SpriteAddress(type); });
         SetAlpha(marker, FadeOut(progress, 0.7f));
     }
     HideRest(blueprints_, before);

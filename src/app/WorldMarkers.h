@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -24,6 +25,7 @@ class GameObject;
 namespace platform::ui {
 class Image;
 class RectTransform;
+class Sprite;
 class Text;
 }  // namespace platform::ui
 
@@ -54,6 +56,8 @@ public:
         std::function<Marker(platform::GameObject& root)> Make;
         std::vector<Marker> Markers;
         size_t Used = 0;
+        // The pictures the layer's markers have shown, by their key.
+        std::vector<std::shared_ptr<platform::ui::Sprite>> Pictures;
     };
 
     explicit WorldMarkers(GameScreen& screen) : screen_(screen) {}

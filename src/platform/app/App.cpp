@@ -3,6 +3,7 @@
 #include "platform/app/ProcessFigures.h"
 #include "platform/app/Window.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/Time.h"
@@ -67,6 +68,8 @@ double Seconds(std::chrono::steady_clock::time_point from) {
 App::App(AppConfig config) : config_(std::move(config)) {
     current = this;
     audio::AudioBackend::SetHeadless(config_.headless);
+    // Nobody reads a headless game's record of its sounds; kept, it would grow for as long as the game runs.
+    audio::NullAudioBackend::SetRecording(!config_.headless);
     if (config_.headless) stopSignals_ = std::make_unique<StopSignals>();
 }
 
@@ -76,6 +79,7 @@ App::~App() {
     SDL_Quit();
     if (current == this) current = nullptr;
     audio::AudioBackend::SetHeadless(false);
+    audio::NullAudioBackend::SetRecording(true);
 }
 
 void App::AttachInput() {

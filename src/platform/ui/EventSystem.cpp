@@ -93,6 +93,12 @@ EventSystem* EventSystem::Current() { return current; }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint, const World& world) {
     std::vector<RaycastResult> hits;
+    RaycastAll(screenPoint, world, hits);
+    return hits;
+}
+
+void EventSystem::RaycastAll(glm::vec2 screenPoint, const World& world, std::vector<RaycastResult>& hits) {
+    hits.clear();
     thread_local std::vector<Canvas*> roots;  // its buffer is kept for the next pointer
     Canvas::RootCanvases(world, roots);
     for (Canvas* canvas : roots) {
@@ -100,7 +106,6 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint, const 
         walk.Visit(canvas->GetGameObject(), false);
     }
     std::reverse(hits.begin(), hits.end());
-    return hits;
 }
 
 void EventSystem::Process() {
@@ -132,18 +137,28 @@ void EventSystem::ProcessPointer(int pointerId, glm::vec2 position, bool wentDow
     auto found = pointers_.find(pointerId);
     if (found == pointers_.end()) {
         if (!wentDown) return;
-        found = pointers_.emplace(pointerId, PointerEventData{.pointerId = pointerId, .position = position}).first;
+        PointerEventData fresh{.pointerId = pointerId, .position = position};
+        if (sparePointer_) {
+            sparePointer_.key() = pointerId;
+            sparePointer_.mapped() = std::move(fresh);
+            found = pointers_.insert(std::move(sparePointer_)).position;
+        } else {
+            found = pointers_.emplace(pointerId, std::move(fresh)).first;
+        }
     }
     PointerEventData& data = found->second;
     data.delta = position - data.position;
     data.position = position;
-    const auto hits = RaycastAll(position);
-    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    RaycastAll(position, world_, hits_);
+    data.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
     GameObject* under = data.pointerCurrentRaycast.gameObject;
     if (wentDown && !data.pressed) Press(data, under);
     if (data.pressed && !wentUp) Drag(data);
     if (wentUp && data.pressed) Release(data, under, cancelled);
-    if (!data.pressed) pointers_.erase(pointerId);
+    if (!data.pressed) {
+        sparePointer_ = pointers_.extract(pointerId);
+        sparePointer_.mapped() = {};  // holds on to nothing it pointed at
+    }
 }
 
 void EventSystem::ProcessScroll(glm::vec2 position, glm::vec2 scrollDelta) {
