@@ -54,9 +54,17 @@ Button& IconButton(GameObject& parent, const std::string& name, const char* icon
     shadow.SetBestFit(true);
     shadow.SetBestFitRange(10, 19);
     auto& button = *rect.GetGameObject().AddComponent<Button>();
-    if (action) button.OnClick().AddPersistentListener(std::move(action));
-    else button.SetInteractable(false);
+    if (action)
+        button.OnClick().AddPersistentListener(std::move(action));
+    else
+        button.SetInteractable(false);
     return button;
+}
+
+// The opener a screen registered for the button, or none.
+std::function<void()> OpenerOf(const GameScreen& screen, const std::string& button) {
+    auto found = screen.ScreenOpeners.find(button);
+    return found == screen.ScreenOpeners.end() ? std::function<void()>{} : found->second;
 }
 
 Button& Play(GameObject& menu, GameScreen& screen) {
@@ -83,21 +91,20 @@ GameObject* BuildMainMenu(platform::World& world, GameScreen& screen) {
     screen.MainMenuScore = &Figure(menu, "BestScore", "UI_Star", "MainMenu/BestScore", 240);
     Picture(Box(menu, "Logo", {0.5f, 1}, {0.5f, 1}, {0, -10}, {300, 150}), "UI_Logo").SetPreserveAspect(true);
 
-    Button& achievements = IconButton(menu, "AchievementButton", "Achievement_Customers",
-                                      "MainMenu/Achievement", {1, 1}, {-370, -70}, nullptr);
-    Button& leaderboard = IconButton(menu, "LeaderboardButton", "Achievement_SpecialScore",
-                                     "MainMenu/Leaderboard", {1, 1}, {-220, -70},
-                                     [&screen] { screen.ShowGoogleLeaderboard(); });
-    Button& options = IconButton(menu, "OptionsButton", "UI_Toggle_On", "MainMenu/Options", {1, 1},
-                                 {-70, -70}, nullptr);
-    Button& shop = IconButton(menu, "ShopButton", "Upgrade_Food", "MainMenu/Shop", {0.5f, 0},
-                              {-290, 110}, nullptr);
+    Button& achievements = IconButton(menu, "AchievementButton", "Achievement_Customers", "MainMenu/Achievement",
+                                      {1, 1}, {-370, -70}, OpenerOf(screen, "AchievementButton"));
+    Button& leaderboard = IconButton(menu, "LeaderboardButton", "Achievement_SpecialScore", "MainMenu/Leaderboard",
+                                     {1, 1}, {-220, -70}, [&screen] { screen.ShowGoogleLeaderboard(); });
+    Button& options = IconButton(menu, "OptionsButton", "UI_Toggle_On", "MainMenu/Options", {1, 1}, {-70, -70},
+                                 OpenerOf(screen, "OptionsButton"));
+    Button& shop = IconButton(menu, "ShopButton", "Upgrade_Food", "MainMenu/Shop", {0.5f, 0}, {-290, 110},
+                              OpenerOf(screen, "ShopButton"));
     Button& play = Play(menu, screen);
-    Button& reward = IconButton(menu, "RewardButton", "UI_RewardBox", "MainMenu/RewardBox", {0.5f, 0},
-                                {290, 110}, nullptr);
+    Button& reward = IconButton(menu, "RewardButton", "UI_RewardBox", "MainMenu/RewardBox", {0.5f, 0}, {290, 110},
+                                OpenerOf(screen, "RewardButton"));
     reward.GetGameObject().SetActive(false);
-    Button& upgrade = IconButton(menu, "UpgradeButton", "Upgrade_Life", "MainMenu/UpgradeRoom", {0.5f, 0},
-                                 {440, 110}, nullptr);
+    Button& upgrade = IconButton(menu, "UpgradeButton", "Upgrade_Life", "MainMenu/UpgradeRoom", {0.5f, 0}, {440, 110},
+                                 OpenerOf(screen, "UpgradeButton"));
 
     auto* focus = menu.AddComponent<FocusGroup>();
     focus->Buttons = {&shop, &play, &reward, &upgrade, &achievements, &leaderboard, &options};
