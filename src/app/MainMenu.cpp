@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "ui/ButtonBase.h"
 #include "ui/FocusGroup.h"
 #include "ui/SlidingNumber.h"
 
@@ -54,6 +55,7 @@ Button& IconButton(GameObject& parent, const std::string& name, const char* icon
     shadow.SetBestFit(true);
     shadow.SetBestFitRange(10, 19);
     auto& button = *rect.GetGameObject().AddComponent<Button>();
+    rect.GetGameObject().AddComponent<ButtonBase>()->Bind(button);
     if (action)
         button.OnClick().AddPersistentListener(std::move(action));
     else

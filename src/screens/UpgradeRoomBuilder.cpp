@@ -1,6 +1,7 @@
 #include "screens/UpgradeRoomBuilder.h"
 
 #include "app/GameScreen.h"
+#include "app/TutorialDriver.h"
 #include "app/UiKit.h"
 #include "data/Const.h"
 #include "data/EnumNames.h"
@@ -83,7 +84,7 @@ UpgradeRoomBox& BuildBox(GameObject& list, UpgradeRoomUI& room, int index) {
     Sliced(rect, "UI_PanelDark", 48);
     auto& entry = *box.AddComponent<UpgradeRoomBox>();
     entry.Room = &room;
-    entry.Selector = box.AddComponent<Button>();
+    entry.Selector = &ScreenFrame::Clicks(*box.AddComponent<Button>());
     entry.Selector->OnClick().AddPersistentListener([&entry] { entry.Confirm(); });
 
     RectTransform& picture = Box(box, "Image", {0, 0.5f}, {0.5f, 0.5f}, {78, 0}, {116, 116});
@@ -136,7 +137,7 @@ void BuildPowerUps(GameObject& panel, UpgradeRoomUI& room) {
         Picture(lock, "UI_Circle").SetColor({0.08f, 0.05f, 0.03f, 0.65f});
         RectTransform& carried = Box(rect.GetGameObject(), "Carried", {1, 0}, {0.5f, 0.5f}, {-12, 12}, {44, 44});
         Picture(carried, "UI_Check");
-        auto& button = *rect.GetGameObject().AddComponent<Button>();
+        auto& button = ScreenFrame::Clicks(*rect.GetGameObject().AddComponent<Button>());
         // Choosing the carried power-up from the row is the same as its box's equip button.
         button.OnClick().AddPersistentListener([&room, type] {
             DataSelf::Instance()->User->EquipPowerUp(type, [&room] { room.Synchronize(); });
@@ -144,6 +145,22 @@ void BuildPowerUps(GameObject& panel, UpgradeRoomUI& room) {
         row.PowerUps.push_back({&button, &lock.GetGameObject(), &carried.GetGameObject()});
     }
     room.PlayerPowerUp = &row;
+}
+
+// The guide's upgrade-room section: the buy group of a power-up, each box in
+// turn, the row of power-ups, the upgrades tab, then each upgrade.
+void MarkForGuide(GameScreen& screen, UpgradeRoomUI& room, platform::ui::Button& upgradeTab) {
+    TutorialDriver* guide = screen.Tutorial;
+    if (!guide) return;
+    guide->Highlight(*room.Boxes[1]->UpgradeObject, {3003, 3004, 3005}, false);
+    guide->Highlight(room.Boxes[0]->GetGameObject(), {3006, 3012}, false);
+    guide->Highlight(room.Boxes[1]->GetGameObject(), {3007, 3013}, false);
+    guide->Highlight(room.Boxes[2]->GetGameObject(), {3008}, false);
+    guide->Highlight(room.PlayerPowerUp->GetGameObject(), {3009}, false);
+    guide->Highlight(upgradeTab.GetGameObject(), {3011}, true);
+    guide->PointAt(upgradeTab.GetGameObject(), 3011, TutorialDriver::ArrowSide::Bottom);
+    guide->SetRoom(Enum::Interface::Upgrade, {[&room](bool isSelect) { room.SetFirstSelect(isSelect); },
+                                              [&room] { room.ChangeCategory(true); }, [&room] { room.Show(); }});
 }
 
 }  // namespace
@@ -175,6 +192,7 @@ MenuScreens::Opener BuildUpgradeRoom(platform::World& world, GameScreen& screen)
     for (UpgradeRoomBox* box : room.Boxes) focus->Buttons.push_back(box->Selector);
     focus->Buttons.push_back(room.CloseButton);
     room.Selectors = focus;
+    MarkForGuide(screen, room, *upgrade.Button);
     // The boxes are filled when the room is shown: the profile is not loaded yet.
     unlock.On->SetActive(true);
     upgrade.On->SetActive(false);
