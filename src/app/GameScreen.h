@@ -41,6 +41,7 @@ class CameraRig;
 class DynamicContainer;
 class FocusGroup;
 class LoadingUI;
+class NotificationUI;
 class PopupGameOver;
 class Localization;
 class PlayerCombo;
@@ -77,6 +78,8 @@ public:
     // The main menu's focus order; the play button is where it starts.
     FocusGroup* DefaultSelector = nullptr;
     platform::ui::Button* PlaySelector = nullptr;
+    // The main menu's markers of what can be done.
+    NotificationUI* Notification = nullptr;
     bool IsAndroidTv = false;
     // What the meta-game screens registered (MenuScreens), by the button that opens each.
     std::map<std::string, std::function<void()>> ScreenOpeners;
