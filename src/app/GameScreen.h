@@ -41,6 +41,7 @@ class CameraRig;
 class DynamicContainer;
 class FocusGroup;
 class LoadingUI;
+class NotificationUI;
 class PopupGameOver;
 class Localization;
 class PlayerCombo;
@@ -77,6 +78,8 @@ public:
     // The main menu's focus order; the play button is where it starts.
     FocusGroup* DefaultSelector = nullptr;
     platform::ui::Button* PlaySelector = nullptr;
+    // The main menu's markers of what can be done.
+    NotificationUI* Notification = nullptr;
     bool IsAndroidTv = false;
     // What the meta-game screens registered (MenuScreens), by the button that opens each.
     std::map<std::string, std::function<void()>> ScreenOpeners;
@@ -140,9 +143,10 @@ public:
     const std::vector<GameOver>& GameOvers() const { return gameOvers_; }
 
     // What the run's back key and the remote's OK look at: the popup stack,
-    // the loading screen, the panels as they are and the guide's step. The
-    // pause is the run's stand-in until the pause popup comes, counted as an
-    // open popup while it holds the run.
+    // the loading screen, the panels as they are and the guide's step.
+    // ShowPause opens the pause popup registered as "PauseButton" (the HUD's
+    // pause button does the same); a shift started without the frame pauses
+    // with the run's stand-in, counted as an open popup while it holds the run.
     bool IsPopupOpen() const override;
     bool IsPopupClosing() const override;
     bool IsLoadingShown() const override;

@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/ButtonBase.h"
 #include "ui/SlidingNumber.h"
 
 namespace Tamri::ScreenFrame {
@@ -18,11 +19,19 @@ using namespace UiKit;
 
 GameObject& BuildPanel(platform::World& world, GameScreen& screen, const std::string& name, Enum::Interface type) {
     GameObject* root = world.CreateObject(name + "Canvas");
-    root->AddComponent<platform::ui::Canvas>()->SetSortingOrder(10);
+    auto* canvas = root->AddComponent<platform::ui::Canvas>();
+    canvas->SetSortingOrder(10);
+    // The panels are laid out for 16:9 and wider; a narrower screen shrinks them rather than cutting them.
+    canvas->SetMinimumWidth(1280);
     GameObject& panel = Fill(*root, name).GetGameObject();
     screen.Interfaces.push_back({type, &panel});
     panel.SetActive(false);
     return panel;
+}
+
+Button& Clicks(Button& button) {
+    button.GetGameObject().AddComponent<ButtonBase>()->Bind(button);
+    return button;
 }
 
 Button& CloseButton(GameObject& panel) {
@@ -65,7 +74,7 @@ Tab BuildTab(GameObject& parent, const std::string& name, const std::string& cap
     caption.SetBestFit(true);
     caption.SetBestFitRange(14, 26);
     Localize(caption, captionKey);
-    return {tab.AddComponent<Button>(), &on.GetGameObject()};
+    return {&Clicks(*tab.AddComponent<Button>()), &on.GetGameObject()};
 }
 
 }  // namespace Tamri::ScreenFrame

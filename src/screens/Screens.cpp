@@ -1,6 +1,9 @@
 #include "screens/Screens.h"
 
 #include "app/MenuScreens.h"
+#include "screens/OptionsBuilder.h"
+#include "screens/PauseBuilder.h"
+#include "screens/RateUsBuilder.h"
 #include "screens/ShopBuilder.h"
 #include "screens/UpgradeRoomBuilder.h"
 
@@ -11,6 +14,9 @@ void RegisterScreens() {
     // One line per screen, in the order they must be built.
     MenuScreens::Register("ShopButton", BuildShop);
     MenuScreens::Register("UpgradeButton", BuildUpgradeRoom);
+    MenuScreens::Register("OptionsButton", BuildOptions);
+    MenuScreens::Register("PauseButton", BuildPause);
+    MenuScreens::Register("RateUs", BuildRateUs);
 }
 
 }  // namespace Tamri

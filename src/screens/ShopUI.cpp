@@ -13,6 +13,7 @@
 #include "player/DataSelf.h"
 #include "run/PlayerController.h"
 #include "screens/ShopItem.h"
+#include "ui/ButtonBase.h"
 #include "ui/FocusGroup.h"
 #include "ui/LocalizedText.h"
 #include "ui/SlidingNumber.h"
@@ -32,6 +33,7 @@ void ShopUI::Show() {
 
 void ShopUI::Close() {
     if (Screen) Screen->GoToMainMenu();
+    ButtonBase::PlayButtonClose();
 }
 
 void ShopUI::Synchronize() {
@@ -58,9 +60,7 @@ void ShopUI::ChangeCategory(ItemType type) {
         Screen->SetCameraPosition(position, Enum::Interface::Shop, [this, position] {
             if (RotateTrigger) RotateTrigger->SetActive(position == Enum::CameraPosition::ShopFirstPerson);
             if (Screen->Tutorial) {
-                Screen->Tutorial->CheckTutorial(Enum::TutorialStatus::Shop, [](Enum::TutorialStatus saved) {
-                    return saved != Enum::TutorialStatus::Shop;
-                });
+                Screen->Tutorial->CheckRoomTutorial(Enum::TutorialStatus::Shop);
             }
         });
     }

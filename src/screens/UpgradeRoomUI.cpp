@@ -9,6 +9,7 @@
 #include "player/DataSelf.h"
 #include "screens/PlayerPowerUp.h"
 #include "screens/UpgradeRoomBox.h"
+#include "ui/ButtonBase.h"
 #include "ui/FocusGroup.h"
 #include "ui/SlidingNumber.h"
 
@@ -21,9 +22,7 @@ void UpgradeRoomUI::Show() {
     if (!Screen) return;
     Screen->SetCameraPosition(Enum::CameraPosition::Upgrade, Enum::Interface::Upgrade, [this] {
         if (!Screen->Tutorial) return;
-        Screen->Tutorial->CheckTutorial(Enum::TutorialStatus::Upgrade, [](Enum::TutorialStatus saved) {
-            return saved != Enum::TutorialStatus::Upgrade;
-        });
+        Screen->Tutorial->CheckRoomTutorial(Enum::TutorialStatus::Upgrade);
     });
 }
 
@@ -36,6 +35,7 @@ void UpgradeRoomUI::SetFirstSelect(bool isSelect) {
 
 void UpgradeRoomUI::Close() {
     if (Screen) Screen->GoToMainMenu();
+    ButtonBase::PlayButtonClose();
 }
 
 void UpgradeRoomUI::Synchronize() {

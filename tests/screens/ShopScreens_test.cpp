@@ -179,6 +179,7 @@ public:
     }
     bool CheckNextStep() override { return false; }
     platform::Event<>& OnChangeStep() override { return changed; }
+    bool IsWaitingForPlayer() const override { return false; }
     void Highlight(platform::GameObject& control, std::vector<int> steps, bool) override {
         for (int step : steps) highlighted[step].push_back(&control);
     }
