@@ -89,6 +89,14 @@ TEST_F(Driver, EachSectionEndsInTheNextOnesFirstStepAndTheLastNeverEnds) {
     EXPECT_EQ(driver->CurrentStep(), 5001);
 }
 
+TEST_F(Driver, WhicheverRoomComesSecondEndsTheTutorial) {
+    SetStatus(Status::Shop);
+    Start(Status::Upgrade);
+    AdvanceTo(3014);
+    driver->NextStep();
+    EXPECT_EQ(driver->CurrentStep(), 5001);
+}
+
 TEST_F(Driver, ATriggerAdvancesOnlyAtItsOwnStepAndAListAdvancesOnce) {
     Start(Status::Intro);
     AdvanceTo(2020);

@@ -250,6 +250,39 @@ TEST_F(Tutorial, OnATelevisionTheRemotesArrowsAndOkAloneTakeANewPlayerThroughThe
     EXPECT_EQ(StepsShown(outcome), expected);
 }
 
+// The rooms with the remote: from the main menu's play button the shop is one
+// step left, and from the shop the upgrade room four more round the row.
+TEST_F(Tutorial, OnATelevisionTheRemoteAloneTakesANewPlayerThroughBothRoomsToTheEnd) {
+    const Player remote(true);
+    Json script = Json::array();
+    remote.Start(script);
+    remote.Steps(script, 2002, 2039);
+    remote.ToMainMenu(script);
+    script.push_back({{"key", "Left"}});
+    script.push_back({{"key", "Ok"}});
+    remote.Steps(script, 4001, 4003, {4002});
+    script.push_back({{"wait_for", "Shop"}, {"timeout", 10}});
+    script.push_back({{"expect", {{"tutorial_status", "Shop"}, {"tutorial_step", 5001}}}});
+    script.push_back({{"wait", 1}});
+    script.push_back({{"key", "Escape"}});
+    script.push_back({{"wait_for", "MainMenu"}, {"timeout", 10}});
+    for (int i = 0; i < 4; ++i) script.push_back({{"key", "Left"}});
+    script.push_back({{"key", "Ok"}});
+    remote.Steps(script, 3001, 3014, {3006});
+    script.push_back({{"wait_for", "Upgrade"}, {"timeout", 10}});
+    script.push_back({{"expect", {{"tutorial_status", "Done"}, {"tutorial_step", 5001}}}});
+    const Outcome outcome = Run(script, "--tv --size 1920x1080");
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    std::vector<int> expected = Range(2001, 2039);
+    expected.push_back(3001);
+    // The shop's last step ends at the last section; the upgrade room takes the guide from there.
+    for (int step : Range(4001, 4003)) expected.push_back(step);
+    expected.push_back(5001);
+    for (int step : Range(3001, 3014)) expected.push_back(step);
+    expected.push_back(5001);
+    EXPECT_EQ(StepsShown(outcome), expected) << outcome.report["tutorial_steps"].dump();
+}
+
 TEST_F(Tutorial, APlayerWhoDoesNotSwipeOrSwipesWrongIsAskedAgainAndNeverStuck) {
     const Player player(false);
     Json script = Json::array();
