@@ -6,6 +6,7 @@
 // the cipher.
 #include "DesignTables.h"
 #include "PlayerState.h"
+#include "RequestDecoder.h"
 #include "RunJudge.h"
 #include "ServerSettings.h"
 #include "Sessions.h"
@@ -22,18 +23,13 @@
 
 namespace gamemanager {
 
-// A decrypted envelope.
-struct Envelope {
-    std::string reqType;
-    std::string userId;
-    std::string token;
-    std::optional<Tamri::Json> data;
-};
-
 struct Answer {
     std::int32_t code = 0;
     Tamri::Json data;    // the answer record; null for a refusal
     std::string player;  // for the request log
+    // The database could not be reached: the request changed nothing, and
+    // the game should take it as a lost connection and try again later.
+    bool unavailable = false;
 };
 
 class GameManager {

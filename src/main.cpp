@@ -14,6 +14,8 @@
 #include "app/StartGame.h"
 #include "app/StartRun.h"
 #include "data/DesignDataError.h"
+#include "screens/Screens.h"
+#include "tutorial/Tutorial.h"
 #include "platform/app/App.h"
 #include "platform/app/Paths.h"
 #include "platform/assets/AssetSource.h"
@@ -49,11 +51,17 @@ int Stop(const std::string& message) {
 void ApplySwitches(const Tamri::CommandLine& options) {
     platform::Settings& settings = platform::Settings::Default();
     // "none": a closed port on this machine, so every request meets a real refused connection.
-    if (!options.server.empty()) settings.Set("server_url", options.server == "none" ? kNoServer : options.server);
+    // The reference server answers the content server's forms (the privacy policy) too.
+    if (!options.server.empty()) {
+        const std::string server = options.server == "none" ? kNoServer : options.server;
+        settings.Set("server_url", server);
+        settings.Set("content_url", server);
+    }
     if (!options.playServices.empty()) {
         settings.Set("play_services_available", options.playServices == "on" ? "true" : "false");
     }
     if (!options.language.empty()) settings.Set("language", options.language);
+    if (!options.tutorial.empty()) settings.Set("tutorial", options.tutorial);
 }
 
 }  // namespace
@@ -137,9 +145,12 @@ int main(int argc, char** argv) {
                 Tamri::GameScene::Build(world, options.demo ? Tamri::Staging::Sample : Tamri::Staging::None);
             } else {
                 Tamri::OnGameScene bot;
-                if (options.autoplay) bot = [tv = options.tv](const Tamri::RunScene& run) {
-                    Tamri::AutoplayBot::Attach(run, tv, true);
+                // With a script, the script is the player between shifts and the bot plays each shift.
+                if (options.autoplay) bot = [tv = options.tv, menus = options.scriptFile.empty()](const Tamri::RunScene& run) {
+                    Tamri::AutoplayBot::Attach(run, tv, menus);
                 };
+                Tamri::RegisterScreens();
+                Tamri::RegisterTutorial();
                 Tamri::StartGame(world, options.start == "menu" ? Tamri::FirstScene::Game : Tamri::FirstScene::Splash,
                                  bot);
             }

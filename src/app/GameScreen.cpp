@@ -1,6 +1,8 @@
 #include "app/GameScreen.h"
 
+#include "app/AudioManager.h"
 #include "app/LoadingUI.h"
+#include "app/NotificationUI.h"
 #include "app/Manager.h"
 #include "server/DeviceTokenStore.h"
 #include "server/RequestManager.h"
@@ -11,6 +13,7 @@
 #include "app/PopupPrefabs.h"
 #include "app/PopupSelection.h"
 #include "app/ScreenLog.h"
+#include "app/TutorialDriver.h"
 #include "data/Const.h"
 #include "data/DataStatic.h"
 #include "data/Helper.h"
@@ -35,8 +38,8 @@
 #include "run/PlayerController.h"
 #include "run/PlayerSinglePowerUp.h"
 #include "run/PowerUpBar.h"
-#include "run/RunPauseStandIn.h"
 #include "run/Restaurant.h"
+#include "run/RunPauseStandIn.h"
 #include "ui/DynamicContainer.h"
 #include "ui/SlidingNumber.h"
 #include "ui/TransitionAnimation.h"
@@ -63,6 +66,11 @@ void GameScreen::OnLoadingDone() {
     if (DefaultSelector) {
         DefaultSelector->SetEnabled(true);
         DefaultSelector->Focus(PlaySelector);
+    }
+    // A new player's first shift is the guided one.
+    if (Tutorial) {
+        Tutorial->CheckTutorial(Enum::TutorialStatus::Intro,
+                                [](Enum::TutorialStatus saved) { return saved == Enum::TutorialStatus::NotYet; });
     }
 }
 
@@ -127,6 +135,8 @@ Localization& GameScreen::LoadLocalization() {
 }
 
 platform::Routine GameScreen::AfterSignIn() {
+    if (AudioManager* audio = Manager::Instance()->Audio) audio->PlayTheme();
+    if (Tutorial) co_await Tutorial->Initialize();
     if (Restaurant) Restaurant->StartMainMenuObstacleSpawn();
     SetMainMenu();
     if (PauseButton) PauseButton->SetActive(!IsAndroidTv);
@@ -138,13 +148,19 @@ platform::Routine GameScreen::AfterSignIn() {
 }
 
 void GameScreen::SetActiveUI(Enum::Interface type) {
-    bool shown = false;
     for (const Interface& panel : Interfaces) {
-        if (!panel.Object) continue;
-        shown = shown || (panel.Type == type && !panel.Object->ActiveSelf());
-        panel.Object->SetActive(panel.Type == type);
+        if (panel.Object) panel.Object->SetActive(panel.Type == type);
     }
-    if (shown) ScreenLog::Record(EnumName(type));
+}
+
+// A panel is recorded as shown when it still is at the end of a frame: the
+// restaurant's HUD switched on and at once hidden for the camera's move is
+// shown once, when the camera has arrived.
+void GameScreen::RecordShownPanel() {
+    const Enum::Interface shown = ActiveInterface();
+    if (shown == recordedPanel_) return;
+    recordedPanel_ = shown;
+    if (shown != Enum::Interface::Empty) ScreenLog::Record(EnumName(shown));
 }
 
 const GameScreen::Interface* GameScreen::GetActiveInterface() const {
@@ -188,6 +204,7 @@ void GameScreen::SetMainMenu() {
     const UserData& user = *DataSelf::Instance()->User;
     if (MainMenuCoin) MainMenuCoin->SetNumber(static_cast<float>(user.TamriCoin));
     if (MainMenuScore) MainMenuScore->SetNumber(static_cast<float>(user.HighScore));
+    if (Notification) Notification->Synchronize();
     if (Player) Player->PrepareForMainMenu();
     // Undoes whatever the shop previewed: the room shows what is equipped.
     if (Restaurant) {
@@ -199,9 +216,13 @@ void GameScreen::SetMainMenu() {
     SetActiveObjectInMainMenu(false);
 }
 
+// Back at the menu, the rate-us question is asked when it is due.
 void GameScreen::GoToMainMenu() {
     SetMainMenu();
-    SetCameraPosition(Enum::CameraPosition::MainMenu, Enum::Interface::MainMenu, nullptr);
+    SetCameraPosition(Enum::CameraPosition::MainMenu, Enum::Interface::MainMenu, [this] {
+        auto rateUs = ScreenOpeners.find("RateUs");
+        if (rateUs != ScreenOpeners.end() && rateUs->second) rateUs->second();
+    });
 }
 
 void GameScreen::GoToRestaurant() {
@@ -233,6 +254,8 @@ bool GameScreen::IsPopupOpen() const {
 
 bool GameScreen::IsPopupClosing() const { return PopupBase::AlredyTriggerClose; }
 
+int GameScreen::TutorialStep() const { return Tutorial ? Tutorial->CurrentStep() : 0; }
+
 bool GameScreen::IsLoadingShown() const { return LoadingUI && LoadingUI->IsShown(); }
 
 Enum::Interface GameScreen::ActiveInterface() const {
@@ -240,8 +263,14 @@ Enum::Interface GameScreen::ActiveInterface() const {
     return active ? active->Type : Enum::Interface::Empty;
 }
 
+// The pause popup registered as "PauseButton"; a shift started alone
+// (--start run, no popups around it) pauses with the run's own stand-in. A
+// press while a popup is already open, or once the run is over, is no pause.
 void GameScreen::ShowPause() {
-    if (Restaurant) Restaurant->PauseStandIn().ShowPause();
+    if (!Restaurant || !Restaurant->IsPlaying() || IsPopupOpen()) return;
+    auto pause = ScreenOpeners.find("PauseButton");
+    if (pause != ScreenOpeners.end() && pause->second) pause->second();
+    else Restaurant->PauseStandIn().ShowPause();
 }
 
 bool GameScreen::ShouldAskExit() const {
@@ -314,6 +343,7 @@ void GameScreen::ShowPowerUpPanel() {
 }
 
 void GameScreen::LateUpdate() {
+    RecordShownPanel();
     if (RestaurantLevelLabel && RestaurantLevelLabel->GetText() != RestaurantLevelText) {
         RestaurantLevelLabel->SetText(RestaurantLevelText);
     }

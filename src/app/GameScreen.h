@@ -41,6 +41,7 @@ class CameraRig;
 class DynamicContainer;
 class FocusGroup;
 class LoadingUI;
+class NotificationUI;
 class PopupGameOver;
 class Localization;
 class PlayerCombo;
@@ -49,6 +50,7 @@ class PlayerSinglePowerUp;
 class PowerUpBar;
 class Restaurant;
 class SlidingNumber;
+class TutorialDriver;
 
 class GameScreen : public ScreenBase, public RunScreen, public RunOverlays {
 public:
@@ -76,8 +78,14 @@ public:
     // The main menu's focus order; the play button is where it starts.
     FocusGroup* DefaultSelector = nullptr;
     platform::ui::Button* PlaySelector = nullptr;
+    // The main menu's markers of what can be done.
+    NotificationUI* Notification = nullptr;
     bool IsAndroidTv = false;
+    // What the meta-game screens registered (MenuScreens), by the button that opens each.
+    std::map<std::string, std::function<void()>> ScreenOpeners;
     Tamri::PopupGameOver* PopupGameOver = nullptr;
+    // The guide, when one is built into the scene (TutorialDriver::Build).
+    TutorialDriver* Tutorial = nullptr;
     // The result's way through the server to the game-over popup.
     Tamri::GameOverFlow GameOverFlow;
 
@@ -135,14 +143,15 @@ public:
     const std::vector<GameOver>& GameOvers() const { return gameOvers_; }
 
     // What the run's back key and the remote's OK look at: the popup stack,
-    // the loading screen and the panels as they are. There is no tutorial
-    // step yet, and the pause is the run's stand-in until the pause popup
-    // comes, counted as an open popup while it holds the run.
+    // the loading screen, the panels as they are and the guide's step.
+    // ShowPause opens the pause popup registered as "PauseButton" (the HUD's
+    // pause button does the same); a shift started without the frame pauses
+    // with the run's stand-in, counted as an open popup while it holds the run.
     bool IsPopupOpen() const override;
     bool IsPopupClosing() const override;
     bool IsLoadingShown() const override;
     Enum::Interface ActiveInterface() const override;
-    int TutorialStep() const override { return 0; }
+    int TutorialStep() const override;
     void ShowPause() override;
 
 protected:
@@ -158,9 +167,11 @@ private:
     void ShowPowerUpPanel();
     bool ShouldAskExit() const;
     void AskExit();
+    void RecordShownPanel();
 
     bool startUpBegun_ = false;
     std::function<void()> onCameraFinishAnimating_;
+    Enum::Interface recordedPanel_ = Enum::Interface::Empty;
 
     std::int32_t livesShown_ = 0;
     std::int32_t lifeSlots_ = 0;

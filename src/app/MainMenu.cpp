@@ -1,10 +1,12 @@
 #include "app/MainMenu.h"
 
 #include "app/GameScreen.h"
+#include "app/NotificationUI.h"
 #include "app/UiKit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "ui/ButtonBase.h"
 #include "ui/FocusGroup.h"
 #include "ui/SlidingNumber.h"
 
@@ -54,9 +56,27 @@ Button& IconButton(GameObject& parent, const std::string& name, const char* icon
     shadow.SetBestFit(true);
     shadow.SetBestFitRange(10, 19);
     auto& button = *rect.GetGameObject().AddComponent<Button>();
-    if (action) button.OnClick().AddPersistentListener(std::move(action));
-    else button.SetInteractable(false);
+    rect.GetGameObject().AddComponent<ButtonBase>()->Bind(button);
+    if (action)
+        button.OnClick().AddPersistentListener(std::move(action));
+    else
+        button.SetInteractable(false);
     return button;
+}
+
+// A red badge with an exclamation mark at the button's top right: something
+// can be done behind it. NotificationUI shows and hides it.
+GameObject& Marker(Button& button) {
+    RectTransform& badge = Box(button.GetGameObject(), "Marker", {1, 1}, {0.5f, 0.5f}, {-14, -14}, {38, 38});
+    Picture(badge, "UI_Circle").SetColor({0.86f, 0.18f, 0.14f, 1.0f});
+    Label(Fill(badge.GetGameObject(), "Mark"), "!", 28, TextAnchor::MiddleCenter, kWhite);
+    return badge.GetGameObject();
+}
+
+// The opener a screen registered for the button, or none.
+std::function<void()> OpenerOf(const GameScreen& screen, const std::string& button) {
+    auto found = screen.ScreenOpeners.find(button);
+    return found == screen.ScreenOpeners.end() ? std::function<void()>{} : found->second;
 }
 
 Button& Play(GameObject& menu, GameScreen& screen) {
@@ -83,21 +103,28 @@ GameObject* BuildMainMenu(platform::World& world, GameScreen& screen) {
     screen.MainMenuScore = &Figure(menu, "BestScore", "UI_Star", "MainMenu/BestScore", 240);
     Picture(Box(menu, "Logo", {0.5f, 1}, {0.5f, 1}, {0, -10}, {300, 150}), "UI_Logo").SetPreserveAspect(true);
 
-    Button& achievements = IconButton(menu, "AchievementButton", "Achievement_Customers",
-                                      "MainMenu/Achievement", {1, 1}, {-370, -70}, nullptr);
-    Button& leaderboard = IconButton(menu, "LeaderboardButton", "Achievement_SpecialScore",
-                                     "MainMenu/Leaderboard", {1, 1}, {-220, -70},
-                                     [&screen] { screen.ShowGoogleLeaderboard(); });
-    Button& options = IconButton(menu, "OptionsButton", "UI_Toggle_On", "MainMenu/Options", {1, 1},
-                                 {-70, -70}, nullptr);
-    Button& shop = IconButton(menu, "ShopButton", "Upgrade_Food", "MainMenu/Shop", {0.5f, 0},
-                              {-290, 110}, nullptr);
+    Button& achievements = IconButton(menu, "AchievementButton", "Achievement_Customers", "MainMenu/Achievement",
+                                      {1, 1}, {-370, -70}, OpenerOf(screen, "AchievementButton"));
+    Button& leaderboard = IconButton(menu, "LeaderboardButton", "Achievement_SpecialScore", "MainMenu/Leaderboard",
+                                     {1, 1}, {-220, -70}, [&screen] { screen.ShowGoogleLeaderboard(); });
+    Button& options = IconButton(menu, "OptionsButton", "UI_Toggle_On", "MainMenu/Options", {1, 1}, {-70, -70},
+                                 OpenerOf(screen, "OptionsButton"));
+    Button& shop = IconButton(menu, "ShopButton", "Upgrade_Food", "MainMenu/Shop", {0.5f, 0}, {-290, 110},
+                              OpenerOf(screen, "ShopButton"));
     Button& play = Play(menu, screen);
-    Button& reward = IconButton(menu, "RewardButton", "UI_RewardBox", "MainMenu/RewardBox", {0.5f, 0},
-                                {290, 110}, nullptr);
+    Button& reward = IconButton(menu, "RewardButton", "UI_RewardBox", "MainMenu/RewardBox", {0.5f, 0}, {290, 110},
+                                OpenerOf(screen, "RewardButton"));
     reward.GetGameObject().SetActive(false);
-    Button& upgrade = IconButton(menu, "UpgradeButton", "Upgrade_Life", "MainMenu/UpgradeRoom", {0.5f, 0},
-                                 {440, 110}, nullptr);
+    Button& upgrade = IconButton(menu, "UpgradeButton", "Upgrade_Life", "MainMenu/UpgradeRoom", {0.5f, 0}, {440, 110},
+                                 OpenerOf(screen, "UpgradeButton"));
+
+    auto* markers = menu.AddComponent<NotificationUI>();
+    markers->DailyAchievement = &Marker(achievements);
+    markers->Shop = &Marker(shop);
+    markers->UpgradeRoom = &Marker(upgrade);
+    // The reward button is shown only while a box waits: its marker always is.
+    Marker(reward);
+    screen.Notification = markers;
 
     auto* focus = menu.AddComponent<FocusGroup>();
     focus->Buttons = {&shop, &play, &reward, &upgrade, &achievements, &leaderboard, &options};

@@ -3,7 +3,9 @@
 #include "app/GameScreen.h"
 #include "app/LoadingUI.h"
 #include "app/PopupBase.h"
+#include "app/TutorialDriver.h"
 #include "data/EnumNames.h"
+#include "data/Localization.h"
 #include "platform/app/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -11,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/services/AndroidBridge.h"
 #include "platform/services/PlayGames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -18,6 +21,8 @@
 #include "platform/ui/RectTransform.h"
 #include "player/DataSelf.h"
 #include "run/Restaurant.h"
+
+#include <cmath>
 
 #include <map>
 #include <sstream>
@@ -108,6 +113,16 @@ std::string ScreenName() {
     return active ? EnumName(active->Type) : "";
 }
 
+// "Tutorial:2007": that step of the guide is up and waits for the player.
+bool TutorialStepShown(const std::string& name) {
+    constexpr std::string_view prefix = "Tutorial:";
+    if (name.rfind(prefix, 0) != 0) return false;
+    const GameScreen* screen = GameScreen::GetInstance();
+    const TutorialDriver* tutorial = screen ? screen->Tutorial : nullptr;
+    return tutorial && std::to_string(tutorial->CurrentStep()) == name.substr(prefix.size()) &&
+           tutorial->IsWaitingForPlayer();
+}
+
 std::string TopPopup() {
     const auto& stack = PopupBase::PopupStack();
     return stack.empty() || !stack.back() ? "" : stack.back()->Title();
@@ -122,6 +137,23 @@ ScriptPlayer& ScriptPlayer::Attach(platform::World& world, std::vector<ScriptSte
 }
 
 const std::string& ScriptPlayer::LastFailure() { return LastFailureText(); }
+
+// What the options, the pause and the rate-us question change.
+std::optional<nlohmann::json> ScriptPlayer::SettingsField(const std::string& name) {
+    const DataSelf& data = *DataSelf::Instance();
+    auto percent = [](float volume) { return static_cast<int>(std::lround(volume * 100.0f)); };
+    if (name == "music_volume") return data.Device ? std::optional<nlohmann::json>(percent(data.Device->BGM)) : std::nullopt;
+    if (name == "sound_volume") return data.Device ? std::optional<nlohmann::json>(percent(data.Device->SFX)) : std::nullopt;
+    if (name == "language") {
+        const Localization* localization = Localization::Current();
+        return localization ? std::optional<nlohmann::json>(localization->CurrentLanguage()) : std::nullopt;
+    }
+    if (name == "time_scale") return platform::Time::TimeScale();
+    if (name == "games_to_rate") return data.User ? std::optional<nlohmann::json>(data.User->PlayGameCount) : std::nullopt;
+    if (name == "rated") return data.User ? std::optional<nlohmann::json>(data.User->IsAlreadyRate) : std::nullopt;
+    if (name == "opened_url") return platform::AndroidBridge::LastOpenedUrl();
+    return std::nullopt;
+}
 
 std::optional<nlohmann::json> ScriptPlayer::Field(const std::string& name) {
     const std::optional<UserData>& user = DataSelf::Instance()->User;
@@ -139,11 +171,21 @@ std::optional<nlohmann::json> ScriptPlayer::Field(const std::string& name) {
     if (name == "signed_in") return platform::PlayGames::Current().IsAuthenticated();
     if (name == "score") return screen ? screen->GetScore() : 0;
     if (name == "lives") return screen ? screen->LivesShown() : 0;
+    if (name == "tutorial_step") return screen && screen->Tutorial ? screen->Tutorial->CurrentStep() : 0;
+    if (name == "looks") {
+        nlohmann::json looks = nlohmann::json::object();
+        if (screen && screen->Restaurant) {
+            for (const auto& [kind, id] : screen->Restaurant->ShownLooks()) looks[EnumName(kind)] = id;
+        }
+        return looks;
+    }
     if (name == "stage_level") return screen && screen->Restaurant ? screen->Restaurant->StageLevel : 0;
-    return std::nullopt;
+    return SettingsField(name);
 }
 
-bool ScriptPlayer::IsShown(const std::string& name) { return PopupShown(name) || ScreenName() == name; }
+bool ScriptPlayer::IsShown(const std::string& name) {
+    return PopupShown(name) || ScreenName() == name || TutorialStepShown(name);
+}
 
 GameObject* ScriptPlayer::FindByPath(const platform::World& world, const std::string& path) {
     const std::vector<std::string> names = Split(path);
@@ -166,7 +208,8 @@ platform::Routine ScriptPlayer::Play() {
                     [&] { return IsShown(step.Target) || platform::Time::UnscaledTime() >= end; }};
                 if (!IsShown(step.Target)) {
                     Fail(i, "not shown within " + std::to_string(step.Seconds) + " s (screen '" + ScreenName() +
-                                "', popup '" + TopPopup() + "')");
+                                "', popup '" + TopPopup() + "', tutorial step " +
+                                Field("tutorial_step").value_or(0).dump() + ")");
                 }
                 break;
             }

@@ -4,15 +4,17 @@
 #include "app/GameScene.h"
 #include "app/GameScreen.h"
 #include "app/MainMenu.h"
+#include "app/MenuScreens.h"
 #include "app/RunHud.h"
+#include "app/RunScene.h"
 #include "app/SceneManager.h"
+#include "app/TutorialDriver.h"
 #include "data/DesignDataError.h"
 #include "platform/app/App.h"
 #include "platform/app/Paths.h"
 #include "platform/core/Log.h"
 #include "platform/services/PlayGames.h"
 #include "run/Restaurant.h"
-#include "app/RunScene.h"
 
 namespace Tamri {
 namespace {
@@ -35,6 +37,9 @@ void Build(platform::World& world, const OnGameScene& onGameScene) {
     GameScreen& screen = *run.Screen;
     platform::GameObject* hud = BuildRunHud(world, screen);
     screen.Interfaces.push_back({Enum::Interface::Restaurant, hud});
+    // Before the screens, so that they can mark their controls for the guide as they are built.
+    screen.Tutorial = TutorialDriver::Build(world, screen);
+    screen.ScreenOpeners = MenuScreens::BuildAll(world, screen);
     BuildMainMenu(world, screen);
     screen.MainCameraAnimator = view.Rig;
     view.Rig->Snap(Enum::CameraPosition::MainMenu);

@@ -1,99 +1,16 @@
 // The game driven from outside, as QA drives it: the real executable run
 // headless with a script, its exit status and its report read back.
-#include "support/BuiltProgram.h"
-#include "support/PipedProcess.h"
+#include "ScriptedGame.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-using Json = nlohmann::json;
-
-const std::string kServer = "./gamemanager/gamemanager";
-
-// The reference server on a free port of this machine, with settings of its
-// own that the game shares.
-class LocalServer {
-public:
-    explicit LocalServer(const fs::path& settings) {
-        const std::string write = testsupport::BuiltProgramCommand(kServer) + " --write-settings " +
-                                  settings.string() + " > /dev/null";
-        if (std::system(write.c_str()) != 0) throw std::runtime_error("the server's settings were not written");
-        process_ = std::make_unique<testsupport::PipedProcess>(
-            kServer, std::vector<std::string>{"--settings", settings.string(), "--port", "0"});
-        const std::string port = process_->Line();
-        if (port.empty()) throw std::runtime_error("the server printed no port");
-        url_ = "http://127.0.0.1:" + std::to_string(std::stoi(port)) + "/";
-    }
-    ~LocalServer() {
-        process_->Signal(SIGTERM);
-        process_->Wait();
-    }
-    const std::string& Url() const { return url_; }
-
-private:
-    std::unique_ptr<testsupport::PipedProcess> process_;
-    std::string url_;
-};
-
-struct Outcome {
-    int status = -1;
-    std::string output;
-    Json report;
-};
-
-class Scripted : public ::testing::Test {
-protected:
-    Scripted() {
-        folder = fs::temp_directory_path() / ("plate-script-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    ~Scripted() override { fs::remove_all(folder); }
-
-    // The game against a fresh local server.
-    std::string WithServer() {
-        if (!server) server = std::make_unique<LocalServer>(folder / "settings.json");
-        return "--settings " + (folder / "settings.json").string() + " --server " + server->Url();
-    }
-
-    Outcome Run(const Json& steps, const std::string& switches = "") {
-        const fs::path script = folder / "script.json";
-        const fs::path report = folder / "report.json";
-        const fs::path log = folder / "output.txt";
-        std::ofstream(script) << steps.dump(1);
-        // The player's records of each test stay in its own folder.
-        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " --headless --script " +
-                                    script.string() + " --report " + report.string() + " --data-dir " +
-                                    (folder / "data").string() + " " + switches + " > " + log.string() + " 2>&1";
-        Outcome outcome;
-        const int raw = std::system(command.c_str());
-        outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::stringstream text;
-        text << std::ifstream(log).rdbuf();
-        outcome.output = text.str();
-        if (fs::exists(report)) outcome.report = Json::parse(std::ifstream(report));
-        return outcome;
-    }
-
-    fs::path folder;
-    std::unique_ptr<LocalServer> server;
-};
+using namespace scripted;
 
 TEST_F(Scripted, FromTheSplashToTheMainMenuIntoAShiftAndThroughTheExitQuestion) {
     const Outcome outcome = Run(Json::parse(R"([
@@ -129,7 +46,7 @@ TEST_F(Scripted, AStepThatCannotBeDoneEndsTheGameWithStatusThreeNamingIt) {
     const FailingCase cases[] = {
         {R"([{"wait_for": "MainMenu", "timeout": 15}, {"tap": "MainMenu/NoSuchButton"}])",
          "step 4 {\"tap\":\"MainMenu/NoSuchButton\"}: no shown object at that path"},
-        {R"([{"wait_for": "MainMenu", "timeout": 15}, {"tap": "MainMenu/ShopButton"}])", "the button is disabled"},
+        {R"([{"wait_for": "MainMenu", "timeout": 15}, {"tap": "MainMenu/AchievementButton"}])", "the button is disabled"},
         {R"([{"wait_for": "PopupGameOver", "timeout": 1}])", "not shown within"},
         {R"([{"wait_for": "MainMenu", "timeout": 15}, {"expect": {"coins": -5}}])", "'coins' is 0, not -5"},
         {R"([{"wait_for": "MainMenu", "timeout": 15}, {"key": "Escape"}, {"wait": 0.5},
@@ -206,6 +123,68 @@ TEST_F(Scripted, WithoutServerAndPlayServicesTheMenuComesAfterExactlyTwoPopups) 
     ])"), switches);
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_EQ(Popups(outcome), (std::vector<std::string>{"PopupInfo:NoPlayServices", "PopupInfo:NoConnection"}));
+}
+
+// The script is the player between shifts and the bot plays the shift: the
+// result is confirmed, and a second start, signed in by the stored token,
+// reaches the main menu within the loading screen's own time and shows it.
+TEST_F(Scripted, APlayedShiftFromTheMenuIsConfirmedAndItsFiguresOutliveARestart) {
+    const fs::path data = folder / "player";
+    const std::string switches = WithFastRunServer() + " --data-dir " + data.string();
+    PlayerPastTheTutorial(data);
+    const Outcome first = Run(Json::parse(R"([
+        {"wait_for": "PopupConsent", "timeout": 15},
+        {"tap": "PopupConsent/Content/AgreeButton"},
+        {"wait_for": "MainMenu", "timeout": 5},
+        {"expect": {"signed_in": true, "coins": 0, "high_score": 0}},
+        {"tap": "MainMenu/PlayButton"},
+        {"wait_for": "Restaurant", "timeout": 5},
+        {"wait_for": "PopupGameOver", "timeout": 1800},
+        {"tap": "PopupGameOver/Content/MainMenuButton"},
+        {"wait_for": "MainMenu", "timeout": 5}
+    ])"), switches + " --start menu --autoplay");
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(Popups(first), (std::vector<std::string>{"PopupConsent", "PopupGameOver"}));
+    const Json& profile = first.report.at("profile");
+    EXPECT_GT(profile.at("coins").get<int>(), 0);
+    EXPECT_GT(profile.at("high_score").get<int>(), 0);
+
+    Json again = Json::parse(R"([{"wait_for": "MainMenu", "timeout": 10}])");
+    again.push_back({{"expect", {{"coins", profile.at("coins")}, {"high_score", profile.at("high_score")},
+                                 {"signed_in", true}, {"popup", ""}}}});
+    const Outcome second = Run(again, switches + " --start menu");
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_TRUE(Popups(second).empty());
+    // The loading screen's two seconds at the least, and no more than 0.3 s of waiting beyond them.
+    EXPECT_LE(second.report.at("wall_seconds").get<double>(), 2.0 + 0.3);
+}
+
+// With no script the bot does it all: it agrees to the consent question,
+// taps play, plays the shift and answers the result, on a phone by taps and
+// on a TV by the remote's keys.
+TEST_F(Scripted, TheBotFromTheMenuAnswersThePopupsAndPlaysItsShifts) {
+    for (const bool tv : {false, true}) {
+        SCOPED_TRACE(tv ? "tv" : "phone");
+        server.reset();
+        fs::remove(folder / "settings.json");
+        const fs::path data = folder / (tv ? "tv" : "phone");
+        const std::string switches = WithFastRunServer() + " --data-dir " + data.string();
+        PlayerPastTheTutorial(data);
+        const Outcome outcome = Run(nullptr, switches + " --start menu --autoplay --seconds 3000" +
+                                                       (tv ? " --tv" : ""));
+        ASSERT_EQ(outcome.status, 0) << outcome.output;
+        const std::vector<std::string> shown = Shown(outcome);
+        // The first result leads back to the menu, the second straight into the
+        // next shift, in the restaurant the camera never left.
+        const std::vector<std::string> expected{"Loading", "PopupConsent", "MainMenu", "Restaurant", "PopupGameOver",
+                                                "MainMenu", "Restaurant", "PopupGameOver"};
+        ASSERT_GE(shown.size(), expected.size()) << outcome.report.at("screens").dump();
+        EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + expected.size()), expected);
+        if (shown.size() > expected.size()) {
+            EXPECT_EQ(shown[expected.size()], "PopupGameOver");
+        }
+        EXPECT_GT(outcome.report.at("profile").at("high_score").get<int>(), 0);
+    }
 }
 
 TEST_F(Scripted, AScriptThatCannotBeReadIsRefusedBeforeTheGameStarts) {
