@@ -25,7 +25,7 @@
 #include "run/CameraRig.h"
 #include "server/LoginManager.h"
 #include "server/RequestManager.h"
-#include "ui/FocusGroup.h"
+#include "ui/DefaultSelector.h"
 #include "ui/LocalizedText.h"
 
 #include <stdexcept>
@@ -60,10 +60,7 @@ void GameScreen::BeginStartUp() {
 }
 
 void GameScreen::OnLoadingDone() {
-    if (DefaultSelector) {
-        DefaultSelector->SetEnabled(true);
-        DefaultSelector->Focus(PlaySelector);
-    }
+    if (DefaultSelector) DefaultSelector->SetActiveRoutine();
 }
 
 platform::Routine GameScreen::StartSequence() {

@@ -39,7 +39,8 @@ namespace Tamri {
 
 class CameraRig;
 class DynamicContainer;
-class FocusGroup;
+class DefaultSelector;
+class MenuSelector;
 class LoadingUI;
 class PopupGameOver;
 class Localization;
@@ -73,9 +74,9 @@ public:
     SlidingNumber* MainMenuScore = nullptr;
     std::vector<platform::GameObject*> DisabledObjectInMainMenu;
     platform::GameObject* PauseButton = nullptr;
-    // The main menu's focus order; the play button is where it starts.
-    FocusGroup* DefaultSelector = nullptr;
-    platform::ui::Button* PlaySelector = nullptr;
+    // The main menu's first focus, given as the loading screen goes: the play button.
+    Tamri::DefaultSelector* DefaultSelector = nullptr;
+    MenuSelector* PlaySelector = nullptr;
     bool IsAndroidTv = false;
     // What the meta-game screens registered (MenuScreens), by the button that opens each.
     std::map<std::string, std::function<void()>> ScreenOpeners;

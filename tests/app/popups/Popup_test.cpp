@@ -148,6 +148,7 @@ TEST_F(Popups, ReverseSwapsTheButtonsAndOnATvTheirFocus) {
 }
 
 TEST_F(Popups, TheRemoteMovesThroughTheTopPopupAndPressesWithOk) {
+    platform::AndroidBridge::SetTelevision(true);
     bool confirmed = false, rejected = false;
     popups->Selection().SetConfirmListener([&] { confirmed = true; }).SetRejectListener([&] { rejected = true; }).Show();
     Settle();
