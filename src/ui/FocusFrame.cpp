@@ -18,7 +18,10 @@ constexpr float kRimBorder = 44.0f;
 }  // namespace
 
 MenuSelector& FocusFrame(platform::ui::Button& button, FrameShape shape) {
-    platform::GameObject& object = button.GetGameObject();
+    return FocusFrame(button.GetGameObject(), &button, shape);
+}
+
+MenuSelector& FocusFrame(platform::GameObject& object, platform::ui::Button* click, FrameShape shape) {
     if (auto* existing = object.GetComponent<MenuSelector>()) return *existing;
     auto* frame = platform::GameObject::Create("Focus", &object);
     platform::ui::RectTransform& rect = platform::ui::RectTransformOf(*frame);
@@ -38,7 +41,7 @@ MenuSelector& FocusFrame(platform::ui::Button& button, FrameShape shape) {
     frame->SetActive(false);
     auto& selector = *object.AddComponent<MenuSelector>();
     selector.SelectObject = frame;
-    selector.ClickAction = &button;
+    selector.ClickAction = click;
     return selector;
 }
 
