@@ -39,6 +39,10 @@ public:
     // Signed in to the platform; when not, says so (the connection popup) and answers false.
     bool CanUseServer();
 
+    // The special box takes the focus only on a device that can play the
+    // video revealing it (one with Play services).
+    void LinkSpecialBox();
+
     // "RESET IN: 05 HOURS 07 MINUTES" for that many seconds left.
     static std::string CountdownText(std::int64_t seconds);
     // Whole seconds from the game clock's now to its next midnight (UTC).
@@ -49,7 +53,6 @@ protected:
 
 private:
     void Display();
-    void LinkSpecialBox();
     platform::Routine TimeRoutine(std::int64_t seconds);
     void ShowConnectionPopup(std::function<void()> then);
 
