@@ -78,6 +78,9 @@ Answer GameManager::Handle(const Envelope& envelope) {
         }
     } catch (const Refusal& refusal) {
         answer.code = refusal.code;
+    } catch (const StorageUnavailable&) {
+        answer.code = Code(Error::Type::DatabaseError);
+        answer.unavailable = true;
     } catch (const StorageError&) {
         answer.code = Code(Error::Type::DatabaseError);
     } catch (const std::exception&) {

@@ -34,6 +34,9 @@ struct Answer {
     std::int32_t code = 0;
     Tamri::Json data;    // the answer record; null for a refusal
     std::string player;  // for the request log
+    // The database could not be reached: the request changed nothing, and
+    // the game should take it as a lost connection and try again later.
+    bool unavailable = false;
 };
 
 class GameManager {

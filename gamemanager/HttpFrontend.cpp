@@ -156,6 +156,9 @@ void HttpFrontend::Routes() {
                             .value_or("");
         }
         response.set_content(Tamri::ToJson(wire).dump(), kJson);
+        // The body still names the code for an operator; the status makes the
+        // game's channel treat it as a lost connection and offer to retry.
+        if (answer.unavailable) response.status = 503;
         LogRequest(envelope.reqType, answer.player.empty() ? envelope.userId : answer.player, answer.code, start);
     });
 

@@ -60,6 +60,7 @@ ServerSettings ServerSettings::Load(const std::string& path) {
     s.playGamesKey = Text(json, "play_games_key", path, true);
     s.appId = Text(json, "app_id", path, true);
     s.databasePath = (folder / Text(json, "database", path, false, "gamemanager.sqlite3")).string();
+    s.postgres = Text(json, "postgres", path, false);
     const std::string assets = Text(json, "assets", path, false);
     s.assetsDir = assets.empty() ? std::string() : (folder / assets).string();
     s.serverTokenSeconds = Number(json, "server_token_seconds", path, s.serverTokenSeconds);

@@ -20,6 +20,9 @@ struct ServerSettings {
     std::string appId;         // the web domain the content server expects in forms
     std::string gameId = "plate_sprint";
     std::string databasePath;  // resolved against the settings file's folder
+    // A libpq connection string; when set, the players live in that PostgreSQL
+    // database (shared by any number of server processes) instead of databasePath.
+    std::string postgres;
     std::string assetsDir;     // the design tables' folder (…/data is read from it)
     double serverTokenSeconds = 3600;
     double refreshTokenDays = 30;

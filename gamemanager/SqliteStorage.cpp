@@ -1,17 +1,25 @@
 #include "SqliteStorage.h"
 
+#include "SchemaMigrations.h"
+
 #include <sqlite3.h>
+
+#include <vector>
 
 namespace gamemanager {
 namespace {
 
-constexpr const char* kSchema = R"sql(
+// Version 1 is the layout files had before they were versioned, so such a
+// file upgrades by recording it.
+const std::vector<Migration> kMigrations = {
+    {1, R"sql(
 CREATE TABLE IF NOT EXISTS players (user_id TEXT PRIMARY KEY, document TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS runs (id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL,
   coins INTEGER NOT NULL, doubled INTEGER NOT NULL DEFAULT 0, at_ms INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, user_id TEXT NOT NULL,
   access_expires_ms INTEGER NOT NULL, refresh_expires_ms INTEGER NOT NULL, revoked INTEGER NOT NULL DEFAULT 0);
-)sql";
+)sql"},
+};
 
 // One prepared statement; every value is bound, never pasted into the SQL.
 class Statement {
@@ -82,8 +90,9 @@ public:
         return RunRow{id, s.Text(0), static_cast<std::int32_t>(s.Int(1)), s.Int(2) != 0};
     }
     void MarkRunDoubled(std::int64_t id) override {
-        Statement s(db_, "UPDATE runs SET doubled = 1 WHERE id = ?");
+        Statement s(db_, "UPDATE runs SET doubled = 1 WHERE id = ? AND doubled = 0");
         s.Bind(1, id).Step();
+        if (sqlite3_changes(db_) != 1) throw StorageError("run " + std::to_string(id) + " was doubled already");
     }
     void PutToken(const std::string& digest, const TokenRow& row) override {
         Statement s(db_,
@@ -121,7 +130,31 @@ SqliteStorage::SqliteStorage(const std::string& path) {
     sqlite3_busy_timeout(db_, 5000);
     Execute("PRAGMA journal_mode = WAL");
     Execute("PRAGMA synchronous = NORMAL");
-    Execute(kSchema);
+    Migrate(path);
+}
+
+void SqliteStorage::Migrate(const std::string& path) {
+    // IMMEDIATE: two servers starting on one file do not both apply a migration.
+    Execute("BEGIN IMMEDIATE");
+    try {
+        Execute("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+        const int version = [&] {
+            Statement current(db_, "SELECT COALESCE(MAX(version), 0) FROM schema_version");
+            current.Step();
+            return static_cast<int>(current.Int(0));
+        }();
+        for (const auto& migration : PendingMigrations(kMigrations, version, "database '" + path + "'")) {
+            Execute(migration.sql);
+            Statement record(db_, "INSERT INTO schema_version (version) VALUES (?)");
+            record.Bind(1, std::int64_t{migration.version}).Step();
+        }
+        Execute("COMMIT");
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
 }
 
 SqliteStorage::~SqliteStorage() { sqlite3_close(db_); }

@@ -1,7 +1,8 @@
 #pragma once
 // The embedded store: one SQLite file in write-ahead-log mode. Transactions
 // start IMMEDIATE, so two of them (from two threads or two processes on the
-// same file) never interleave their reads and writes.
+// same file) never interleave their reads and writes. Opening the file
+// applies the schema migrations it lacks.
 #include "Storage.h"
 
 #include <mutex>
@@ -22,6 +23,7 @@ public:
 
 private:
     void Execute(const char* sql);
+    void Migrate(const std::string& path);
 
     sqlite3* db_ = nullptr;
     std::mutex mutex_;

@@ -3,7 +3,8 @@
 // blueprints runs as one transaction through Transact: it reads what it needs,
 // decides, writes, and commits all or nothing, so that a repeated or
 // concurrent request can never spend or pay twice. SQLite is the embedded
-// store; a PostgreSQL store implements the same two classes.
+// store; PostgreSQL (PgStorage) implements the same two classes for many
+// server processes on one database.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -38,6 +39,8 @@ public:
     // The new run's id, unique for the whole server.
     virtual std::int64_t InsertRun(const std::string& userId, std::int32_t coins, std::int64_t atMs) = 0;
     virtual std::optional<RunRow> LoadRun(std::int64_t id) = 0;
+    // Throws StorageError when the run was doubled already: a second payment
+    // never gets past the store, whatever the caller checked before.
     virtual void MarkRunDoubled(std::int64_t id) = 0;
 
     // Tokens are kept by a digest of their text, never the text itself.
@@ -48,6 +51,13 @@ public:
 
 struct StorageError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// The database cannot be reached (stopped, restarting, connection lost). The
+// request failed without a change; the server tries again with a fresh
+// connection on the next one.
+struct StorageUnavailable : StorageError {
+    using StorageError::StorageError;
 };
 
 class Storage {

@@ -3,7 +3,7 @@
 #include "GameManager.h"
 #include "HttpFrontend.h"
 #include "ServerSettings.h"
-#include "SqliteStorage.h"
+#include "OpenStorage.h"
 
 #include <csignal>
 #include <cstdio>
@@ -124,8 +124,8 @@ int main(int argc, char** argv) {
         if (!options.assets.empty()) settings.assetsDir = options.assets;
         if (settings.assetsDir.empty()) settings.assetsDir = AssetsNearExecutable();
         const auto tables = gamemanager::DesignTables::Load(settings.assetsDir + "/data");
-        gamemanager::SqliteStorage storage(settings.databasePath);
-        gamemanager::GameManager manager(settings, tables, storage, gamemanager::GameManager::SystemClock);
+        const auto storage = gamemanager::OpenStorage(settings);
+        gamemanager::GameManager manager(settings, tables, *storage, gamemanager::GameManager::SystemClock);
         gamemanager::HttpFrontend frontend(settings, manager, "Privacy Policy", ReadPolicy(settings.assetsDir));
 
         // Stop on SIGINT or SIGTERM from a thread of its own: a signal handler

@@ -138,8 +138,9 @@ int main(int argc, char** argv) {
                 Tamri::GameScene::Build(world, options.demo ? Tamri::Staging::Sample : Tamri::Staging::None);
             } else {
                 Tamri::OnGameScene bot;
-                if (options.autoplay) bot = [tv = options.tv](const Tamri::RunScene& run) {
-                    Tamri::AutoplayBot::Attach(run, tv, true);
+                // With a script, the script is the player between shifts and the bot plays each shift.
+                if (options.autoplay) bot = [tv = options.tv, menus = options.scriptFile.empty()](const Tamri::RunScene& run) {
+                    Tamri::AutoplayBot::Attach(run, tv, menus);
                 };
                 Tamri::RegisterScreens();
                 Tamri::StartGame(world, options.start == "menu" ? Tamri::FirstScene::Game : Tamri::FirstScene::Splash,

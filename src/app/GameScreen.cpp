@@ -11,6 +11,7 @@
 #include "app/PopupPrefabs.h"
 #include "app/PopupSelection.h"
 #include "app/ScreenLog.h"
+#include "app/TutorialDriver.h"
 #include "data/Const.h"
 #include "data/DataStatic.h"
 #include "data/Helper.h"
@@ -61,6 +62,11 @@ void GameScreen::BeginStartUp() {
 
 void GameScreen::OnLoadingDone() {
     if (DefaultSelector) DefaultSelector->SetActiveRoutine();
+    // A new player's first shift is the guided one.
+    if (Tutorial) {
+        Tutorial->CheckTutorial(Enum::TutorialStatus::Intro,
+                                [](Enum::TutorialStatus saved) { return saved == Enum::TutorialStatus::NotYet; });
+    }
 }
 
 platform::Routine GameScreen::StartSequence() {
@@ -124,6 +130,7 @@ Localization& GameScreen::LoadLocalization() {
 }
 
 platform::Routine GameScreen::AfterSignIn() {
+    if (Tutorial) co_await Tutorial->Initialize();
     if (Restaurant) Restaurant->StartMainMenuObstacleSpawn();
     SetMainMenu();
     if (PauseButton) PauseButton->SetActive(!IsAndroidTv);
@@ -135,13 +142,19 @@ platform::Routine GameScreen::AfterSignIn() {
 }
 
 void GameScreen::SetActiveUI(Enum::Interface type) {
-    bool shown = false;
     for (const Interface& panel : Interfaces) {
-        if (!panel.Object) continue;
-        shown = shown || (panel.Type == type && !panel.Object->ActiveSelf());
-        panel.Object->SetActive(panel.Type == type);
+        if (panel.Object) panel.Object->SetActive(panel.Type == type);
     }
-    if (shown) ScreenLog::Record(EnumName(type));
+}
+
+// A panel is recorded as shown when it still is at the end of a frame: the
+// restaurant's HUD switched on and at once hidden for the camera's move is
+// shown once, when the camera has arrived.
+void GameScreen::RecordShownPanel() {
+    const Enum::Interface shown = ActiveInterface();
+    if (shown == recordedPanel_) return;
+    recordedPanel_ = shown;
+    if (shown != Enum::Interface::Empty) ScreenLog::Record(EnumName(shown));
 }
 
 const GameScreen::Interface* GameScreen::GetActiveInterface() const {
@@ -230,6 +243,8 @@ bool GameScreen::IsPopupOpen() const {
 
 bool GameScreen::IsPopupClosing() const { return PopupBase::AlredyTriggerClose; }
 
+int GameScreen::TutorialStep() const { return Tutorial ? Tutorial->CurrentStep() : 0; }
+
 bool GameScreen::IsLoadingShown() const { return LoadingUI && LoadingUI->IsShown(); }
 
 Enum::Interface GameScreen::ActiveInterface() const {
@@ -311,6 +326,7 @@ void GameScreen::ShowPowerUpPanel() {
 }
 
 void GameScreen::LateUpdate() {
+    RecordShownPanel();
     if (RestaurantLevelLabel && RestaurantLevelLabel->GetText() != RestaurantLevelText) {
         RestaurantLevelLabel->SetText(RestaurantLevelText);
     }

@@ -50,6 +50,7 @@ class PlayerSinglePowerUp;
 class PowerUpBar;
 class Restaurant;
 class SlidingNumber;
+class TutorialDriver;
 
 class GameScreen : public ScreenBase, public RunScreen, public RunOverlays {
 public:
@@ -81,6 +82,8 @@ public:
     // What the meta-game screens registered (MenuScreens), by the button that opens each.
     std::map<std::string, std::function<void()>> ScreenOpeners;
     Tamri::PopupGameOver* PopupGameOver = nullptr;
+    // The guide, when one is built into the scene (TutorialDriver::Build).
+    TutorialDriver* Tutorial = nullptr;
     // The result's way through the server to the game-over popup.
     Tamri::GameOverFlow GameOverFlow;
 
@@ -138,14 +141,14 @@ public:
     const std::vector<GameOver>& GameOvers() const { return gameOvers_; }
 
     // What the run's back key and the remote's OK look at: the popup stack,
-    // the loading screen and the panels as they are. There is no tutorial
-    // step yet, and the pause is the run's stand-in until the pause popup
-    // comes, counted as an open popup while it holds the run.
+    // the loading screen, the panels as they are and the guide's step. The
+    // pause is the run's stand-in until the pause popup comes, counted as an
+    // open popup while it holds the run.
     bool IsPopupOpen() const override;
     bool IsPopupClosing() const override;
     bool IsLoadingShown() const override;
     Enum::Interface ActiveInterface() const override;
-    int TutorialStep() const override { return 0; }
+    int TutorialStep() const override;
     void ShowPause() override;
 
 protected:
@@ -161,9 +164,11 @@ private:
     void ShowPowerUpPanel();
     bool ShouldAskExit() const;
     void AskExit();
+    void RecordShownPanel();
 
     bool startUpBegun_ = false;
     std::function<void()> onCameraFinishAnimating_;
+    Enum::Interface recordedPanel_ = Enum::Interface::Empty;
 
     std::int32_t livesShown_ = 0;
     std::int32_t lifeSlots_ = 0;

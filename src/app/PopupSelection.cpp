@@ -2,7 +2,6 @@
 
 #include "app/Translate.h"
 #include "data/EnumNames.h"
-#include "data/Helper.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -75,14 +74,16 @@ PopupSelection& PopupSelection::SetBackgroundSize(float horizontal, float vertic
     return *this;
 }
 
-// Reversed, the confirm button comes first. On a TV the focus starts on
-// the button that does no harm: confirm normally, reject when reversed (the
-// exit question must not end the game on a stray OK).
+// Reversed, the confirm button comes first. The focus order follows the
+// places, and the focus starts on the button that does no harm: confirm
+// normally, reject when reversed (the exit question must not end the game on
+// a stray OK or Enter). A desktop's keyboard is a remote too, so this holds
+// on every device, not only on a TV.
 PopupSelection& PopupSelection::SetReverse(bool isReverse) {
     reverse_ = isReverse;
     Place(ConfirmButton, Positions[isReverse ? 0 : 1]);
     Place(RejectButton, Positions[isReverse ? 1 : 0]);
-    if (Selectors && Helper::IsAndroidTv()) {
+    if (Selectors) {
         Selectors->Buttons = isReverse ? std::vector{ConfirmButton, RejectButton}
                                        : std::vector{RejectButton, ConfirmButton};
         Selectors->Focus(isReverse ? RejectButton : ConfirmButton);

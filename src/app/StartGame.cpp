@@ -8,6 +8,7 @@
 #include "app/RunHud.h"
 #include "app/RunScene.h"
 #include "app/SceneManager.h"
+#include "app/TutorialDriver.h"
 #include "data/DesignDataError.h"
 #include "platform/app/App.h"
 #include "platform/app/Paths.h"
@@ -36,6 +37,8 @@ void Build(platform::World& world, const OnGameScene& onGameScene) {
     GameScreen& screen = *run.Screen;
     platform::GameObject* hud = BuildRunHud(world, screen);
     screen.Interfaces.push_back({Enum::Interface::Restaurant, hud});
+    // Before the screens, so that they can mark their controls for the guide as they are built.
+    screen.Tutorial = TutorialDriver::Build(world, screen);
     screen.ScreenOpeners = MenuScreens::BuildAll(world, screen);
     BuildMainMenu(world, screen);
     screen.MainCameraAnimator = view.Rig;

@@ -1,7 +1,6 @@
 #include "autoplay/AutoplayBot.h"
 
 #include "app/GameScreen.h"
-#include "app/PopupBase.h"
 #include "app/ScriptPlayer.h"
 #include "data/Helper.h"
 #include "platform/core/GameObject.h"
@@ -36,8 +35,6 @@ constexpr float kActionSeconds = 1.0f;
 constexpr float kEdgeMargin = 0.03f;
 // One press of OK per shown panel; the panel goes as the power-up fires.
 constexpr float kOkPauseSeconds = 1.0f;
-// The finger of the bot's taps on the menus, apart from its swipes' and a script's.
-constexpr int kMenuFinger = 3000;
 
 bool AnyWaiting(const Restaurant& restaurant) {
     return std::ranges::any_of(restaurant.Tables,
@@ -64,25 +61,11 @@ void AutoplayBot::LateUpdate() {
     if (input.Ready() && !Waiter->IsBusy && !Waiter->IsFrozen()) Steer();
 }
 
-// Between shifts: play from the menu, play again from the result. The same
-// taps a player (or a script) makes, on the controls as they are drawn.
+// Between shifts: the popups answered, play tapped in the main menu. The
+// same taps a player (or a script) makes, on the controls as they are drawn.
 void AutoplayBot::Navigate() {
-    if (fingerUpIn > 0 && --fingerUpIn == 0) {
-        platform::Input::Queue(platform::InputEvent::Finger(platform::InputEventType::FingerUp, kMenuFinger, tapAt));
-        return;
-    }
-    if (fingerUpIn > 0 || Playing()) return;
-    if (ScriptPlayer::IsShown("PopupGameOver")) Tap("PopupGameOver/Content/RetryButton");
-    else if (ScriptPlayer::IsShown("MainMenu") && PopupBase::PopupStack().empty()) Tap("MainMenu/PlayButton");
-}
-
-void AutoplayBot::Tap(const char* path) {
-    std::string why;
-    const auto point = ScriptPlayer::TapPoint(GetWorld(), path, why);
-    if (!point) return;
-    tapAt = *point;
-    platform::Input::Queue(platform::InputEvent::Finger(platform::InputEventType::FingerDown, kMenuFinger, tapAt));
-    fingerUpIn = 1;
+    if (popups.Answer(GetWorld()) || Playing()) return;
+    if (ScriptPlayer::IsShown("MainMenu")) popups.Press(GetWorld(), "MainMenu/PlayButton");
 }
 
 bool AutoplayBot::Playing() const {

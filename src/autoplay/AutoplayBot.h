@@ -12,6 +12,7 @@
 #include "autoplay/AutoplayDangers.h"
 #include "autoplay/AutoplayErrands.h"
 #include "autoplay/AutoplayInput.h"
+#include "autoplay/AutoplayPopups.h"
 #include "autoplay/AutoplayRoute.h"
 #include "autoplay/AutoplayWalkway.h"
 #include "platform/core/Component.h"
@@ -29,11 +30,11 @@ struct RunScene;
 class AutoplayBot : public platform::Component {
 public:
     // remote: steer with the remote's arrow keys instead of swipes.
-    explicit AutoplayBot(bool remote) : input(remote) {}
+    explicit AutoplayBot(bool remote) : input(remote), popups(remote) {}
 
     // A bot on the run's own object, playing its shifts. With fromMenu it also
-    // taps its way from the main menu into each shift and from the game-over
-    // popup into the next, as a player does.
+    // answers the popups (AutoplayPopups) and taps its way from the main menu
+    // into each shift, as a player does.
     static AutoplayBot* Attach(const RunScene& run, bool remote, bool fromMenu = false);
 
     Tamri::Restaurant* Restaurant = nullptr;
@@ -43,6 +44,7 @@ public:
     // Swipes sent so far, and OK presses.
     int Swipes() const { return swipes; }
     int OkPresses() const { return okPresses; }
+    const AutoplayPopups& Popups() const { return popups; }
 
 protected:
     void LateUpdate() override;
@@ -58,7 +60,6 @@ private:
 
     void Build();
     void Navigate();
-    void Tap(const char* path);
     bool Playing() const;
     void FirePowerUp();
     bool PowerUpHelps() const;
@@ -77,6 +78,7 @@ private:
     void Send(Enum::SelectDirection direction);
 
     AutoplayInput input;
+    AutoplayPopups popups;
     std::unique_ptr<AutoplayWalkway> walkway;
     std::unique_ptr<AutoplayRoute> route;
     std::unique_ptr<AutoplayErrands> errands;
@@ -85,8 +87,6 @@ private:
     int swipes = 0;
     int okPresses = 0;
     bool fromMenu = false;
-    int fingerUpIn = 0;
-    glm::vec2 tapAt{0.0f};
 };
 
 }  // namespace Tamri

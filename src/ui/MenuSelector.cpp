@@ -135,7 +135,7 @@ platform::Routine MenuSelector::Scale(bool isSelect) {
     transform.SetLocalScale(to);
 }
 
-MenuSelector* MenuSelector::Focused(platform::World& world) {
+MenuSelector* MenuSelector::Focused(const platform::World& world) {
     for (MenuSelector* selector : world.FindObjectsOfType<MenuSelector>()) {
         if (selector->Enabled() && selector->IsSelectActive() && selector->CheckPopup()) return selector;
     }

@@ -80,7 +80,7 @@ public:
 
     // The focused selector of the view that takes the keys now, if any (for
     // the bot and the tests, which follow the focus as a player's eyes do).
-    static MenuSelector* Focused(platform::World& world);
+    static MenuSelector* Focused(const platform::World& world);
 
 protected:
     void OnEnable() override;

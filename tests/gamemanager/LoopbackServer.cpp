@@ -1,5 +1,6 @@
 #include "LoopbackServer.h"
 
+#include "OpenStorage.h"
 #include "platform/crypto/CompactJwt.h"
 #include "platform/crypto/RandomText.h"
 
@@ -35,6 +36,13 @@ TempDir::~TempDir() {
 LoopbackServer::LoopbackServer(ServerOptions options) {
     settingsFile_ = dir_.Path() / "settings.json";
     gamemanager::ServerSettings::WriteFresh(settingsFile_.string(), 0);
+    const std::string postgres = options.postgres.empty() ? database_.Connection() : options.postgres;
+    if (!postgres.empty()) {
+        // The executable started on this settings file shares the database.
+        auto json = nlohmann::json::parse(std::ifstream(settingsFile_));
+        json["postgres"] = postgres;
+        std::ofstream(settingsFile_) << json.dump(2);
+    }
     settings_ = gamemanager::ServerSettings::Load(settingsFile_.string());
     settings_.serverTokenSeconds = options.tokenSeconds;
     if (!options.shippedTables) settings_.rewardBoxDailyLimit = options.rewardBoxLimit;
@@ -54,7 +62,7 @@ LoopbackServer::LoopbackServer(ServerOptions options) {
     }
     settings_.assetsDir = (dir_.Path() / "assets").string();
     tables_ = std::make_unique<gamemanager::DesignTables>(gamemanager::DesignTables::Load(data.string()));
-    storage_ = std::make_unique<gamemanager::SqliteStorage>(settings_.databasePath);
+    storage_ = gamemanager::OpenStorage(settings_);
     manager_ =
         std::make_unique<gamemanager::GameManager>(settings_, *tables_, *storage_, [this] { return nowMs_.load(); });
     frontend_ =
@@ -94,6 +102,17 @@ Tamri::RequestSettings LoopbackServer::ClientSettings() const {
     s.appId = settings_.appId;
     s.timeoutSeconds = 2;
     return s;
+}
+
+void WaitFor(const std::function<bool()>& done) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > give_up) {
+            ADD_FAILURE() << "not done in 20 s";
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 Client::Client(Tamri::RequestSettings settings) : channel(std::move(settings), http) { channel.SetPopups(&popups); }

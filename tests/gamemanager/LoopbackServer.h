@@ -1,13 +1,15 @@
 #pragma once
 // A real game-manager server on a free loopback port, run in the test's own
 // process on a clock the test moves, with fresh settings, the fixture design
-// tables and its own database in a temporary folder; and a request channel
+// tables and its own database (a file in a temporary folder, or a schema of
+// its own on PostgreSQL); and a request channel
 // aimed at it, polled until the answers a test waits for have come.
 #include "DesignTables.h"
 #include "GameManager.h"
 #include "HttpFrontend.h"
 #include "ServerSettings.h"
-#include "SqliteStorage.h"
+#include "Storage.h"
+#include "TestDatabase.h"
 #include "platform/net/HttpClient.h"
 #include "server/RequestManager.h"
 
@@ -46,6 +48,8 @@ struct ServerOptions {
     // The game's own tables instead of the small fixtures, for tests of the player's records.
     bool shippedTables = false;
     double runClockFactor = 1;
+    // A PostgreSQL database of the test's own instead of the run's usual store.
+    std::string postgres;
 };
 
 class LoopbackServer {
@@ -69,16 +73,20 @@ public:
 
 private:
     TempDir dir_;
+    TestDatabase database_;
     std::filesystem::path settingsFile_;
     gamemanager::ServerSettings settings_;
     std::unique_ptr<gamemanager::DesignTables> tables_;
-    std::unique_ptr<gamemanager::SqliteStorage> storage_;
+    std::unique_ptr<gamemanager::Storage> storage_;
     std::unique_ptr<gamemanager::GameManager> manager_;
     std::unique_ptr<gamemanager::HttpFrontend> frontend_;
     std::thread thread_;
     std::atomic<std::int64_t> nowMs_{1'780'000'000'000};
     int port_ = -1;
 };
+
+// Sleeps until done() holds; fails the test and returns after 20 s of wall time.
+void WaitFor(const std::function<bool()>& done);
 
 // A request channel with its own HTTP client and recorded popups.
 class Client {

@@ -127,10 +127,11 @@ struct ReverseCase {
     std::string focused;
 };
 
-TEST_F(Popups, ReverseSwapsTheButtonsAndOnATvTheirFocus) {
+// The keyboard of a desktop is a remote as well: the safe answer has the focus everywhere.
+TEST_F(Popups, ReverseSwapsTheButtonsAndTheirFocus) {
     const ReverseCase cases[] = {
         {false, false, 120, "RejectButton", "ConfirmButton"},
-        {false, true, -120, "RejectButton", "ConfirmButton"},  // a phone keeps its focus links
+        {false, true, -120, "ConfirmButton", "RejectButton"},
         {true, false, 120, "RejectButton", "ConfirmButton"},
         {true, true, -120, "ConfirmButton", "RejectButton"},
     };

@@ -29,10 +29,16 @@ const std::string kServer = "./gamemanager/gamemanager";
 // own that the game shares.
 class LocalServer {
 public:
-    explicit LocalServer(const fs::path& settings) {
+    // overrides: server settings beside the fresh secrets, e.g. a run clock for headless shifts.
+    explicit LocalServer(const fs::path& settings, const Json& overrides = Json::object()) {
         const std::string write = testsupport::BuiltProgramCommand(kServer) + " --write-settings " +
                                   settings.string() + " > /dev/null";
         if (std::system(write.c_str()) != 0) throw std::runtime_error("the server's settings were not written");
+        if (!overrides.empty()) {
+            Json written = Json::parse(std::ifstream(settings));
+            written.update(overrides);
+            std::ofstream(settings) << written.dump(1);
+        }
         process_ = std::make_unique<testsupport::PipedProcess>(
             kServer, std::vector<std::string>{"--settings", settings.string(), "--port", "0"});
         const std::string port = process_->Line();
@@ -67,19 +73,47 @@ protected:
     ~Scripted() override { fs::remove_all(folder); }
 
     // The game against a fresh local server.
-    std::string WithServer() {
-        if (!server) server = std::make_unique<LocalServer>(folder / "settings.json");
+    std::string WithServer(const Json& overrides = Json::object()) {
+        if (!server) server = std::make_unique<LocalServer>(folder / "settings.json", overrides);
         return "--settings " + (folder / "settings.json").string() + " --server " + server->Url();
     }
 
+    // A server that judges a headless shift on the game's clock, so that a
+    // played shift is confirmed rather than refused as too quick.
+    std::string WithFastRunServer() { return WithServer({{"run_clock_factor", 1000}}); }
+
+    // A player of data whose records say the tutorial is behind them: made
+    // offline as a new player, then changed through the save command, the
+    // way QA prepares a device. The first start with a server takes it there.
+    void PlayerPastTheTutorial(const fs::path& data) {
+        const std::string settings = "--settings " + (folder / "settings.json").string();
+        const Outcome made = Run(Json::parse(R"([
+            {"wait_for": "PopupInfo:NoPlayServices", "timeout": 15}, {"tap": "PopupInfo/Content/CloseButton"},
+            {"wait_for": "PopupInfo:NoConnection", "timeout": 15}, {"tap": "PopupInfo/Content/CloseButton"},
+            {"wait_for": "MainMenu", "timeout": 5}
+        ])"), settings + " --server none --play-services off --data-dir " + data.string());
+        ASSERT_EQ(made.status, 0) << made.output;
+        const std::string save = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " save ";
+        const std::string where = " --data-dir " + data.string() + " " + settings;
+        const fs::path records = folder / "records.json";
+        ASSERT_EQ(std::system((save + "export User" + where + " > " + records.string() + " 2>/dev/null").c_str()), 0);
+        Json user = Json::parse(std::ifstream(records));
+        user["User"]["TutorialStatus"] = 1;  // Done
+        std::ofstream(records) << user.dump();
+        ASSERT_EQ(std::system((save + "import " + records.string() + where + " > /dev/null 2>&1").c_str()), 0);
+    }
+
+    // steps null: no script at all (the bot alone plays).
     Outcome Run(const Json& steps, const std::string& switches = "") {
         const fs::path script = folder / "script.json";
         const fs::path report = folder / "report.json";
         const fs::path log = folder / "output.txt";
         std::ofstream(script) << steps.dump(1);
+        fs::remove(report);
         // The player's records of each test stay in its own folder.
-        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " --headless --script " +
-                                    script.string() + " --report " + report.string() + " --data-dir " +
+        const std::string scripted = steps.is_null() ? "" : " --script " + script.string();
+        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " --headless" + scripted +
+                                    " --report " + report.string() + " --data-dir " +
                                     (folder / "data").string() + " " + switches + " > " + log.string() + " 2>&1";
         Outcome outcome;
         const int raw = std::system(command.c_str());
@@ -206,6 +240,68 @@ TEST_F(Scripted, WithoutServerAndPlayServicesTheMenuComesAfterExactlyTwoPopups) 
     ])"), switches);
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_EQ(Popups(outcome), (std::vector<std::string>{"PopupInfo:NoPlayServices", "PopupInfo:NoConnection"}));
+}
+
+// The script is the player between shifts and the bot plays the shift: the
+// result is confirmed, and a second start, signed in by the stored token,
+// reaches the main menu within the loading screen's own time and shows it.
+TEST_F(Scripted, APlayedShiftFromTheMenuIsConfirmedAndItsFiguresOutliveARestart) {
+    const fs::path data = folder / "player";
+    const std::string switches = WithFastRunServer() + " --data-dir " + data.string();
+    PlayerPastTheTutorial(data);
+    const Outcome first = Run(Json::parse(R"([
+        {"wait_for": "PopupConsent", "timeout": 15},
+        {"tap": "PopupConsent/Content/AgreeButton"},
+        {"wait_for": "MainMenu", "timeout": 5},
+        {"expect": {"signed_in": true, "coins": 0, "high_score": 0}},
+        {"tap": "MainMenu/PlayButton"},
+        {"wait_for": "Restaurant", "timeout": 5},
+        {"wait_for": "PopupGameOver", "timeout": 1800},
+        {"tap": "PopupGameOver/Content/MainMenuButton"},
+        {"wait_for": "MainMenu", "timeout": 5}
+    ])"), switches + " --start menu --autoplay");
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(Popups(first), (std::vector<std::string>{"PopupConsent", "PopupGameOver"}));
+    const Json& profile = first.report.at("profile");
+    EXPECT_GT(profile.at("coins").get<int>(), 0);
+    EXPECT_GT(profile.at("high_score").get<int>(), 0);
+
+    Json again = Json::parse(R"([{"wait_for": "MainMenu", "timeout": 10}])");
+    again.push_back({{"expect", {{"coins", profile.at("coins")}, {"high_score", profile.at("high_score")},
+                                 {"signed_in", true}, {"popup", ""}}}});
+    const Outcome second = Run(again, switches + " --start menu");
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_TRUE(Popups(second).empty());
+    // The loading screen's two seconds at the least, and no more than 0.3 s of waiting beyond them.
+    EXPECT_LE(second.report.at("wall_seconds").get<double>(), 2.0 + 0.3);
+}
+
+// With no script the bot does it all: it agrees to the consent question,
+// taps play, plays the shift and answers the result, on a phone by taps and
+// on a TV by the remote's keys.
+TEST_F(Scripted, TheBotFromTheMenuAnswersThePopupsAndPlaysItsShifts) {
+    for (const bool tv : {false, true}) {
+        SCOPED_TRACE(tv ? "tv" : "phone");
+        server.reset();
+        fs::remove(folder / "settings.json");
+        const fs::path data = folder / (tv ? "tv" : "phone");
+        const std::string switches = WithFastRunServer() + " --data-dir " + data.string();
+        PlayerPastTheTutorial(data);
+        const Outcome outcome = Run(nullptr, switches + " --start menu --autoplay --seconds 3000" +
+                                                       (tv ? " --tv" : ""));
+        ASSERT_EQ(outcome.status, 0) << outcome.output;
+        const std::vector<std::string> shown = Shown(outcome);
+        // The first result leads back to the menu, the second straight into the
+        // next shift, in the restaurant the camera never left.
+        const std::vector<std::string> expected{"Loading", "PopupConsent", "MainMenu", "Restaurant", "PopupGameOver",
+                                                "MainMenu", "Restaurant", "PopupGameOver"};
+        ASSERT_GE(shown.size(), expected.size()) << outcome.report.at("screens").dump();
+        EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + expected.size()), expected);
+        if (shown.size() > expected.size()) {
+            EXPECT_EQ(shown[expected.size()], "PopupGameOver");
+        }
+        EXPECT_GT(outcome.report.at("profile").at("high_score").get<int>(), 0);
+    }
 }
 
 TEST_F(Scripted, AScriptThatCannotBeReadIsRefusedBeforeTheGameStarts) {

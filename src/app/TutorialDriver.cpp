@@ -1,0 +1,21 @@
+#include "app/TutorialDriver.h"
+
+#include <utility>
+
+namespace Tamri {
+namespace {
+
+TutorialDriver::Builder& Registered() {
+    static TutorialDriver::Builder builder;
+    return builder;
+}
+
+}  // namespace
+
+void TutorialDriver::SetBuilder(Builder builder) { Registered() = std::move(builder); }
+
+TutorialDriver* TutorialDriver::Build(platform::World& world, GameScreen& screen) {
+    return Registered() ? Registered()(world, screen) : nullptr;
+}
+
+}  // namespace Tamri
