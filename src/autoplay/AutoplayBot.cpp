@@ -64,6 +64,7 @@ void AutoplayBot::LateUpdate() {
 // Between shifts: the popups answered, play tapped in the main menu. The
 // same taps a player (or a script) makes, on the controls as they are drawn.
 void AutoplayBot::Navigate() {
+    if (Screen && menu.Visit(GetWorld(), popups, *Screen, Playing())) return;
     if (popups.Answer(GetWorld()) || Playing()) return;
     if (ScriptPlayer::IsShown("MainMenu")) popups.Press(GetWorld(), "MainMenu/PlayButton");
 }

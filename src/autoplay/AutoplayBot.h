@@ -12,6 +12,7 @@
 #include "autoplay/AutoplayDangers.h"
 #include "autoplay/AutoplayErrands.h"
 #include "autoplay/AutoplayInput.h"
+#include "autoplay/AutoplayMenu.h"
 #include "autoplay/AutoplayPopups.h"
 #include "autoplay/AutoplayRoute.h"
 #include "autoplay/AutoplayWalkway.h"
@@ -45,6 +46,7 @@ public:
     int Swipes() const { return swipes; }
     int OkPresses() const { return okPresses; }
     const AutoplayPopups& Popups() const { return popups; }
+    const AutoplayMenu& Menu() const { return menu; }
 
 protected:
     void LateUpdate() override;
@@ -79,6 +81,7 @@ private:
 
     AutoplayInput input;
     AutoplayPopups popups;
+    AutoplayMenu menu;
     std::unique_ptr<AutoplayWalkway> walkway;
     std::unique_ptr<AutoplayRoute> route;
     std::unique_ptr<AutoplayErrands> errands;
