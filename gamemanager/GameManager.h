@@ -6,6 +6,7 @@
 // the cipher.
 #include "DesignTables.h"
 #include "PlayerState.h"
+#include "RequestDecoder.h"
 #include "RunJudge.h"
 #include "ServerSettings.h"
 #include "Sessions.h"
@@ -21,14 +22,6 @@
 #include <string>
 
 namespace gamemanager {
-
-// A decrypted envelope.
-struct Envelope {
-    std::string reqType;
-    std::string userId;
-    std::string token;
-    std::optional<Tamri::Json> data;
-};
 
 struct Answer {
     std::int32_t code = 0;

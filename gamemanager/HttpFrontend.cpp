@@ -1,15 +1,12 @@
 #include "HttpFrontend.h"
 
 #include "BoundedTaskQueue.h"
+#include "ContentForm.h"
 #include "data/Error.h"
 #include "platform/crypto/CompactJwt.h"
 #include "server/records/BasicAuthorization.h"
-#include "server/records/FormData.h"
-#include "server/records/PolicyReturnData.h"
 #include "server/records/RequestCipher.h"
-#include "server/records/RequestType.h"
 #include "server/records/ResponseEncryptedData.h"
-#include "server/records/UntrustedJson.h"
 
 #include <httplib.h>
 #include <sys/socket.h>
@@ -54,14 +51,6 @@ void LogRequest(std::string_view type, std::string_view player, std::int32_t cod
 
 bool Authorized(const httplib::Request& request, const std::string& expected) {
     return platform::crypto::ConstantTimeEquals(request.get_header_value("Authorization"), expected);
-}
-
-// Text fields of the envelope; anything else there is the body's fault.
-std::optional<std::string> TextMember(const Json& object, const char* name, bool required) {
-    auto it = object.find(name);
-    if (it == object.end() || it->is_null()) return required ? std::nullopt : std::optional<std::string>("");
-    if (!it->is_string()) return std::nullopt;
-    return it->get<std::string>();
 }
 
 }  // namespace
@@ -119,35 +108,14 @@ void HttpFrontend::Routes() {
         const auto start = std::chrono::steady_clock::now();
         Envelope envelope;
         Answer answer;
-        auto refuse = [&](Error::Type type) { answer.code = Code(type); };
-        [&] {
-            if (!Authorized(request, expectedAuth_)) return refuse(Error::Type::WrongHeaderData);
-            const auto read = Tamri::UntrustedJson::Parse(request.body);
-            if (read.outcome == Tamri::UntrustedJson::Outcome::NotJson) return refuse(Error::Type::JSON);
-            const Json& body = read.value;
-            if (!body.is_object()) return refuse(Error::Type::WrongBodyData);
-            const auto gameId = TextMember(body, "game_id", true);
-            const auto cipher = TextMember(body, "data", true);
-            if (!gameId || !cipher || *gameId != settings_.gameId) return refuse(Error::Type::WrongBodyData);
-            const auto plain = Tamri::RequestCipher::DecryptAES(*cipher, settings_.serverKey);
-            if (!plain) return refuse(Error::Type::WrongBodyData);
-            const auto readInner = Tamri::UntrustedJson::Parse(*plain);
-            if (readInner.outcome == Tamri::UntrustedJson::Outcome::NotJson) return refuse(Error::Type::JSON);
-            const Json& inner = readInner.value;
-            if (!inner.is_object()) return refuse(Error::Type::WrongBodyData);
-            const auto type = TextMember(inner, "req_type", true);
-            const auto user = TextMember(inner, "user_id", false);
-            const auto token = TextMember(inner, "token", false);
-            const auto innerGame = TextMember(inner, "game_id", false);
-            if (!type || !user || !token || !innerGame || (!innerGame->empty() && *innerGame != settings_.gameId))
-                return refuse(Error::Type::WrongBodyData);
-            envelope = {*type, *user, *token, std::nullopt};
-            if (auto data = inner.find("data"); data != inner.end() && !data->is_null()) {
-                if (!data->is_object()) return refuse(Error::Type::WrongBodyData);
-                envelope.data = *data;
-            }
-            answer = manager_.Handle(envelope);
-        }();
+        if (!Authorized(request, expectedAuth_)) {
+            answer.code = Code(Error::Type::WrongHeaderData);
+        } else {
+            auto decoded = DecodeRequest(request.body, settings_.gameId, settings_.serverKey);
+            envelope = std::move(decoded.envelope);
+            answer.code = decoded.code;
+            if (answer.code == 0) answer = manager_.Handle(envelope);
+        }
         Tamri::ResponseEncryptedData wire;
         wire.error = answer.code;
         wire.message = MessageOf(answer.code);
@@ -164,30 +132,13 @@ void HttpFrontend::Routes() {
 
     server_->Post("/api/v1/request", [this](const httplib::Request& request, httplib::Response& response) {
         const auto start = std::chrono::steady_clock::now();
-        std::int32_t code = 0;
-        std::string type = "-";
-        Json data = Json::object();
-        [&] {
-            if (!Authorized(request, expectedContentAuth_)) return void(code = Code(Error::Type::WrongHeaderData));
-            const auto read = Tamri::UntrustedJson::Parse(request.body);
-            if (read.outcome == Tamri::UntrustedJson::Outcome::NotJson) return void(code = Code(Error::Type::JSON));
-            const Json& body = read.value;
-            Tamri::FormData form;
-            try {
-                form = Tamri::FromJson<Tamri::FormData>(body);
-            } catch (const std::exception&) {
-                return void(code = Code(Error::Type::WrongBodyData));
-            }
-            type = form.req_type;
-            if (form.app_id != settings_.appId) return void(code = Code(Error::Type::WrongBodyData));
-            if (form.req_type != Tamri::RequestType::TAMRI_POLICY)
-                return void(code = Code(Error::Type::RequestTypeNotFound));
-            Tamri::PolicyReturnData policy;
-            policy.name = policyName_;
-            policy.content = policyText_;
-            data = Tamri::ToJson(policy);
-            data.erase("Error");
-        }();
+        FormAnswer form;
+        if (!Authorized(request, expectedContentAuth_)) {
+            form.code = Code(Error::Type::WrongHeaderData);
+        } else {
+            form = AnswerForm(request.body, settings_.appId, policyName_, policyText_);
+        }
+        const auto& [code, type, data] = form;
         Json answer = {{"error", code}, {"message", MessageOf(code)}, {"data", data}};
         response.set_content(answer.dump(), kJson);
         LogRequest(type, "-", code, start);

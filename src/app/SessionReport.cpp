@@ -19,11 +19,18 @@ nlohmann::ordered_json Screens() {
 nlohmann::ordered_json Profile(const UserData& user) {
     nlohmann::ordered_json items = nlohmann::ordered_json::object();
     for (const auto& [slot, id] : user.Inventory) items[EnumName(slot)] = id;
+    nlohmann::ordered_json upgrades = nlohmann::ordered_json::object();
+    for (const auto& [kind, upgrade] : user.Upgrade) {
+        upgrades[EnumName(kind)] = {{"Level", upgrade.Level},
+                                    {"BlueprintAmount", upgrade.BlueprintAmount},
+                                    {"AlreadyObtain", upgrade.AlreadyObtain}};
+    }
     return {{"user_id", user.UserId},
             {"coins", user.TamriCoin},
             {"high_score", user.HighScore},
             {"items", items},
-            {"upgrades", nlohmann::ordered_json::object()}};
+            {"upgrades", upgrades},
+            {"power_up", EnumName(user.PowerUp)}};
 }
 
 }  // namespace

@@ -11,6 +11,26 @@ namespace Tamri {
 
 using Direction = Enum::SelectDirection;
 
+FocusGroup* FocusGroup::Current() {
+    std::erase_if(enabled_, [](const platform::Ref<FocusGroup>& group) { return !group; });
+    for (const platform::Ref<FocusGroup>& group : enabled_) {
+        if (!group->GetGameObject().ActiveInHierarchy()) continue;
+        for (const MenuSelector* selector : group->Others) {
+            if (selector->IsSelectActive() && selector->CheckPopup()) return group.Get();
+        }
+    }
+    return nullptr;
+}
+
+void FocusGroup::OnEnable() {
+    enabled_.emplace_back(this);
+    DefaultSelector::OnEnable();
+}
+
+void FocusGroup::OnDisable() {
+    std::erase_if(enabled_, [this](const platform::Ref<FocusGroup>& group) { return !group || group.Get() == this; });
+}
+
 void FocusGroup::Focus(platform::ui::Button* button) {
     if (!button || std::find(Buttons.begin(), Buttons.end(), button) == Buttons.end()) return;
     opensOn_ = button;

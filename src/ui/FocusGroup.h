@@ -5,6 +5,7 @@
 // the view opens, the focus goes to the button named with Focus, else the
 // first. A view whose buttons form a grid links its MenuSelectors itself and
 // uses a DefaultSelector.
+#include "platform/core/Object.h"
 #include "ui/DefaultSelector.h"
 
 #include <vector>
@@ -20,6 +21,9 @@ public:
     // In focus order. Changing the list relinks the buttons when the view next opens.
     std::vector<platform::ui::Button*> Buttons;
 
+    // The group one of whose buttons holds the focus that the keys go to now, or null.
+    static FocusGroup* Current();
+
     // The button the view opens on (it must be in the list); focuses it now when the view is open.
     void Focus(platform::ui::Button* button);
     // The button that holds the focus now, else the one the view opens on.
@@ -27,11 +31,16 @@ public:
 
     void Prepare() override;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     void Link();
 
     platform::ui::Button* opensOn_ = nullptr;
     std::vector<platform::ui::Button*> linked_;
+    static inline std::vector<platform::Ref<FocusGroup>> enabled_;
 };
 
 }  // namespace Tamri
