@@ -164,7 +164,7 @@ TEST_F(Scripted, AStepThatCannotBeDoneEndsTheGameWithStatusThreeNamingIt) {
     const FailingCase cases[] = {
         {R"([{"wait_for": "MainMenu", "timeout": 15}, {"tap": "MainMenu/NoSuchButton"}])",
          "step 4 {\"tap\":\"MainMenu/NoSuchButton\"}: no shown object at that path"},
-        {R"([{"wait_for": "MainMenu", "timeout": 15}, {"tap": "MainMenu/AchievementButton"}])", "the button is disabled"},
+        {R"([{"wait_for": "MainMenu", "timeout": 15}, {"tap": "MainMenu/OptionsButton"}])", "the button is disabled"},
         {R"([{"wait_for": "PopupGameOver", "timeout": 1}])", "not shown within"},
         {R"([{"wait_for": "MainMenu", "timeout": 15}, {"expect": {"coins": -5}}])", "'coins' is 0, not -5"},
         {R"([{"wait_for": "MainMenu", "timeout": 15}, {"key": "Escape"}, {"wait": 0.5},
@@ -284,7 +284,8 @@ std::vector<std::string> ShiftFlow(const std::vector<std::string>& shown) {
     std::vector<std::string> kept;
     for (const std::string& name : shown) {
         if (std::find(flow.begin(), flow.end(), name) == flow.end()) continue;
-        if (kept.empty() || kept.back() != name) kept.push_back(name);
+        if (name == "MainMenu" && !kept.empty() && kept.back() == name) continue;
+        kept.push_back(name);
     }
     return kept;
 }
