@@ -39,7 +39,8 @@ public:
         storage_ = std::make_unique<gamemanager::SqliteStorage>(settings_.databasePath);
         manager_ = std::make_unique<gamemanager::GameManager>(settings_, *tables_, *storage_,
                                                               gamemanager::GameManager::SystemClock);
-        frontend_ = std::make_unique<gamemanager::HttpFrontend>(settings_, *manager_, "Policy", "");
+        frontend_ = std::make_unique<gamemanager::HttpFrontend>(settings_, *manager_, "Policy", "",
+                                                                [this] { return storage_->Answers(); });
         port_ = frontend_->Bind(0);
         thread_ = std::thread([this] { frontend_->Serve(); });
         while (!frontend_->IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

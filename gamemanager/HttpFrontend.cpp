@@ -38,10 +38,8 @@ std::string Printable(std::string_view text) {
 }
 
 // The request log: one line per request, never a token, key or password.
-void LogRequest(std::string_view type, std::string_view player, std::int32_t code,
-                std::chrono::steady_clock::time_point start) {
+void LogRequest(std::string_view type, std::string_view player, std::int32_t code, double ms) {
     static std::mutex mutex;
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const std::string safeType = Printable(type);
     const std::string safePlayer = Printable(player);
     std::lock_guard lock(mutex);
@@ -56,9 +54,10 @@ bool Authorized(const httplib::Request& request, const std::string& expected) {
 }  // namespace
 
 HttpFrontend::HttpFrontend(const ServerSettings& settings, GameManager& manager, std::string policyName,
-                           std::string policyText)
+                           std::string policyText, std::function<bool()> health)
     : settings_(settings),
       manager_(manager),
+      health_(std::move(health)),
       policyName_(std::move(policyName)),
       policyText_(std::move(policyText)),
       expectedAuth_(Tamri::BasicAuthorization(settings.authUsername, settings.authPassword)),
@@ -99,9 +98,27 @@ void HttpFrontend::Stop() { server_->stop(); }
 
 bool HttpFrontend::IsRunning() const { return server_->is_running(); }
 
+void HttpFrontend::Finish(std::string_view type, std::string_view player, std::int32_t code,
+                          std::chrono::steady_clock::time_point start) {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    metrics_.Record(type, code, seconds);
+    LogRequest(type, player, code, seconds * 1000);
+}
+
 void HttpFrontend::Routes() {
     server_->Get("/app-status", [](const httplib::Request&, httplib::Response& response) {
         response.set_content(R"({"error":0,"message":"OK","data":{}})", kJson);
+    });
+
+    // For a load balancer or a supervisor: the server answers and its database too.
+    server_->Get("/health", [this](const httplib::Request&, httplib::Response& response) {
+        const bool healthy = health_();
+        response.status = healthy ? 200 : 503;
+        response.set_content(healthy ? R"({"status":"ok"})" : R"({"status":"database unavailable"})", kJson);
+    });
+
+    server_->Get("/metrics", [this](const httplib::Request&, httplib::Response& response) {
+        response.set_content(metrics_.Text(), "text/plain; version=0.0.4");
     });
 
     server_->Post("/api/v2/request", [this](const httplib::Request& request, httplib::Response& response) {
@@ -127,7 +144,7 @@ void HttpFrontend::Routes() {
         // The body still names the code for an operator; the status makes the
         // game's channel treat it as a lost connection and offer to retry.
         if (answer.unavailable) response.status = 503;
-        LogRequest(envelope.reqType, answer.player.empty() ? envelope.userId : answer.player, answer.code, start);
+        Finish(envelope.reqType, answer.player.empty() ? envelope.userId : answer.player, answer.code, start);
     });
 
     server_->Post("/api/v1/request", [this](const httplib::Request& request, httplib::Response& response) {
@@ -141,7 +158,7 @@ void HttpFrontend::Routes() {
         const auto& [code, type, data] = form;
         Json answer = {{"error", code}, {"message", MessageOf(code)}, {"data", data}};
         response.set_content(answer.dump(), kJson);
-        LogRequest(type, "-", code, start);
+        Finish(type, "-", code, start);
     });
 }
 

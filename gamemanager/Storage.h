@@ -67,6 +67,16 @@ public:
     // when it throws (the exception goes on to the caller). A failing store
     // throws StorageError.
     virtual void Transact(const std::function<void(StorageTransaction&)>& work) = 0;
+
+    // Whether the database takes a transaction now (the health address asks).
+    bool Answers() {
+        try {
+            Transact([](StorageTransaction&) {});
+            return true;
+        } catch (const StorageError&) {
+            return false;
+        }
+    }
 };
 
 }  // namespace gamemanager

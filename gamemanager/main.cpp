@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
         const auto tables = gamemanager::DesignTables::Load(settings.assetsDir + "/data");
         const auto storage = gamemanager::OpenStorage(settings);
         gamemanager::GameManager manager(settings, tables, *storage, gamemanager::GameManager::SystemClock);
-        gamemanager::HttpFrontend frontend(settings, manager, "Privacy Policy", ReadPolicy(settings.assetsDir));
+        gamemanager::HttpFrontend frontend(settings, manager, "Privacy Policy", ReadPolicy(settings.assetsDir),
+                                           [&] { return storage->Answers(); });
 
         // Stop on SIGINT or SIGTERM from a thread of its own: a signal handler
         // may not stop the server.

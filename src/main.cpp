@@ -15,6 +15,7 @@
 #include "app/StartRun.h"
 #include "data/DesignDataError.h"
 #include "screens/Screens.h"
+#include "tutorial/Tutorial.h"
 #include "platform/app/App.h"
 #include "platform/app/Paths.h"
 #include "platform/assets/AssetSource.h"
@@ -55,6 +56,7 @@ void ApplySwitches(const Tamri::CommandLine& options) {
         settings.Set("play_services_available", options.playServices == "on" ? "true" : "false");
     }
     if (!options.language.empty()) settings.Set("language", options.language);
+    if (!options.tutorial.empty()) settings.Set("tutorial", options.tutorial);
 }
 
 }  // namespace
@@ -143,6 +145,7 @@ int main(int argc, char** argv) {
                     Tamri::AutoplayBot::Attach(run, tv, menus);
                 };
                 Tamri::RegisterScreens();
+                Tamri::RegisterTutorial();
                 Tamri::StartGame(world, options.start == "menu" ? Tamri::FirstScene::Game : Tamri::FirstScene::Splash,
                                  bot);
             }

@@ -95,6 +95,7 @@ std::string CommandLine::Usage() {
            "  --server URL|none   the game-manager server to use, or none (no connection)\n"
            "  --play-services on|off  whether the device has Play services\n"
            "  --language en|id    the language of the texts\n"
+           "  --tutorial on|off   off: a new player starts as one who has been through the tutorial\n"
            "  --data-dir DIR      keep the player's records in DIR (default: $XDG_DATA_HOME/plate-sprint,\n"
            "                      else ~/.local/share/plate-sprint)\n"
            "Commands: plate-sprint data check ... | plate-sprint save path|export [KEY]|import FILE\n";
@@ -119,6 +120,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         {"--play-services", [&](const std::string& v) {
              if (v != "on" && v != "off") throw CommandLineError{"--play-services is on or off, not '" + v + "'"};
              line.playServices = v;
+         }},
+        {"--tutorial", [&](const std::string& v) {
+             if (v != "on" && v != "off") throw CommandLineError{"--tutorial is on or off, not '" + v + "'"};
+             line.tutorial = v;
          }},
         {"--language", [&](const std::string& v) {
              if (v != "en" && v != "id") throw CommandLineError{"--language is en or id, not '" + v + "'"};

@@ -34,6 +34,8 @@ struct CommandLine {
     std::string server;
     std::string playServices;
     std::string language;
+    // "off": a new player's tutorial counts as done (tests of what lies past it).
+    std::string tutorial;
     // Where the player's records are kept, instead of the platform's data folder.
     std::string dataDir;
 

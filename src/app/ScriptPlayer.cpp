@@ -3,6 +3,7 @@
 #include "app/GameScreen.h"
 #include "app/LoadingUI.h"
 #include "app/PopupBase.h"
+#include "app/TutorialDriver.h"
 #include "data/EnumNames.h"
 #include "platform/app/App.h"
 #include "platform/core/GameObject.h"
@@ -108,6 +109,16 @@ std::string ScreenName() {
     return active ? EnumName(active->Type) : "";
 }
 
+// "Tutorial:2007": that step of the guide is up and waits for the player.
+bool TutorialStepShown(const std::string& name) {
+    constexpr std::string_view prefix = "Tutorial:";
+    if (name.rfind(prefix, 0) != 0) return false;
+    const GameScreen* screen = GameScreen::GetInstance();
+    const TutorialDriver* tutorial = screen ? screen->Tutorial : nullptr;
+    return tutorial && std::to_string(tutorial->CurrentStep()) == name.substr(prefix.size()) &&
+           tutorial->IsWaitingForPlayer();
+}
+
 std::string TopPopup() {
     const auto& stack = PopupBase::PopupStack();
     return stack.empty() || !stack.back() ? "" : stack.back()->Title();
@@ -141,11 +152,21 @@ std::optional<nlohmann::json> ScriptPlayer::Field(const std::string& name) {
     if (name == "lives") return screen ? screen->LivesShown() : 0;
     // 0 while the game is paused.
     if (name == "time_scale") return platform::Time::TimeScale();
+    if (name == "tutorial_step") return screen && screen->Tutorial ? screen->Tutorial->CurrentStep() : 0;
+    if (name == "looks") {
+        nlohmann::json looks = nlohmann::json::object();
+        if (screen && screen->Restaurant) {
+            for (const auto& [kind, id] : screen->Restaurant->ShownLooks()) looks[EnumName(kind)] = id;
+        }
+        return looks;
+    }
     if (name == "stage_level") return screen && screen->Restaurant ? screen->Restaurant->StageLevel : 0;
     return std::nullopt;
 }
 
-bool ScriptPlayer::IsShown(const std::string& name) { return PopupShown(name) || ScreenName() == name; }
+bool ScriptPlayer::IsShown(const std::string& name) {
+    return PopupShown(name) || ScreenName() == name || TutorialStepShown(name);
+}
 
 GameObject* ScriptPlayer::FindByPath(const platform::World& world, const std::string& path) {
     const std::vector<std::string> names = Split(path);
@@ -168,7 +189,8 @@ platform::Routine ScriptPlayer::Play() {
                     [&] { return IsShown(step.Target) || platform::Time::UnscaledTime() >= end; }};
                 if (!IsShown(step.Target)) {
                     Fail(i, "not shown within " + std::to_string(step.Seconds) + " s (screen '" + ScreenName() +
-                                "', popup '" + TopPopup() + "')");
+                                "', popup '" + TopPopup() + "', tutorial step " +
+                                Field("tutorial_step").value_or(0).dump() + ")");
                 }
                 break;
             }

@@ -2,6 +2,7 @@
 
 #include "app/Report.h"
 #include "app/ScreenLog.h"
+#include "app/TutorialLog.h"
 #include "data/EnumNames.h"
 #include "player/DataSelf.h"
 
@@ -14,6 +15,14 @@ nlohmann::ordered_json Screens() {
         screens.push_back({{"name", entry.Name}, {"game_seconds", entry.GameSeconds}, {"wall_seconds", entry.WallSeconds}});
     }
     return screens;
+}
+
+nlohmann::ordered_json TutorialSteps() {
+    auto steps = nlohmann::ordered_json::array();
+    for (const TutorialLog::Entry& entry : TutorialLog::Entries()) {
+        steps.push_back({{"step", entry.Step}, {"game_seconds", entry.GameSeconds}});
+    }
+    return steps;
 }
 
 nlohmann::ordered_json Profile(const UserData& user) {
@@ -38,6 +47,7 @@ nlohmann::ordered_json Profile(const UserData& user) {
 // Looked up in the world: once the application quits, the single instances answer nothing.
 void AddSessionToReport(Report& report, const platform::World& world) {
     report.Data()["screens"] = Screens();
+    report.Data()["tutorial_steps"] = TutorialSteps();
     const auto records = world.FindObjectsOfType<DataSelf>(true);
     if (!records.empty() && records.front()->User) report.Data()["profile"] = Profile(*records.front()->User);
 }

@@ -18,4 +18,9 @@ TutorialDriver* TutorialDriver::Build(platform::World& world, GameScreen& screen
     return Registered() ? Registered()(world, screen) : nullptr;
 }
 
+void TutorialDriver::CheckRoomTutorial(Enum::TutorialStatus section) {
+    if (CurrentStep() / 1000 == static_cast<int>(section) && CurrentStep() % 1000 > 1) return;
+    CheckTutorial(section, [section](Enum::TutorialStatus saved) { return saved != section; });
+}
+
 }  // namespace Tamri

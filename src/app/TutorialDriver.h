@@ -62,6 +62,9 @@ public:
     virtual bool CheckNextStep() = 0;
     // Raised after every change of step.
     virtual platform::Event<>& OnChangeStep() = 0;
+    // The current step is shown and waits for the player: its box can be
+    // tapped, its swipe hint is up or its highlighted control can be pressed.
+    virtual bool IsWaitingForPlayer() const = 0;
 
     // Scene data of the screens. A control brought above the tutorial's
     // overlay at these steps (IsPriority: on top of the arrow and the hint);
@@ -73,6 +76,10 @@ public:
     virtual void ShowAt(platform::GameObject& object, std::vector<int> steps) = 0;
     // How the guide acts on the screen of that interface (Upgrade, Shop).
     virtual void SetRoom(Enum::Interface room, Room hooks) = 0;
+
+    // What a room calls when its camera has arrived: its section starts
+    // unless the player has finished it or it is already under way.
+    void CheckRoomTutorial(Enum::TutorialStatus section);
 };
 
 }  // namespace Tamri

@@ -137,6 +137,8 @@ public:
     // neither changes what the player owns or wears.
     void ChangeMesh(ItemType type, const std::string& itemId);
     void SynchronizeMesh();
+    // The item each kind of look shows now, preview or not.
+    const std::map<ItemType, std::string>& ShownLooks() const { return shownLooks_; }
 
     // Whether the back key opens the pause popup now.
     bool ShouldOpenPause(const BackKeyState& state) const;
@@ -157,6 +159,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    std::map<ItemType, std::string> shownLooks_;
     platform::Routine GroupSpawnRoutine();
     platform::Routine ObstacleSpawnRoutine();
     platform::Routine MainMenuObstacleSpawnRoutine();

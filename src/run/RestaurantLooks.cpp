@@ -41,6 +41,7 @@ void ChangeStand(FoodStandController* stand, const std::string& itemId) {
 
 void Restaurant::ChangeMesh(ItemType type, const std::string& itemId) {
     const TargetMesh* look = DataStatic::Instance()->GetShopMesh(itemId);
+    shownLooks_[type] = itemId;
     switch (type) {
         case ItemType::Hat:
         case ItemType::Dress:

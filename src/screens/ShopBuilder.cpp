@@ -1,8 +1,8 @@
 #include "screens/ShopBuilder.h"
 
 #include "app/GameScreen.h"
+#include "app/TutorialDriver.h"
 #include "app/UiKit.h"
-#include "data/EnumNames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -87,6 +87,10 @@ ShopItem& BuildSlot(GameObject& list, ShopUI& shop, int index) {
                    TextAnchor::MiddleLeft, {0.20f, 0.55f, 0.20f, 1.0f}),
              "Shop/Equipped");
     item.EquippedButton = &equipped.GetGameObject();
+    Text& owned = Label(Box(slot, "Owned", {0, 0}, {0, 0}, {100, 8}, {200, 36}), "", 22, TextAnchor::MiddleLeft,
+                        {0.45f, 0.35f, 0.25f, 1.0f});
+    Localize(owned, "Shop/Owned");
+    item.OwnedObject = &owned.GetGameObject();
 
     RectTransform& price = Box(locked.GetGameObject(), "Price", {0, 0}, {0, 0}, {100, 8}, {200, 36});
     Picture(Box(price.GetGameObject(), "Coin", {0, 0.5f}, {0, 0.5f}, {0, 0}, {30, 30}), "Icon_TamriCoin");
@@ -131,6 +135,20 @@ void BuildRotateTrigger(GameObject& panel, ShopUI& shop) {
     shop.RotateTrigger = &area.GetGameObject();
 }
 
+// The guide's shop section shows the tabs, then the slots.
+void MarkForGuide(GameScreen& screen, ShopUI& shop, GameObject& categories) {
+    TutorialDriver* guide = screen.Tutorial;
+    if (!guide) return;
+    guide->Highlight(categories, {4002}, false);
+    // One slot, not the whole list, which would lie over the guide's box.
+    GameObject& slot = shop.Items.front()->GetGameObject();
+    guide->Highlight(slot, {4003}, false);
+    guide->PointAt(slot, 4003, TutorialDriver::ArrowSide::Top);
+    guide->PointAt(categories, 4002, TutorialDriver::ArrowSide::Top);
+    guide->SetRoom(Enum::Interface::Shop, {[&shop](bool isSelect) { shop.SetFirstSelect(isSelect); }, nullptr,
+                                           [&shop] { shop.Show(); }});
+}
+
 }  // namespace
 
 MenuScreens::Opener BuildShop(platform::World& world, GameScreen& screen) {
@@ -173,6 +191,7 @@ MenuScreens::Opener BuildShop(platform::World& world, GameScreen& screen) {
     for (ShopItem* item : shop.Items) focus->Buttons.push_back(item->Selector);
     focus->Buttons.push_back(shop.CloseButton);
     shop.Selectors = focus;
+    MarkForGuide(screen, shop, tabs.GetGameObject());
     shop.Initialize();
     return [&shop] { shop.Show(); };
 }

@@ -33,6 +33,7 @@ void ShopItem::Set(const StaticShopData& data) {
     _canBeEquip = state.CanBeEquip;
     _confirmBuys = state.ConfirmAction == ShopSlotState::Confirm::Buy;
     if (EquippedButton) EquippedButton->SetActive(state.Equipped);
+    if (OwnedObject) OwnedObject->SetActive(state.CanBeEquip);
     if (LockedObject) LockedObject->SetActive(state.ShowLock);
     if (BuyButton) BuyButton->GetGameObject().SetActive(state.ShowLock);
     if (state.Purchased) return;

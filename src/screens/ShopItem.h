@@ -26,6 +26,8 @@ public:
     platform::ui::Image* Image = nullptr;
     LocalizedText* NameText = nullptr;
     platform::GameObject* EquippedButton = nullptr;
+    // Shown on a bought item not worn: a tap wears it.
+    platform::GameObject* OwnedObject = nullptr;
     platform::ui::Button* ClickButton = nullptr;
     platform::ui::Button* BuyButton = nullptr;
     platform::ui::Text* PriceText = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/GameScreen.h"
 #include "app/PopupBase.h"
+#include "app/TutorialDriver.h"
 #include "data/DataStatic.h"
 #include "data/EnumNames.h"
 #include "data/Helper.h"
@@ -37,6 +38,13 @@ void ShopUI::Synchronize() {
     if (CoinSliding) CoinSliding->SetNumber(static_cast<float>(DataSelf::Instance()->User->TamriCoin));
 }
 
+// While the guide talks the remote's keys rest; afterwards the first tab has the focus.
+void ShopUI::SetFirstSelect(bool isSelect) {
+    if (!Selectors) return;
+    Selectors->SetEnabled(isSelect);
+    if (isSelect && !Categories.empty()) Selectors->Focus(Categories.front().Button);
+}
+
 void ShopUI::ChangeCategory(std::int32_t index) { ChangeCategory(static_cast<ItemType>(index)); }
 
 void ShopUI::ChangeCategoryFoodStand() { ChangeCategory(_currentFoodStand); }
@@ -49,6 +57,9 @@ void ShopUI::ChangeCategory(ItemType type) {
         Screen->SetActiveObjectInMainMenu(position == Enum::CameraPosition::ShopIsometric);
         Screen->SetCameraPosition(position, Enum::Interface::Shop, [this, position] {
             if (RotateTrigger) RotateTrigger->SetActive(position == Enum::CameraPosition::ShopFirstPerson);
+            if (Screen->Tutorial) {
+                Screen->Tutorial->CheckRoomTutorial(Enum::TutorialStatus::Shop);
+            }
         });
     }
     FillSlots(type);

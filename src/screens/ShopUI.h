@@ -71,6 +71,8 @@ public:
     void ChangeCategory(std::int32_t index);
     // The stands' tab reopens the stand last viewed.
     void ChangeCategoryFoodStand();
+    // The first category tab takes the remote's focus, or the screen lets go of the keys.
+    void SetFirstSelect(bool isSelect);
     // Turns the waiter by a horizontal drag of deltaX pixels.
     void OnRotatePlayer(float deltaX);
 

@@ -1,6 +1,7 @@
 #include "screens/UpgradeRoomBuilder.h"
 
 #include "app/GameScreen.h"
+#include "app/TutorialDriver.h"
 #include "app/UiKit.h"
 #include "data/Const.h"
 #include "data/EnumNames.h"
@@ -146,6 +147,22 @@ void BuildPowerUps(GameObject& panel, UpgradeRoomUI& room) {
     room.PlayerPowerUp = &row;
 }
 
+// The guide's upgrade-room section: the buy group of a power-up, each box in
+// turn, the row of power-ups, the upgrades tab, then each upgrade.
+void MarkForGuide(GameScreen& screen, UpgradeRoomUI& room, platform::ui::Button& upgradeTab) {
+    TutorialDriver* guide = screen.Tutorial;
+    if (!guide) return;
+    guide->Highlight(*room.Boxes[1]->UpgradeObject, {3003, 3004, 3005}, false);
+    guide->Highlight(room.Boxes[0]->GetGameObject(), {3006, 3012}, false);
+    guide->Highlight(room.Boxes[1]->GetGameObject(), {3007, 3013}, false);
+    guide->Highlight(room.Boxes[2]->GetGameObject(), {3008}, false);
+    guide->Highlight(room.PlayerPowerUp->GetGameObject(), {3009}, false);
+    guide->Highlight(upgradeTab.GetGameObject(), {3011}, true);
+    guide->PointAt(upgradeTab.GetGameObject(), 3011, TutorialDriver::ArrowSide::Bottom);
+    guide->SetRoom(Enum::Interface::Upgrade, {[&room](bool isSelect) { room.SetFirstSelect(isSelect); },
+                                              [&room] { room.ChangeCategory(true); }, [&room] { room.Show(); }});
+}
+
 }  // namespace
 
 MenuScreens::Opener BuildUpgradeRoom(platform::World& world, GameScreen& screen) {
@@ -175,6 +192,7 @@ MenuScreens::Opener BuildUpgradeRoom(platform::World& world, GameScreen& screen)
     for (UpgradeRoomBox* box : room.Boxes) focus->Buttons.push_back(box->Selector);
     focus->Buttons.push_back(room.CloseButton);
     room.Selectors = focus;
+    MarkForGuide(screen, room, *upgrade.Button);
     // The boxes are filled when the room is shown: the profile is not loaded yet.
     unlock.On->SetActive(true);
     upgrade.On->SetActive(false);

@@ -2,12 +2,14 @@
 
 #include "app/GameScreen.h"
 #include "app/PopupBase.h"
+#include "app/TutorialDriver.h"
 #include "data/Const.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "player/DataSelf.h"
 #include "screens/PlayerPowerUp.h"
 #include "screens/UpgradeRoomBox.h"
+#include "ui/FocusGroup.h"
 #include "ui/SlidingNumber.h"
 
 #include <span>
@@ -16,7 +18,18 @@ namespace Tamri {
 
 void UpgradeRoomUI::Show() {
     Synchronize();
-    if (Screen) Screen->SetCameraPosition(Enum::CameraPosition::Upgrade, Enum::Interface::Upgrade, nullptr);
+    if (!Screen) return;
+    Screen->SetCameraPosition(Enum::CameraPosition::Upgrade, Enum::Interface::Upgrade, [this] {
+        if (!Screen->Tutorial) return;
+        Screen->Tutorial->CheckRoomTutorial(Enum::TutorialStatus::Upgrade);
+    });
+}
+
+// While the guide talks the remote's keys rest; afterwards the first box has the focus.
+void UpgradeRoomUI::SetFirstSelect(bool isSelect) {
+    if (!Selectors) return;
+    Selectors->SetEnabled(isSelect);
+    if (isSelect && !Boxes.empty()) Selectors->Focus(Boxes.front()->Selector);
 }
 
 void UpgradeRoomUI::Close() {

@@ -44,6 +44,8 @@ public:
     // The balance, the power-ups' row and every box.
     void Synchronize();
     void ChangeCategory(bool isUpgrade);
+    // The first box takes the remote's focus, or the room lets go of the keys.
+    void SetFirstSelect(bool isSelect);
     bool IsUpgradeTab() const { return _isUpgrade; }
 
 protected:

@@ -22,13 +22,17 @@ FocusGroup* FocusGroup::Current() {
     return nullptr;
 }
 
+// A group switched off rests its buttons: the keys move and press nothing in
+// its line until it is switched on again.
 void FocusGroup::OnEnable() {
     enabled_.emplace_back(this);
+    Prepare();
     DefaultSelector::OnEnable();
 }
 
 void FocusGroup::OnDisable() {
     std::erase_if(enabled_, [this](const platform::Ref<FocusGroup>& group) { return !group || group.Get() == this; });
+    Prepare();
 }
 
 void FocusGroup::Focus(platform::ui::Button* button) {
@@ -56,6 +60,7 @@ void FocusGroup::Prepare() {
         MenuSelector& selector = FocusFrame(*button);
         if (button == opensOn_ || (!opensOn_ && !opening)) opening = &selector;
         Others.push_back(&selector);
+        selector.SetEnabled(Enabled());
     }
     Default = opening;
 }

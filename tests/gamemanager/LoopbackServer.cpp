@@ -66,7 +66,8 @@ LoopbackServer::LoopbackServer(ServerOptions options) {
     manager_ =
         std::make_unique<gamemanager::GameManager>(settings_, *tables_, *storage_, [this] { return nowMs_.load(); });
     frontend_ =
-        std::make_unique<gamemanager::HttpFrontend>(settings_, *manager_, "Privacy Policy", "We keep your scores.");
+        std::make_unique<gamemanager::HttpFrontend>(settings_, *manager_, "Privacy Policy", "We keep your scores.",
+                                                    [this] { return storage_->Answers(); });
     port_ = frontend_->Bind(0);
     if (port_ < 0) throw std::runtime_error("no free loopback port");
     thread_ = std::thread([this] { frontend_->Serve(); });

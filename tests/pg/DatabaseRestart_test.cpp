@@ -6,6 +6,7 @@
 #include "platform/crypto/RandomText.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -41,11 +42,17 @@ TEST(DatabaseRestart, RequestsFailAsALostConnectionWhileItIsDownAndSucceedAfter)
     client.SignIn(server, "steady@example.com");
     ASSERT_EQ(client.Ask("user.set_user_profile", Json{{"TutorialStatus", 1}})["Error"], 0);
 
+    httplib::Client operatorView("127.0.0.1", server.Port());
     cluster.Run("halt");
     EXPECT_EQ(client.Ask("user.get_user_profile")["Error"], 9001);
     EXPECT_EQ(client.popups.shown, std::vector<std::string>{"NoConnection"});
+    EXPECT_EQ(operatorView.Get("/health")->status, 503);
+    // The operator sees the database's code where the game saw a lost connection.
+    EXPECT_NE(operatorView.Get("/metrics")->body.find("type=\"user.get_user_profile\",code=\"1004\"} 1"),
+              std::string::npos);
     cluster.Run("resume");
     EXPECT_EQ(client.Ask("user.get_user_profile")["TutorialStatus"], 1);
+    EXPECT_EQ(operatorView.Get("/health")->status, 200);
 
     // Under load: every answer is either served or a lost connection, never
     // another failure, and the server serves again after the restart.

@@ -2,6 +2,7 @@
 // built as the game builds them, on a game screen without a camera (so every
 // move arrives at once) and with the shipped tables.
 #include "app/GameScreen.h"
+#include "app/TutorialDriver.h"
 #include "data/DataStatic.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -16,9 +17,11 @@
 #include "screens/UpgradeRoomUI.h"
 #include "support/Harness.h"
 #include "support/PlayerRecords.h"
+#include "ui/FocusGroup.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -162,6 +165,65 @@ TEST_F(Screens, ThePowerUpRowNeedsExactlyThreeButtons) {
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "PowerUp must be 3.");
     }
+}
+
+// A guide that only records what the screens ask of it.
+class RecordingGuide : public Tamri::TutorialDriver {
+public:
+    platform::Routine Initialize() override { co_return; }
+    bool IsInitialize() const override { return true; }
+    int CurrentStep() const override { return 0; }
+    void CheckTutorial(Tamri::Enum::TutorialStatus status,
+                       std::function<bool(Tamri::Enum::TutorialStatus)> isValid) override {
+        checks.push_back({status, isValid(status), isValid(Tamri::Enum::TutorialStatus::NotYet)});
+    }
+    bool CheckNextStep() override { return false; }
+    platform::Event<>& OnChangeStep() override { return changed; }
+    bool IsWaitingForPlayer() const override { return false; }
+    void Highlight(platform::GameObject& control, std::vector<int> steps, bool) override {
+        for (int step : steps) highlighted[step].push_back(&control);
+    }
+    void PointAt(platform::GameObject&, int, ArrowSide) override {}
+    void ShowAt(platform::GameObject&, std::vector<int>) override {}
+    void SetRoom(Tamri::Enum::Interface room, Room hooks) override { rooms[room] = std::move(hooks); }
+
+    struct Check {
+        Tamri::Enum::TutorialStatus status;
+        bool validWhenSavedIsThatSection, validForANewPlayer;
+    };
+    std::vector<Check> checks;
+    std::map<int, std::vector<platform::GameObject*>> highlighted;
+    std::map<Tamri::Enum::Interface, Room> rooms;
+    platform::Event<> changed;
+};
+
+TEST_F(Screens, EachRoomStartsItsGuideSectionOnArrivalAndLetsTheGuideActOnIt) {
+    RecordingGuide guide;
+    screen->Tutorial = &guide;
+    Tamri::UpgradeRoomUI& room = Room();
+    ASSERT_EQ(guide.checks.size(), 1u);
+    EXPECT_EQ(guide.checks[0].status, Tamri::Enum::TutorialStatus::Upgrade);
+    EXPECT_FALSE(guide.checks[0].validWhenSavedIsThatSection);
+    EXPECT_TRUE(guide.checks[0].validForANewPlayer);
+    EXPECT_EQ(guide.highlighted.at(3006), std::vector<platform::GameObject*>{&room.Boxes[0]->GetGameObject()});
+    guide.rooms.at(Tamri::Enum::Interface::Upgrade).ShowUpgradeTab();
+    EXPECT_TRUE(room.IsUpgradeTab());
+    guide.rooms.at(Tamri::Enum::Interface::Upgrade).SetFirstSelect(false);
+    EXPECT_FALSE(room.Selectors->Enabled());
+    guide.rooms.at(Tamri::Enum::Interface::Upgrade).SetFirstSelect(true);
+    EXPECT_EQ(room.Selectors->Focused(), room.Boxes[0]->Selector);
+
+    Tamri::ShopUI& shop = Shop();
+    ASSERT_EQ(guide.checks.size(), 2u);
+    EXPECT_EQ(guide.checks[1].status, Tamri::Enum::TutorialStatus::Shop);
+    EXPECT_FALSE(guide.checks[1].validWhenSavedIsThatSection);
+    EXPECT_EQ(guide.highlighted.at(4003).size(), 1u);
+    shop.ChangeCategory(ItemType::Wall);
+    guide.rooms.at(Tamri::Enum::Interface::Shop).Reopen();
+    EXPECT_EQ(shop.CurrentCategory(), ItemType::Wall) << "the shop reopens on the category last viewed";
+    guide.rooms.at(Tamri::Enum::Interface::Shop).SetFirstSelect(true);
+    EXPECT_EQ(shop.Selectors->Focused(), shop.Categories[0].Button);
+    screen->Tutorial = nullptr;
 }
 
 }  // namespace

@@ -111,9 +111,10 @@ protected:
         const fs::path log = folder / "output.txt";
         std::ofstream(script) << steps.dump(1);
         fs::remove(report);
-        // The player's records of each test stay in its own folder.
+        // The player's records of each test stay in its own folder; the
+        // player is past the first-run tutorial, whose own tests are in e2e/tutorial/.
         const std::string scripted = steps.is_null() ? "" : " --script " + script.string();
-        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " --headless" + scripted +
+        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " --headless --tutorial off" + scripted +
                                     " --report " + report.string() + " --data-dir " +
                                     (folder / "data").string() + " " + switches + " > " + log.string() + " 2>&1";
         Outcome outcome;

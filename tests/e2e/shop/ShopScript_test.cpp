@@ -26,9 +26,11 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 constexpr const char* kPlayer = "player@localhost";
-// The server asks more for the party crown than the game's table says, so the
-// game's own check lets the purchase go and the server refuses it.
+// The server asks more for the party crown and for PatientCustomer than the
+// game's tables say, so the game's own check lets the purchase go and the
+// server refuses it.
 constexpr const char* kDearOnServer = "PT05";
+constexpr const char* kHardOnServer = "PatientCustomer";
 
 class Server {
 public:
@@ -84,6 +86,12 @@ protected:
             if (row.at("itemid") == kDearOnServer) row["price"] = 99999;
         }
         std::ofstream(shopFile) << shop.dump(1);
+        const fs::path upgradeFile = folder / "tables" / "data" / "StaticUpgrade.json";
+        Json upgrade = Json::parse(std::ifstream(upgradeFile));
+        for (Json& row : upgrade.at("dataArray")) {
+            if (row.at("blueprinttype") == kHardOnServer) row["amount"] = 99;
+        }
+        std::ofstream(upgradeFile) << upgrade.dump(1);
         Json settings = Json::parse(std::ifstream(Settings()));
         settings["assets"] = "tables";
         std::ofstream(Settings()) << settings.dump(1);
@@ -106,7 +114,8 @@ protected:
         const fs::path report = folder / "report.json";
         const fs::path log = folder / "output.txt";
         std::ofstream(script) << steps.dump(1);
-        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " --headless --script " +
+        // Past the first-run tutorial: its own tests are in e2e/tutorial/.
+        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " --headless --tutorial off --script " +
                                     script.string() + " --report " + report.string() + " --data-dir " +
                                     (folder / "data").string() + " --settings " + Settings().string() +
                                     " --server " + server + " " + switches + " > " + log.string() + " 2>&1";
@@ -178,7 +187,7 @@ TEST_F(ShopScript, EveryCategoryIsBoughtWornInTheMenuAndTheNextShiftRefusedPurch
     }
     EXPECT_EQ(serverLog.find("transaction.buy_item"), std::string::npos) << serverLog;
 
-    Grant(60000, {{"Life", 3}, {"LuckyDay", 4}});
+    Grant(60000, {{"Life", 3}, {"LuckyDay", 4}, {kHardOnServer, 6}});
     {
         Server server(Settings(), &serverLog);
         Json steps = Steps(R"([{"wait_for": "MainMenu", "timeout": 15}, {"tap": "MainMenu/ShopButton"},
@@ -207,6 +216,11 @@ TEST_F(ShopScript, EveryCategoryIsBoughtWornInTheMenuAndTheNextShiftRefusedPurch
             {"wait_for": "PopupSelection:Popup/CheckUpgrade", "timeout": 3},
             {"tap": "PopupSelection/Content/ConfirmButton"}, {"wait": 1.0},
             {"tap": "UpgradeBox1/EquipButton"}, {"wait": 0.5},
+            {"tap": "UpgradeBox2/BuyGroup/BuyButton"},
+            {"wait_for": "PopupSelection:Popup/CheckUpgrade", "timeout": 3},
+            {"tap": "PopupSelection/Content/ConfirmButton"},
+            {"wait_for": "PopupInfo:Shop/NotValidUpgrade", "timeout": 5},
+            {"tap": "PopupInfo/Content/CloseButton"}, {"wait": 0.5},
             {"tap": "Upgrade/UpgradeTab"},
             {"tap": "UpgradeBox0/BuyGroup/BuyButton"},
             {"wait_for": "PopupSelection:Popup/CheckUpgrade", "timeout": 3},
@@ -230,24 +244,32 @@ TEST_F(ShopScript, EveryCategoryIsBoughtWornInTheMenuAndTheNextShiftRefusedPurch
         EXPECT_EQ(profile.at("upgrades").at("Life").at("Level"), 2);
         EXPECT_TRUE(profile.at("upgrades").at("LuckyDay").at("AlreadyObtain"));
         EXPECT_EQ(profile.at("power_up"), "LuckyDay");
+        EXPECT_FALSE(profile.at("upgrades").at(kHardOnServer).at("AlreadyObtain"));
+        EXPECT_EQ(profile.at("upgrades").at(kHardOnServer).at("BlueprintAmount"), 6);
         for (const char* shot : {"shop-hats.png", "upgrade-room.png", "shop-looks-menu.png", "shop-looks-run.png"}) {
             EXPECT_GT(fs::file_size(shot), 10000u) << shot;
         }
     }
 
     // Without the server a purchase cannot be confirmed: the popup says so
-    // and the figures stay the server's last.
-    const Outcome offline = Play(Steps(R"([
+    // and the figures stay the server's last. A preview lasts until the menu.
+    Json offlineSteps = Steps(R"([
         {"wait_for": "PopupInfo", "timeout": 15}, {"tap": "PopupInfo/Content/CloseButton"},
         {"wait_for": "MainMenu", "timeout": 15},
         {"tap": "MainMenu/ShopButton"}, {"wait_for": "Shop", "timeout": 5},
+        {"tap": "ShopItem3/ClickButton"},
         {"tap": "ShopItem2/BuyButton"},
         {"wait_for": "PopupSelection:Popup/BuyQuestion", "timeout": 3},
         {"tap": "PopupSelection/Content/ConfirmButton"},
         {"wait_for": "PopupInfo:NoConnection", "timeout": 15},
-        {"tap": "PopupInfo/Content/CloseButton"}, {"wait": 0.5},
-        {"key": "Escape"}, {"wait_for": "MainMenu", "timeout": 5}
-    ])"), "none");
+        {"tap": "PopupInfo/Content/CloseButton"}, {"wait": 0.5}
+    ])");
+    Json previewed = kSecondItems;
+    previewed["Hat"] = "PT04";
+    offlineSteps.push_back({{"expect", {{"looks", previewed}}}});
+    Append(offlineSteps, Steps(R"([{"key": "Escape"}, {"wait_for": "MainMenu", "timeout": 5}])"));
+    offlineSteps.push_back({{"expect", {{"looks", kSecondItems}}}});
+    const Outcome offline = Play(offlineSteps, "none");
     ASSERT_EQ(offline.status, 0) << offline.output;
     EXPECT_EQ(offline.report.at("profile").at("items"), kSecondItems);
 
@@ -255,6 +277,8 @@ TEST_F(ShopScript, EveryCategoryIsBoughtWornInTheMenuAndTheNextShiftRefusedPurch
     Server server(Settings(), &serverLog);
     const Outcome restart = Play(Steps(R"([
         {"wait_for": "MainMenu", "timeout": 15}, {"wait": 2.0},
+        {"expect": {"looks": {"Hat": "PT02", "Dress": "PM02", "Shoes": "PB02", "StandNational": "SN02",
+                              "StandInternational": "SI02", "Table": "RT02", "Floor": "RF02", "Wall": "RW02"}}},
         {"screenshot": "shop-looks-restart.png"},
         {"tap": "MainMenu/PlayButton"}, {"wait_for": "Restaurant", "timeout": 5},
         {"expect": {"lives": 4}}
