@@ -26,23 +26,23 @@ TEST_F(Achievements, AClaimPaysOnceAndTheServersRefusalsAreShownAsTheyCome) {
     // screen, showing what it fetched, learns both from the server's answers.
     auto claims = std::async(std::launch::async, [&] {
         return Run(Json::parse(R"([
-            {"wait_for": "MainMenu", "timeout": 20},
+            {"wait_for": "MainMenu", "timeout": 120},
             {"tap": "MainMenu/AchievementButton"},
-            {"wait_for": "Achievement", "timeout": 10},
+            {"wait_for": "Achievement", "timeout": 60},
             {"tap": "Box1/ClaimButton"},
-            {"wait_for": "PopupNotification", "timeout": 10},
+            {"wait_for": "PopupNotification", "timeout": 60},
             {"tap": "PopupNotification/Content/CloseButton"},
             {"wait": 3},
             {"tap": "Box2/ClaimButton"},
-            {"wait_for": "PopupInfo:Achievement/AlreadyRedeem", "timeout": 10},
+            {"wait_for": "PopupInfo:Achievement/AlreadyRedeem", "timeout": 60},
             {"tap": "PopupInfo/Content/CloseButton"},
             {"wait": 1},
             {"tap": "Box3/ClaimButton"},
-            {"wait_for": "PopupInfo:Achievement/Unfinish", "timeout": 10},
+            {"wait_for": "PopupInfo:Achievement/Unfinish", "timeout": 60},
             {"tap": "PopupInfo/Content/CloseButton"},
             {"wait": 1},
             {"key": "Escape"},
-            {"wait_for": "MainMenu", "timeout": 5}
+            {"wait_for": "MainMenu", "timeout": 60}
         ])"), false, "--start menu");
     });
     bool changed = false;

@@ -10,7 +10,6 @@ using OnATv = ServedGame;
 
 TEST_F(OnATv, EveryScreenOfTheMainMenuIsReachedAndLeftWithArrowsOkAndBack) {
     ASSERT_NO_FATAL_FAILURE(SignUp());
-    ASSERT_NO_FATAL_FAILURE(PassTutorial());
     // The focus starts on play; the screens give it back where it was.
     const Outcome outcome = Run(Json::parse(R"([
         {"wait_for": "MainMenu", "timeout": 20},

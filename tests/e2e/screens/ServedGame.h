@@ -54,7 +54,7 @@ protected:
         const std::string port = server->Line();
         if (port.empty()) throw std::runtime_error("the server printed no port");
         switches = "--settings " + settings.string() + " --server http://127.0.0.1:" + std::to_string(std::stoi(port)) +
-                   "/ --data-dir " + (folder / "data").string();
+                   "/ --data-dir " + (folder / "data").string() + " --tutorial off";
     }
     ~ServedGame() override {
         server->Signal(SIGTERM);
@@ -102,6 +102,7 @@ protected:
     }
 
     // A first start: consent given, signed in, the day's set drawn by the server.
+    // Every start is a player past the guided first shift (--tutorial off).
     void SignUp() {
         const Outcome first = Run(Json::parse(R"([
             {"wait_for": "PopupConsent", "timeout": 15},
@@ -110,20 +111,6 @@ protected:
         ])"), true);
         ASSERT_EQ(first.status, 0) << first.output;
         userId = first.report.at("profile").at("user_id");
-    }
-
-    // The records on this device say the guided first shift is behind the
-    // player, changed through the save command the way QA prepares a device.
-    void PassTutorial() {
-        const std::string save = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " save ";
-        const fs::path records = folder / "records.json";
-        const std::string where =
-            " --settings " + (folder / "settings.json").string() + " --data-dir " + (folder / "data").string();
-        ASSERT_EQ(std::system((save + "export User" + where + " > " + records.string() + " 2>/dev/null").c_str()), 0);
-        Json user = Json::parse(std::ifstream(records));
-        user["User"]["TutorialStatus"] = 1;  // Done
-        std::ofstream(records) << user.dump();
-        ASSERT_EQ(std::system((save + "import " + records.string() + where + " > /dev/null 2>&1").c_str()), 0);
     }
 
     static void Complete(Tamri::AchievementItem& item) {
