@@ -51,7 +51,12 @@ int Stop(const std::string& message) {
 void ApplySwitches(const Tamri::CommandLine& options) {
     platform::Settings& settings = platform::Settings::Default();
     // "none": a closed port on this machine, so every request meets a real refused connection.
-    if (!options.server.empty()) settings.Set("server_url", options.server == "none" ? kNoServer : options.server);
+    // The reference server answers the content server's forms (the privacy policy) too.
+    if (!options.server.empty()) {
+        const std::string server = options.server == "none" ? kNoServer : options.server;
+        settings.Set("server_url", server);
+        settings.Set("content_url", server);
+    }
     if (!options.playServices.empty()) {
         settings.Set("play_services_available", options.playServices == "on" ? "true" : "false");
     }

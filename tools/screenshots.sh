@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's pictures from the headless game: the main menu signed in to a
-# local game-manager server, a shift under way played by the bot, and the result
-# of a finished shift. A fresh player and fresh secrets each time, so the pictures
+# local game-manager server, the shop with a hat tried on, the upgrade room, a
+# shift under way played by the bot, and the result of a finished shift. A fresh player and fresh secrets each time, so the pictures
 # never depend on who ran the script before.
 # Usage: tools/screenshots.sh [BUILD_DIR]   (default: build/release; writes docs/screenshots/)
 set -euo pipefail
@@ -40,7 +40,18 @@ cat >"$work/menu.json" <<EOF
   {"tap": "PopupConsent/Content/AgreeButton"},
   {"wait_for": "MainMenu", "timeout": 20},
   {"wait": 1},
-  {"screenshot": "$PWD/$out/main-menu.png"}
+  {"screenshot": "$PWD/$out/main-menu.png"},
+  {"tap": "MainMenu/ShopButton"},
+  {"wait_for": "Shop", "timeout": 5},
+  {"tap": "ShopItem1/ClickButton"},
+  {"wait": 1},
+  {"screenshot": "$PWD/$out/shop.png"},
+  {"key": "Escape"},
+  {"wait_for": "MainMenu", "timeout": 5},
+  {"tap": "MainMenu/UpgradeButton"},
+  {"wait_for": "Upgrade", "timeout": 5},
+  {"wait": 1},
+  {"screenshot": "$PWD/$out/upgrade-room.png"}
 ]
 EOF
 "$game" --headless --settings "$work/settings.json" --server "$url" \

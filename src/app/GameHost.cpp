@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include "app/AudioManager.h"
 #include "app/PopupInfo.h"
 #include "app/PopupManager.h"
 #include "data/Localization.h"
@@ -20,6 +21,8 @@ void GameHost::ShowConnectionPopup() {
         popups_.Info().SetKeyText(reachable ? "SomeFeatureDisable" : "NoConnection").Show();
     });
 }
+
+void GameHost::SyncVolume() { audio_.SyncVolume(); }
 
 // A language given for this run (--language) stands over the device record's.
 void GameHost::SetLanguage(std::string_view language) {

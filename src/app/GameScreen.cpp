@@ -1,5 +1,6 @@
 #include "app/GameScreen.h"
 
+#include "app/AudioManager.h"
 #include "app/LoadingUI.h"
 #include "app/Manager.h"
 #include "server/DeviceTokenStore.h"
@@ -36,8 +37,8 @@
 #include "run/PlayerController.h"
 #include "run/PlayerSinglePowerUp.h"
 #include "run/PowerUpBar.h"
-#include "run/RunPauseStandIn.h"
 #include "run/Restaurant.h"
+#include "run/RunPauseStandIn.h"
 #include "ui/DynamicContainer.h"
 #include "ui/SlidingNumber.h"
 #include "ui/TransitionAnimation.h"
@@ -130,6 +131,7 @@ Localization& GameScreen::LoadLocalization() {
 }
 
 platform::Routine GameScreen::AfterSignIn() {
+    if (AudioManager* audio = Manager::Instance()->Audio) audio->PlayTheme();
     if (Tutorial) co_await Tutorial->Initialize();
     if (Restaurant) Restaurant->StartMainMenuObstacleSpawn();
     SetMainMenu();
@@ -209,9 +211,13 @@ void GameScreen::SetMainMenu() {
     SetActiveObjectInMainMenu(false);
 }
 
+// Back at the menu, the rate-us question is asked when it is due.
 void GameScreen::GoToMainMenu() {
     SetMainMenu();
-    SetCameraPosition(Enum::CameraPosition::MainMenu, Enum::Interface::MainMenu, nullptr);
+    SetCameraPosition(Enum::CameraPosition::MainMenu, Enum::Interface::MainMenu, [this] {
+        auto rateUs = ScreenOpeners.find("RateUs");
+        if (rateUs != ScreenOpeners.end() && rateUs->second) rateUs->second();
+    });
 }
 
 void GameScreen::GoToRestaurant() {
@@ -252,8 +258,14 @@ Enum::Interface GameScreen::ActiveInterface() const {
     return active ? active->Type : Enum::Interface::Empty;
 }
 
+// The pause popup registered as "PauseButton"; a shift started alone
+// (--start run, no popups around it) pauses with the run's own stand-in. A
+// press while a popup is already open, or once the run is over, is no pause.
 void GameScreen::ShowPause() {
-    if (Restaurant) Restaurant->PauseStandIn().ShowPause();
+    if (!Restaurant || !Restaurant->IsPlaying() || IsPopupOpen()) return;
+    auto pause = ScreenOpeners.find("PauseButton");
+    if (pause != ScreenOpeners.end() && pause->second) pause->second();
+    else Restaurant->PauseStandIn().ShowPause();
 }
 
 bool GameScreen::ShouldAskExit() const {

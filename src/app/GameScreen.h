@@ -141,9 +141,10 @@ public:
     const std::vector<GameOver>& GameOvers() const { return gameOvers_; }
 
     // What the run's back key and the remote's OK look at: the popup stack,
-    // the loading screen, the panels as they are and the guide's step. The
-    // pause is the run's stand-in until the pause popup comes, counted as an
-    // open popup while it holds the run.
+    // the loading screen, the panels as they are and the guide's step.
+    // ShowPause opens the pause popup registered as "PauseButton" (the HUD's
+    // pause button does the same); a shift started without the frame pauses
+    // with the run's stand-in, counted as an open popup while it holds the run.
     bool IsPopupOpen() const override;
     bool IsPopupClosing() const override;
     bool IsLoadingShown() const override;

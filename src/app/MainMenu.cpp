@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "ui/BridgeSelector.h"
+#include "ui/ButtonBase.h"
 #include "ui/DefaultSelector.h"
 #include "ui/FocusFrame.h"
 #include "ui/MenuSelector.h"
@@ -57,6 +58,7 @@ Button& IconButton(GameObject& parent, const std::string& name, const char* icon
     shadow.SetBestFit(true);
     shadow.SetBestFitRange(10, 19);
     auto& button = *rect.GetGameObject().AddComponent<Button>();
+    rect.GetGameObject().AddComponent<ButtonBase>()->Bind(button);
     if (action)
         button.OnClick().AddPersistentListener(std::move(action));
     else

@@ -1,5 +1,6 @@
 #include "app/Manager.h"
 
+#include "app/AudioManager.h"
 #include "app/FramePrefabs.h"
 #include "app/GameHost.h"
 #include "app/PopupManager.h"
@@ -25,9 +26,10 @@ void Manager::OnAwake() {
     Popup = self.AddComponent<PopupManager>();
     Request = self.AddComponent<RequestManager>();
     Login = self.AddComponent<LoginManager>();
+    Audio = self.AddComponent<AudioManager>();
     Worker = self.AddComponent<platform::WorkerManager>();
     WireLogin();
-    host_ = std::make_unique<GameHost>(*Login, *Popup, *Request);
+    host_ = std::make_unique<GameHost>(*Login, *Popup, *Request, *Audio);
     DataSelf& records = *DataSelf::Instance();
     records.Request = Request;
     records.Host = host_.get();
@@ -52,6 +54,7 @@ platform::Routine Manager::LoadAssetsAsync() {
     co_await Request->LoadAssetAsync(*Assets);
     co_await Scene->LoadAssetAsync(*Assets);
     co_await Popup->LoadAssetAsync(*Assets);
+    co_await Audio->LoadAssetAsync(*Assets);
     requestPopups_ = std::make_unique<RequestErrorPopups>(*Popup);
     Request->SetPopups(requestPopups_.get());
     Scene->SetLoadingObject(FrontLoading);

@@ -17,6 +17,7 @@ class WorkerManager;
 
 namespace Tamri {
 
+class AudioManager;
 class GameHost;
 class LoginManager;
 class PopupManager;
@@ -31,6 +32,7 @@ public:
     PopupManager* Popup = nullptr;
     RequestManager* Request = nullptr;
     LoginManager* Login = nullptr;
+    AudioManager* Audio = nullptr;
     platform::WorkerManager* Worker = nullptr;
     // The blocking overlay shown while a front request or a sign-in runs.
     platform::GameObject* FrontLoading = nullptr;

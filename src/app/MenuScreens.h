@@ -4,7 +4,9 @@
 // the pause) are built above the frame, in screens/. Each registers here,
 // under the name of the button that opens it, how it is built into the game
 // scene; the builder hands back the opener. A button whose screen has not
-// registered is shown disabled, never dead.
+// registered is shown disabled, never dead. One entry is no button's: the
+// rate-us question ("RateUs"), which the game screen asks each time the
+// camera is back at the main menu.
 #include "platform/core/World.h"
 
 #include <functional>

@@ -50,7 +50,10 @@ void PopupBase::Awake() {
 
 // The buttons are built after the popup itself; by the first frame they are there.
 void PopupBase::Start() {
-    if (auto* focus = GetGameObject().GetComponent<DefaultSelector>()) focus->FocusOnEnable = false;
+    if (auto* focus = GetGameObject().GetComponent<DefaultSelector>()) {
+        focus->FocusOnEnable = false;
+        focus->SetEnabled(event_ == 1);
+    }
     SetSelectorsDepth();
 }
 
@@ -72,11 +75,13 @@ void PopupBase::SetEvent(int value) {
     if (Animator) Animator->SetInteger("Event", value);
     if (group_) group_->SetBlocksRaycasts(value == 1);
     // The newest popup draws over the older ones and takes the remote's keys,
-    // its focus starting where it says each time it opens.
+    // its focus starting where it says each time it opens; hidden, its focus rests.
+    auto* focus = GetGameObject().GetComponent<DefaultSelector>();
+    if (focus) focus->SetEnabled(value == 1);
     SetSelectorsDepth();
     if (value != 1) return;
     GetGameObject().SetAsLastSibling();
-    if (auto* focus = GetGameObject().GetComponent<DefaultSelector>()) focus->SetActiveRoutine();
+    if (focus) focus->SetActiveRoutine();
 }
 
 void PopupBase::ActivatePopup() {

@@ -35,7 +35,7 @@ struct Frame {
 
 // The parts every popup shares: the dimming overlay that also keeps taps
 // from the screen below, the card, and the animator that shows and hides them.
-Frame BuildFrame(GameObject& root, PopupBase& popup, glm::vec2 size) {
+Frame MakeFrame(GameObject& root, PopupBase& popup, glm::vec2 size) {
     platform::ui::RectTransformOf(root).Stretch();
     RectTransform& overlay = Fill(root, "Overlay");
     auto& dim = Picture(overlay, "UI_White");
@@ -80,7 +80,7 @@ FocusGroup& Focus(GameObject& root, std::vector<Button*> buttons) {
 
 void BuildInfo(GameObject& root) {
     auto& popup = *root.AddComponent<PopupInfo>();
-    GameObject& content = *BuildFrame(root, popup, {560, 340}).content;
+    GameObject& content = *MakeFrame(root, popup, {560, 340}).content;
     popup.TitleText = &Title(content, -24);
     popup.InfoText = &Body(content, "Info", {0, 10}, {480, 150}, 28);
     Button& close = CaptionButton(content, "CloseButton", "UI_ButtonGreen", "", {0, -112}, kButtonSize);
@@ -93,7 +93,7 @@ void BuildInfo(GameObject& root) {
 
 void BuildSelection(GameObject& root) {
     auto& popup = *root.AddComponent<PopupSelection>();
-    GameObject& content = *BuildFrame(root, popup, PopupSelection::kDefaultBackground).content;
+    GameObject& content = *MakeFrame(root, popup, PopupSelection::kDefaultBackground).content;
     popup.Background = &platform::ui::RectTransformOf(content);
     popup.QuestionText = &Body(content, "Question", {0, 40}, {460, 150}, PopupSelection::kDefaultQuestionSize);
     popup.Positions = {glm::vec2{-120, -90}, glm::vec2{120, -90}};
@@ -119,7 +119,7 @@ void BuildSelection(GameObject& root) {
 
 void BuildNotification(GameObject& root) {
     auto& popup = *root.AddComponent<PopupNotification>();
-    GameObject& content = *BuildFrame(root, popup, {460, 400}).content;
+    GameObject& content = *MakeFrame(root, popup, {460, 400}).content;
     popup.TitleText = &Title(content, -24);
     RectTransform& glow = Centred(content, "Glow", {0, 40}, {170, 170});
     Picture(glow, "UI_Star").SetColor({1.0f, 0.9f, 0.5f, 0.6f});
@@ -136,7 +136,7 @@ void BuildNotification(GameObject& root) {
 
 void BuildConflict(GameObject& root) {
     auto& popup = *root.AddComponent<PopupConflict>();
-    GameObject& content = *BuildFrame(root, popup, {620, 360}).content;
+    GameObject& content = *MakeFrame(root, popup, {620, 360}).content;
     Localize(Title(content, -24), "PopupTitle/Conflict");
     auto side = [&](const char* name, float x, const char* face) -> Button& {
         Picture(Centred(content, std::string(name) + "Coin", {x - 70, 20}, {56, 56}), "Icon_TamriCoin");
@@ -159,7 +159,7 @@ void BuildConflict(GameObject& root) {
 
 void BuildConsent(GameObject& root) {
     auto& popup = *root.AddComponent<PopupConsent>();
-    GameObject& content = *BuildFrame(root, popup, {600, 360}).content;
+    GameObject& content = *MakeFrame(root, popup, {600, 360}).content;
     popup.QuestionText = &Body(content, "Question", {0, 50}, {520, 190}, 28);
     Button& disagree = CaptionButton(content, "DisagreeButton", "UI_Button", "", {-130, -110}, kButtonSize);
     Button& agree = CaptionButton(content, "AgreeButton", "UI_ButtonGreen", "", {130, -110}, kButtonSize);
@@ -173,7 +173,7 @@ void BuildConsent(GameObject& root) {
 
 void BuildGameOver(GameObject& root) {
     auto& popup = *root.AddComponent<PopupGameOver>();
-    GameObject& content = *BuildFrame(root, popup, {600, 420}).content;
+    GameObject& content = *MakeFrame(root, popup, {600, 420}).content;
     Localize(Title(content, -24), "PopupTitle/GameOver");
     auto figure = [&](const char* name, const char* icon, float y) -> Text& {
         Picture(Centred(content, std::string(name) + "Icon", {-120, y}, {64, 64}), icon);
@@ -205,6 +205,10 @@ void RegisterMissing(const char* address, platform::Prefab::Builder builder) {
 }
 
 }  // namespace
+
+GameObject& BuildFrame(GameObject& root, PopupBase& popup, glm::vec2 size) {
+    return *MakeFrame(root, popup, size).content;
+}
 
 void Register() {
     RegisterMissing(kCanvas, BuildCanvas);

@@ -6,6 +6,16 @@
 // and a cream "Content" card; its buttons are named for what they do
 // ("Content/CloseButton", "Content/ConfirmButton", ...), which is how a
 // script taps them.
+#include <glm/glm.hpp>
+
+namespace platform {
+class GameObject;
+}
+
+namespace Tamri {
+class PopupBase;
+}
+
 namespace Tamri::PopupPrefabs {
 
 inline constexpr const char* kCanvas = "PopupCanvas";
@@ -19,6 +29,11 @@ inline constexpr const char* kGameOver = "PopupGameOver";
 
 // The popup canvas draws over the game screen's canvases.
 inline constexpr int kCanvasSortingOrder = 100;
+
+// The frame every popup shares (the overlay, the card, the animator), for the
+// popups the screens build: root becomes the full-screen popup; the card
+// ("Content") of that size is returned for the popup's own parts.
+platform::GameObject& BuildFrame(platform::GameObject& root, PopupBase& popup, glm::vec2 size);
 
 // Registers the templates that are not registered yet.
 void Register();

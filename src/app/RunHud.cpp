@@ -18,6 +18,7 @@
 #include "run/PlayerSinglePowerUp.h"
 #include "run/PowerUpBar.h"
 #include "run/Restaurant.h"
+#include "ui/ButtonBase.h"
 #include "ui/DynamicContainer.h"
 #include "ui/SlidingNumber.h"
 #include "ui/TransitionAnimation.h"
@@ -168,6 +169,19 @@ void BuildPowerUpPanel(GameObject& hud, GameScreen& screen) {
     powerUp->Synchronize();
 }
 
+// Top right, out of the way of the score and the hearts; hidden on a TV,
+// where the remote's back key pauses.
+void BuildPauseButton(GameObject& hud, GameScreen& screen) {
+    RectTransform& rect = Box(hud, "PauseButton", {1, 1}, {1, 1}, {-20, -16}, {86, 86});
+    Image& face = Panel(rect);
+    face.SetRaycastTarget(true);
+    Picture(Centred(rect.GetGameObject(), "Icon", {0, 0}, {54, 54}), "UI_Pause");
+    auto* button = rect.GetGameObject().AddComponent<platform::ui::Button>();
+    rect.GetGameObject().AddComponent<ButtonBase>()->Bind(*button);
+    button->OnClick().AddPersistentListener([&screen] { screen.ShowPause(); });
+    screen.PauseButton = &rect.GetGameObject();
+}
+
 }  // namespace
 
 GameObject* BuildRunHud(platform::World& world, GameScreen& screen) {
@@ -184,6 +198,7 @@ GameObject* BuildRunHud(platform::World& world, GameScreen& screen) {
     BuildCombo(*root, screen);
     BuildPowerUpBar(*root, screen);
     BuildPowerUpPanel(*root, screen);
+    BuildPauseButton(*root, screen);
     // A HUD built mid-run shows what the screen already holds.
     const std::int32_t lives = screen.LivesShown();
     screen.SetLife(screen.LifeSlots(), true);

@@ -1,5 +1,6 @@
 #include "app/SceneManager.h"
 
+#include "app/AudioManager.h"
 #include "data/SceneData.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/assets/TextAsset.h"
@@ -59,6 +60,7 @@ void SceneManager::ChangeScene(Enum::Scene nextScene, std::function<void()> call
 // The building of a scene is the load's activation: it waits, as a held-back
 // load does, until the loading object has been shown long enough.
 platform::Routine SceneManager::ChangeSceneRoutine(Enum::Scene nextScene, bool showLoading) {
+    if (auto* audio = GetGameObject().GetComponent<AudioManager>()) audio->PauseTheme();
     if (showLoading && loadingObject_) loadingObject_->SetActive(true);
     co_await platform::NextFrame{};
     auto loaded = std::make_shared<bool>(false);

@@ -5,6 +5,7 @@
 #include "app/PopupBase.h"
 #include "app/TutorialDriver.h"
 #include "data/EnumNames.h"
+#include "data/Localization.h"
 #include "platform/app/App.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -12,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/services/AndroidBridge.h"
 #include "platform/services/PlayGames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -19,6 +21,8 @@
 #include "platform/ui/RectTransform.h"
 #include "player/DataSelf.h"
 #include "run/Restaurant.h"
+
+#include <cmath>
 
 #include <map>
 #include <sstream>
@@ -134,6 +138,23 @@ ScriptPlayer& ScriptPlayer::Attach(platform::World& world, std::vector<ScriptSte
 
 const std::string& ScriptPlayer::LastFailure() { return LastFailureText(); }
 
+// What the options, the pause and the rate-us question change.
+std::optional<nlohmann::json> ScriptPlayer::SettingsField(const std::string& name) {
+    const DataSelf& data = *DataSelf::Instance();
+    auto percent = [](float volume) { return static_cast<int>(std::lround(volume * 100.0f)); };
+    if (name == "music_volume") return data.Device ? std::optional<nlohmann::json>(percent(data.Device->BGM)) : std::nullopt;
+    if (name == "sound_volume") return data.Device ? std::optional<nlohmann::json>(percent(data.Device->SFX)) : std::nullopt;
+    if (name == "language") {
+        const Localization* localization = Localization::Current();
+        return localization ? std::optional<nlohmann::json>(localization->CurrentLanguage()) : std::nullopt;
+    }
+    if (name == "time_scale") return platform::Time::TimeScale();
+    if (name == "games_to_rate") return data.User ? std::optional<nlohmann::json>(data.User->PlayGameCount) : std::nullopt;
+    if (name == "rated") return data.User ? std::optional<nlohmann::json>(data.User->IsAlreadyRate) : std::nullopt;
+    if (name == "opened_url") return platform::AndroidBridge::LastOpenedUrl();
+    return std::nullopt;
+}
+
 std::optional<nlohmann::json> ScriptPlayer::Field(const std::string& name) {
     const std::optional<UserData>& user = DataSelf::Instance()->User;
     const GameScreen* screen = GameScreen::GetInstance();
@@ -161,7 +182,7 @@ std::optional<nlohmann::json> ScriptPlayer::Field(const std::string& name) {
         return looks;
     }
     if (name == "stage_level") return screen && screen->Restaurant ? screen->Restaurant->StageLevel : 0;
-    return std::nullopt;
+    return SettingsField(name);
 }
 
 bool ScriptPlayer::IsShown(const std::string& name) {

@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
+#include "ui/ButtonBase.h"
 #include "ui/LocalizedText.h"
 
 namespace Tamri::UiKit {
@@ -86,6 +87,7 @@ platform::ui::Button& CaptionButton(GameObject& parent, const std::string& name,
     // The face is what a tap hits.
     look.SetRaycastTarget(true);
     auto& button = *rect.GetGameObject().AddComponent<platform::ui::Button>();
+    rect.GetGameObject().AddComponent<ButtonBase>()->Bind(button);
     Text& label = Label(Fill(rect.GetGameObject(), "Label"), caption, 28, TextAnchor::MiddleCenter, kWhite);
     label.SetBestFit(true);
     label.SetBestFitRange(14, 28);

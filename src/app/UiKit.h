@@ -47,7 +47,7 @@ platform::ui::Text& ShadowedLabel(platform::GameObject& parent, const std::strin
 void Localize(platform::ui::Text& text, const std::string& key);
 
 // A button named name with a caption ("Label"); face is the sprite of its look
-// (UI_Button, UI_ButtonGreen, UI_ButtonGrey).
+// (UI_Button, UI_ButtonGreen, UI_ButtonGrey). Its clicks sound (ButtonBase).
 platform::ui::Button& CaptionButton(platform::GameObject& parent, const std::string& name, const char* face,
                                     const std::string& caption, glm::vec2 position, glm::vec2 size);
 

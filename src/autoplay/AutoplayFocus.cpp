@@ -18,10 +18,6 @@ constexpr std::pair<Direction, KeyCode> kArrows[] = {{Direction::Left, KeyCode::
                                                      {Direction::Up, KeyCode::UpArrow},
                                                      {Direction::Down, KeyCode::DownArrow}};
 
-bool CanHoldFocus(const MenuSelector& selector) {
-    return selector.Enabled() && selector.GetGameObject().ActiveInHierarchy();
-}
-
 }  // namespace
 
 std::optional<KeyCode> AutoplayFocus::NextKey(const platform::World& world, const platform::ui::Button& target) {
@@ -32,16 +28,16 @@ std::optional<KeyCode> AutoplayFocus::NextKey(const platform::World& world, cons
     std::map<const MenuSelector*, KeyCode> firstKey;
     std::deque<const MenuSelector*> open;
     for (const auto& [direction, key] : kArrows) {
-        const MenuSelector* next = focused->GetLink(direction);
-        if (next && CanHoldFocus(*next) && firstKey.emplace(next, key).second) open.push_back(next);
+        const MenuSelector* next = focused->Next(direction);
+        if (next && firstKey.emplace(next, key).second) open.push_back(next);
     }
     while (!open.empty()) {
         const MenuSelector* at = open.front();
         open.pop_front();
         if (at->GetClickButton() == &target) return firstKey.at(at);
         for (const auto& [direction, key] : kArrows) {
-            const MenuSelector* next = at->GetLink(direction);
-            if (next && next != focused && CanHoldFocus(*next) && firstKey.emplace(next, firstKey.at(at)).second) {
+            const MenuSelector* next = at->Next(direction);
+            if (next && next != focused && firstKey.emplace(next, firstKey.at(at)).second) {
                 open.push_back(next);
             }
         }

@@ -40,7 +40,7 @@ void Restaurant::PowerUpFreeze() {
     const float shakeDelay = PowerUpDuration(Enum::PowerUp::FreezeObstacle) - Const::ANIMATION_FREZE_SHAKING;
     freezeShakingRoutine = StartRoutine(FreezeShakingRoutine(shakeDelay));
     RunTutorial::CheckTriggerStep({Enum::TutorialTrigger::FreezeObstacle});
-    RunSounds::PlayOneShot(Enum::Sound::FreezingField);
+    RunSounds::PlayClip(Enum::Sound::FreezingField);
 }
 
 void Restaurant::PowerUpLuckyDay() {
@@ -56,7 +56,7 @@ void Restaurant::PowerUpLuckyDay() {
         isLuckyDay = false;
         if (LuckyDayEffect) LuckyDayEffect->Stop();
     }));
-    RunSounds::PlayOneShot(Enum::Sound::LuckyDay);
+    RunSounds::PlayClip(Enum::Sound::LuckyDay);
 }
 
 void Restaurant::PowerUpPatientCustomer() {
@@ -69,7 +69,7 @@ void Restaurant::PowerUpPatientCustomer() {
         for (Group* group : GroupPooler->GetAllUsedObjects()) group->SetFreeze(false);
         IsGroupFreeze = false;
     }));
-    RunSounds::PlayOneShot(Enum::Sound::PatientCustomer);
+    RunSounds::PlayClip(Enum::Sound::PatientCustomer);
 }
 
 void Restaurant::StartFreezeShaking() {

@@ -1,5 +1,6 @@
 #pragma once
-// The pause until the pause popup exists: the back key pauses the run (time
+// The pause of a run without the frame around it (a shift started alone,
+// the run's tests), where no pause popup exists: the back key pauses the run (time
 // scale 0, swipes disconnected) and, pressed again, resumes it as the
 // popup's close button will (time scale 1, swipes as they were). It answers
 // the rest of RunOverlays for layers not built yet: the pause is the only

@@ -1,5 +1,6 @@
 #include "run/RunSounds.h"
 
+#include "data/SoundPlayer.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -8,7 +9,15 @@
 
 namespace Tamri {
 
-void RunSounds::PlayOneShot(Enum::Sound sound) { Current().Play(sound); }
+void RunSounds::PlayOneShot(Enum::Sound sound) {
+    if (SoundPlayer* player = SoundPlayer::Current()) return player->PlayOneShot(sound);
+    Current().Play(sound);
+}
+
+void RunSounds::PlayClip(Enum::Sound sound) {
+    if (SoundPlayer* player = SoundPlayer::Current()) return player->PlayClip(sound);
+    Current().Play(sound);
+}
 
 RunSounds& RunSounds::Current() {
     // Tests and scene changes replace worlds; a source of a world that is gone reads as empty.

@@ -1,7 +1,9 @@
 #pragma once
-// The run's sounds until the game's audio manager takes them over: every
-// Sound plays as a one-shot of the clip named after it, from one audio source
-// of the current world. Clips load on first use and stay with that source.
+// The run's sounds. In the game they go to the installed SoundPlayer (the
+// audio manager's routed channels at the player's volumes); a run built
+// alone, without the frame around it, plays every Sound as a one-shot of the
+// clip named after it from one audio source of the current world, its clips
+// loaded on first use.
 #include "data/Enum.h"
 #include "platform/core/Component.h"
 
@@ -18,6 +20,8 @@ namespace Tamri {
 class RunSounds : public platform::Component {
 public:
     static void PlayOneShot(Enum::Sound sound);
+    // The power-ups' sounds: restarted on their own channel.
+    static void PlayClip(Enum::Sound sound);
 
 private:
     static RunSounds& Current();

@@ -18,7 +18,10 @@ using namespace UiKit;
 
 GameObject& BuildPanel(platform::World& world, GameScreen& screen, const std::string& name, Enum::Interface type) {
     GameObject* root = world.CreateObject(name + "Canvas");
-    root->AddComponent<platform::ui::Canvas>()->SetSortingOrder(10);
+    auto* canvas = root->AddComponent<platform::ui::Canvas>();
+    canvas->SetSortingOrder(10);
+    // The panels are laid out for 16:9 and wider; a narrower screen shrinks them rather than cutting them.
+    canvas->SetMinimumWidth(1280);
     GameObject& panel = Fill(*root, name).GetGameObject();
     screen.Interfaces.push_back({type, &panel});
     panel.SetActive(false);

@@ -2,6 +2,9 @@
 
 #include "app/MenuScreens.h"
 #include "screens/AchievementScreen.h"
+#include "screens/OptionsBuilder.h"
+#include "screens/PauseBuilder.h"
+#include "screens/RateUsBuilder.h"
 #include "screens/ShopBuilder.h"
 #include "screens/UpgradeRoomBuilder.h"
 
@@ -13,6 +16,9 @@ void RegisterScreens() {
     MenuScreens::Register("ShopButton", BuildShop);
     MenuScreens::Register("UpgradeButton", BuildUpgradeRoom);
     MenuScreens::Register("AchievementButton", BuildAchievement);
+    MenuScreens::Register("OptionsButton", BuildOptions);
+    MenuScreens::Register("PauseButton", BuildPause);
+    MenuScreens::Register("RateUs", BuildRateUs);
 }
 
 }  // namespace Tamri

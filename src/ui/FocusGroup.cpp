@@ -65,15 +65,21 @@ void FocusGroup::Prepare() {
     Default = opening;
 }
 
+bool FocusGroup::IsSideways(const platform::ui::Button& button) const {
+    return std::find(Sideways.begin(), Sideways.end(), &button) != Sideways.end();
+}
+
 void FocusGroup::Link() {
     linked_ = Buttons;
     MenuSelector* before = nullptr;
     for (platform::ui::Button* button : Buttons) {
         if (!button) continue;
         MenuSelector& selector = FocusFrame(*button);
-        for (Direction direction : {Direction::Left, Direction::Up}) selector.SetLink(direction, before);
+        selector.SetLink(Direction::Up, before);
+        selector.SetLink(Direction::Left, IsSideways(*button) ? nullptr : before);
         if (before) {
-            for (Direction direction : {Direction::Right, Direction::Down}) before->SetLink(direction, &selector);
+            before->SetLink(Direction::Down, &selector);
+            if (!IsSideways(*before->GetClickButton())) before->SetLink(Direction::Right, &selector);
         }
         before = &selector;
     }

@@ -21,6 +21,10 @@ public:
     // In focus order. Changing the list relinks the buttons when the view next opens.
     std::vector<platform::ui::Button*> Buttons;
 
+    // Buttons whose left and right keys are their own (a slider's): those
+    // arrows leave the focus on them.
+    std::vector<platform::ui::Button*> Sideways;
+
     // The group one of whose buttons holds the focus that the keys go to now, or null.
     static FocusGroup* Current();
 
@@ -37,6 +41,7 @@ protected:
 
 private:
     void Link();
+    bool IsSideways(const platform::ui::Button& button) const;
 
     platform::ui::Button* opensOn_ = nullptr;
     std::vector<platform::ui::Button*> linked_;

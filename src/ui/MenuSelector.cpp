@@ -47,6 +47,17 @@ MenuSelector* MenuSelector::GetLink(Direction direction) const {
     return nullptr;
 }
 
+bool MenuSelector::CanHoldFocus() const { return Enabled() && GetGameObject().ActiveInHierarchy(); }
+
+MenuSelector* MenuSelector::Next(Direction direction) const {
+    MenuSelector* next = GetLink(direction);
+    // Bounded: a ring of hidden selectors must not hold the frame.
+    for (int passed = 0; next && !next->CanHoldFocus() && passed < kMostPassedOver; ++passed) {
+        next = next->GetLink(direction);
+    }
+    return next && next->CanHoldFocus() && next != this ? next : nullptr;
+}
+
 bool MenuSelector::IsSelectActive() const { return SelectObject && SelectObject->ActiveInHierarchy(); }
 
 bool MenuSelector::CheckPopup() const {
@@ -64,7 +75,7 @@ void MenuSelector::SetSelect(bool isSelect, bool invokeOnSelect) {
 }
 
 void MenuSelector::Select(Direction direction) {
-    if (!IsSelectActive() || !CheckPopup() || !GetLink(direction)) return;
+    if (!IsSelectActive() || !CheckPopup() || !Next(direction)) return;
     // Moved at the end of the frame: the selector that gains the focus must
     // not take the same press again.
     pending_ = direction;
@@ -98,7 +109,7 @@ void MenuSelector::Update() {
 void MenuSelector::LateUpdate() {
     if (!pending_) return;
     const Direction direction = *std::exchange(pending_, std::nullopt);
-    MenuSelector* target = GetLink(direction);
+    MenuSelector* target = Next(direction);
     if (!target) return;
     target->SetSelect(true, true);
     SetSelect(false, true);

@@ -50,6 +50,7 @@ public:
     static void SetGate(const PopupGate* gate) { gate_ = gate; }
 
     static constexpr float kScaleSeconds = 0.1f;
+    static constexpr int kMostPassedOver = 32;
 
     std::array<DirectionLink, 4> Link{DirectionLink{Enum::SelectDirection::Left},
                                       DirectionLink{Enum::SelectDirection::Right},
@@ -68,6 +69,11 @@ public:
     void SetSelect(bool isSelect, bool invokeOnSelect);
     void SetLink(Enum::SelectDirection direction, MenuSelector* selector);
     MenuSelector* GetLink(Enum::SelectDirection direction) const;
+    // Where that arrow takes the focus: the link, passing over selectors that
+    // cannot hold the focus now (hidden, switched off) in the same direction.
+    MenuSelector* Next(Enum::SelectDirection direction) const;
+    // Shown and switched on: the focus can rest on it.
+    bool CanHoldFocus() const;
     bool IsSelectActive() const;
     platform::ui::Button* GetClickButton() const { return ClickAction; }
     void SetClickButton(platform::ui::Button* button) { ClickAction = button; }

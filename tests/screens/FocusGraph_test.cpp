@@ -1,7 +1,7 @@
 // Every view's focus graph, walked as the remote walks it: from the view's
-// first focus, along the arrows' links, every enabled button must be reached,
-// no link may lead to a hidden or switched-off selector, and from every
-// selector reached the way back to the first focus must exist (no trap).
+// first focus, along the arrows' links (passing over hidden selectors), every
+// enabled button must be reached, and from every selector reached the way
+// back to the first focus must exist (no trap).
 #include "app/GameScreen.h"
 #include "app/MainMenu.h"
 #include "app/PopupBase.h"
@@ -37,26 +37,16 @@ constexpr Direction kArrows[] = {Direction::Left, Direction::Right, Direction::U
 
 std::string Name(const MenuSelector& selector) { return selector.GetGameObject().Name(); }
 
-bool Usable(const MenuSelector& selector) {
-    return selector.Enabled() && selector.GetGameObject().ActiveInHierarchy();
-}
-
-// What the arrows reach from start; a link to a selector that cannot hold
-// the focus is a problem, as the focus would vanish there.
-std::set<const MenuSelector*> Reach(const MenuSelector& start, std::vector<std::string>* problems) {
+// What the arrows reach from start, as the focus moves: hidden selectors are passed over.
+std::set<const MenuSelector*> Reach(const MenuSelector& start) {
     std::set<const MenuSelector*> reached{&start};
     std::deque<const MenuSelector*> open{&start};
     while (!open.empty()) {
         const MenuSelector* at = open.front();
         open.pop_front();
         for (Direction arrow : kArrows) {
-            const MenuSelector* next = at->GetLink(arrow);
-            if (!next) continue;
-            if (!Usable(*next)) {
-                if (problems) problems->push_back(Name(*at) + " " + EnumName(arrow) + " leads to hidden " + Name(*next));
-                continue;
-            }
-            if (reached.insert(next).second) open.push_back(next);
+            const MenuSelector* next = at->Next(arrow);
+            if (next && reached.insert(next).second) open.push_back(next);
         }
     }
     return reached;
@@ -64,23 +54,22 @@ std::set<const MenuSelector*> Reach(const MenuSelector& start, std::vector<std::
 
 // The problems of the view's graph; empty when every enabled button can be
 // reached and left again.
-std::vector<std::string> Walk(GameObject& view, bool everyShownButton) {
+std::vector<std::string> Walk(GameObject& view) {
     auto* focus = view.GetComponent<Tamri::DefaultSelector>();
     if (!focus) return {view.Name() + " gives no first focus"};
     focus->Prepare();
-    if (!focus->Default || !Usable(*focus->Default)) return {view.Name() + " opens on no usable selector"};
+    if (!focus->Default || !focus->Default->CanHoldFocus()) return {view.Name() + " opens on no usable selector"};
     std::vector<std::string> problems;
-    const auto reached = Reach(*focus->Default, &problems);
+    const auto reached = Reach(*focus->Default);
     std::set<const Button*> pressable;
     for (const MenuSelector* selector : reached) {
-        if (!Reach(*selector, nullptr).contains(focus->Default)) problems.push_back("no way back from " + Name(*selector));
+        if (!Reach(*selector).contains(focus->Default)) problems.push_back("no way back from " + Name(*selector));
         pressable.insert(selector->GetClickButton());
     }
     std::vector<Button*> buttons;
     view.GetComponentsInChildren(buttons);
     for (const Button* button : buttons) {
-        // A hidden popup's buttons are switched off until it shows.
-        if (!everyShownButton && !button->IsInteractable()) continue;
+        if (!button->IsInteractable()) continue;
         if (!pressable.contains(button)) problems.push_back(button->GetGameObject().Name() + " cannot be reached");
     }
     return problems;
@@ -105,7 +94,7 @@ TEST_F(FocusGraphs, TheMainMenuReachesEveryButtonWithAndWithoutTheRewardBox) {
     for (bool rewardWaits : {false, true}) {
         SCOPED_TRACE(rewardWaits ? "a reward box waits" : "no reward box");
         menu.Find("RewardButton")->SetActive(rewardWaits);
-        EXPECT_EQ(Walk(menu, false), std::vector<std::string>{});
+        EXPECT_EQ(Walk(menu), std::vector<std::string>{});
     }
 }
 
@@ -117,11 +106,11 @@ TEST_F(FocusGraphs, TheAchievementScreenReachesEveryBoxAndItsClose) {
     static_cast<Tamri::AchievementBoxSpecial*>(ui.Boxes.back())->SetEmpty();
     platform::Settings::Default().Set("play_services_available", "true");
     ui.LinkSpecialBox();
-    EXPECT_EQ(Walk(panel, false), std::vector<std::string>{});
+    EXPECT_EQ(Walk(panel), std::vector<std::string>{});
     // Without the video there is no reveal: the remote leaves the special box out.
     platform::Settings::Default().Set("play_services_available", "false");
     ui.LinkSpecialBox();
-    EXPECT_EQ(Walk(panel, false), std::vector<std::string>{"RevealButton cannot be reached"});
+    EXPECT_EQ(Walk(panel), std::vector<std::string>{"RevealButton cannot be reached"});
     platform::Settings::Default().Set("play_services_available", "true");
 }
 
@@ -137,7 +126,11 @@ TEST_F(FocusGraphs, EverySharedPopupReachesEachOfItsButtons) {
     ASSERT_GE(all.size(), 5u);
     for (Tamri::PopupBase* popup : all) {
         SCOPED_TRACE(popup->GetGameObject().Name());
-        EXPECT_EQ(Walk(popup->GetGameObject(), true), std::vector<std::string>{});
+        popup->ActivatePopup();
+        ASSERT_TRUE(game.StepUntil([] { return !Tamri::PopupBase::AlredyTriggerClose; }, 2.0));
+        EXPECT_EQ(Walk(popup->GetGameObject()), std::vector<std::string>{});
+        popup->DeactivatePopup();
+        ASSERT_TRUE(game.StepUntil([] { return !Tamri::PopupBase::AlredyTriggerClose; }, 2.0));
     }
 }
 

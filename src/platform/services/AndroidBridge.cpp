@@ -3,9 +3,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <mutex>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -18,6 +22,21 @@ std::atomic<bool>& Television() {
 std::string Lower(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+std::mutex& OpenedLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::string& Opened() {
+    static std::string opened;
+    return opened;
+}
+
+bool HasScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
 }
 
 }  // namespace
@@ -37,5 +56,22 @@ bool AndroidBridge::IsPlayServicesAvailable() {
 }
 
 std::string AndroidBridge::PackageId() { return Settings::Default().GetOr("package_id", ""); }
+
+
+void AndroidBridge::OpenUrl(const std::string& address) {
+    {
+        std::lock_guard guard(OpenedLock());
+        Opened() = address;
+    }
+    if (!HasScreen()) return;
+    if (SDL_OpenURL(address.c_str()) != 0) {
+        Log::Warning("The system could not open " + address + ": " + SDL_GetError());
+    }
+}
+
+std::string AndroidBridge::LastOpenedUrl() {
+    std::lock_guard guard(OpenedLock());
+    return Opened();
+}
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 // mode comes from the command line (--tv), the rest from the settings
 // ("play_services_available", default true; "package_id"). An Android build
 // answers the same calls through the system's UI-mode service and Google API
-// availability.
+// availability, and opens addresses through the system's handler.
 #include <string>
 
 namespace platform {
@@ -19,6 +19,11 @@ public:
     static bool IsPlayServicesAvailable();
     // Empty when the settings give none.
     static std::string PackageId();
+    // Hands a store or web address to the system's handler. Without a screen
+    // (headless, or SDL's offscreen driver) nothing is opened; either way the
+    // address is kept as the last one asked for, for tests and scripts.
+    static void OpenUrl(const std::string& address);
+    static std::string LastOpenedUrl();
 };
 
 }  // namespace platform

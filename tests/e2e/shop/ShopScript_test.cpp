@@ -97,13 +97,16 @@ protected:
         std::ofstream(Settings()) << settings.dump(1);
     }
 
-    // What an operator grants: coins, and blueprints of some kinds.
+    // What an operator grants: coins, and blueprints of some kinds. The
+    // player is past the first-run guide, which would otherwise take him
+    // into a shift at the first menu.
     void Grant(int coins, const std::map<std::string, int>& blueprints) {
         gamemanager::SqliteStorage storage((folder / "gamemanager.sqlite3").string());
         storage.Transact([&](gamemanager::StorageTransaction& t) {
             Json document = Json::parse(t.LoadPlayer(kPlayer).value());
             Json& profile = document.at("profile");
             profile["TamriCoin"] = coins;
+            profile["TutorialStatus"] = 1;
             for (const auto& [kind, amount] : blueprints) profile["Upgrade"][kind]["BlueprintAmount"] = amount;
             t.SavePlayer(kPlayer, document.dump());
         });
@@ -166,20 +169,30 @@ const Json kSecondItems = {{"Hat", "PT02"},           {"Dress", "PM02"}, {"Shoes
                            {"StandInternational", "SI02"}, {"Table", "RT02"}, {"Floor", "RF02"}, {"Wall", "RW02"}};
 
 TEST_F(ShopScript, EveryCategoryIsBoughtWornInTheMenuAndTheNextShiftRefusedPurchasesChangeNothingAndARestartKeepsIt) {
-    // A new player has no coins: the remote's confirm key on a locked item
-    // only previews it, and no purchase reaches the server.
+    {
+        Server server(Settings(), &serverLog);
+        const Outcome signUp = Play(Steps(R"([
+            {"wait_for": "PopupConsent", "timeout": 15},
+            {"tap": "PopupConsent/Content/AgreeButton"},
+            {"wait_for": "MainMenu", "timeout": 5}
+        ])"), server.Url());
+        ASSERT_EQ(signUp.status, 0) << signUp.output;
+    }
+    // Without coins the remote's confirm key on a locked item only previews
+    // it, and no purchase reaches the server.
+    Grant(0, {});
     {
         Server server(Settings(), &serverLog);
         const Outcome first = Play(Steps(R"([
-            {"wait_for": "PopupConsent", "timeout": 15},
-            {"tap": "PopupConsent/Content/AgreeButton"},
-            {"wait_for": "MainMenu", "timeout": 5},
+            {"wait_for": "MainMenu", "timeout": 15},
             {"tap": "MainMenu/ShopButton"},
             {"wait_for": "Shop", "timeout": 5},
             {"key": "Down"}, {"key": "Down"}, {"key": "Down"}, {"key": "Down"}, {"key": "Down"},
             {"key": "Down"}, {"key": "Down"}, {"key": "Down"},
             {"key": "Enter"}, {"wait": 0.5},
-            {"expect": {"popup": "", "coins": 0}},
+            {"expect": {"popup": "", "coins": 0, "looks": {"Hat": "PT02", "Dress": "PM01", "Shoes": "PB01",
+                        "StandNational": "SN01", "StandInternational": "SI01", "Table": "RT01", "Floor": "RF01",
+                        "Wall": "RW01"}}},
             {"key": "Escape"},
             {"wait_for": "MainMenu", "timeout": 5}
         ])"), server.Url(), "--tv");

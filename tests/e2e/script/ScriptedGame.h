@@ -1,0 +1,135 @@
+#pragma once
+// The game as QA drives it, for the script tests: the real executable run
+// headless with a script against a fresh reference server on loopback, its
+// exit status, its output and its report read back.
+#include "support/BuiltProgram.h"
+#include "support/PipedProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace scripted {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+inline const std::string kServer = "./gamemanager/gamemanager";
+
+// The reference server on a free port of this machine, with settings of its
+// own that the game shares.
+class LocalServer {
+public:
+    // overrides: server settings beside the fresh secrets, e.g. a run clock for headless shifts.
+    explicit LocalServer(const fs::path& settings, const Json& overrides = Json::object()) {
+        const std::string write = testsupport::BuiltProgramCommand(kServer) + " --write-settings " +
+                                  settings.string() + " > /dev/null";
+        if (std::system(write.c_str()) != 0) throw std::runtime_error("the server's settings were not written");
+        if (!overrides.empty()) {
+            Json written = Json::parse(std::ifstream(settings));
+            written.update(overrides);
+            std::ofstream(settings) << written.dump(1);
+        }
+        process_ = std::make_unique<testsupport::PipedProcess>(
+            kServer, std::vector<std::string>{"--settings", settings.string(), "--port", "0"});
+        const std::string port = process_->Line();
+        if (port.empty()) throw std::runtime_error("the server printed no port");
+        url_ = "http://127.0.0.1:" + std::to_string(std::stoi(port)) + "/";
+    }
+    ~LocalServer() {
+        process_->Signal(SIGTERM);
+        process_->Wait();
+    }
+    const std::string& Url() const { return url_; }
+
+private:
+    std::unique_ptr<testsupport::PipedProcess> process_;
+    std::string url_;
+};
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+    Json report;
+};
+
+class Scripted : public ::testing::Test {
+protected:
+    Scripted() {
+        folder = fs::temp_directory_path() / ("plate-script-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    ~Scripted() override { fs::remove_all(folder); }
+
+    // The game against a fresh local server.
+    std::string WithServer(const Json& overrides = Json::object()) {
+        if (!server) server = std::make_unique<LocalServer>(folder / "settings.json", overrides);
+        return "--settings " + (folder / "settings.json").string() + " --server " + server->Url();
+    }
+
+    // A server that judges a headless shift on the game's clock, so that a
+    // played shift is confirmed rather than refused as too quick.
+    std::string WithFastRunServer() { return WithServer({{"run_clock_factor", 1000}}); }
+
+    // A player of data whose records say the tutorial is behind them: made
+    // offline as a new player, then changed through the save command, the
+    // way QA prepares a device. The first start with a server takes it there.
+    void PlayerPastTheTutorial(const fs::path& data) {
+        const std::string settings = "--settings " + (folder / "settings.json").string();
+        const Outcome made = Run(Json::parse(R"([
+            {"wait_for": "PopupInfo:NoPlayServices", "timeout": 15}, {"tap": "PopupInfo/Content/CloseButton"},
+            {"wait_for": "PopupInfo:NoConnection", "timeout": 15}, {"tap": "PopupInfo/Content/CloseButton"},
+            {"wait_for": "MainMenu", "timeout": 5}
+        ])"), settings + " --server none --play-services off --data-dir " + data.string());
+        ASSERT_EQ(made.status, 0) << made.output;
+        const std::string save = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " save ";
+        const std::string where = " --data-dir " + data.string() + " " + settings;
+        const fs::path records = folder / "records.json";
+        ASSERT_EQ(std::system((save + "export User" + where + " > " + records.string() + " 2>/dev/null").c_str()), 0);
+        Json user = Json::parse(std::ifstream(records));
+        user["User"]["TutorialStatus"] = 1;  // Done
+        std::ofstream(records) << user.dump();
+        ASSERT_EQ(std::system((save + "import " + records.string() + where + " > /dev/null 2>&1").c_str()), 0);
+    }
+
+    // steps null: no script at all (the bot alone plays).
+    Outcome Run(const Json& steps, const std::string& switches = "") {
+        const fs::path script = folder / "script.json";
+        const fs::path report = folder / "report.json";
+        const fs::path log = folder / "output.txt";
+        std::ofstream(script) << steps.dump(1);
+        fs::remove(report);
+        // The player's records of each test stay in its own folder; the
+        // player is past the first-run tutorial, whose own tests are in e2e/tutorial/.
+        const std::string scripted = steps.is_null() ? "" : " --script " + script.string();
+        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " --headless --tutorial off" + scripted +
+                                    " --report " + report.string() + " --data-dir " +
+                                    (folder / "data").string() + " " + switches + " > " + log.string() + " 2>&1";
+        Outcome outcome;
+        const int raw = std::system(command.c_str());
+        outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::stringstream text;
+        text << std::ifstream(log).rdbuf();
+        outcome.output = text.str();
+        if (fs::exists(report)) outcome.report = Json::parse(std::ifstream(report));
+        return outcome;
+    }
+
+    fs::path folder;
+    std::unique_ptr<LocalServer> server;
+};
+
+}  // namespace scripted
