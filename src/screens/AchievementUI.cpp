@@ -7,6 +7,7 @@
 #include "app/PopupManager.h"
 #include "app/Translate.h"
 #include "data/Helper.h"
+#include "data/SoundPlayer.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
@@ -113,7 +114,10 @@ platform::Routine AchievementUI::TimeRoutine(std::int64_t seconds) {
     Show();
 }
 
-void AchievementUI::Close() { Screen->GoToMainMenu(); }
+void AchievementUI::Close() {
+    Screen->GoToMainMenu();
+    if (SoundPlayer* player = SoundPlayer::Current()) player->PlayOneShot(Enum::Sound::CloseButton);
+}
 
 // After the frame's updates: the main menu that the back key opens must not
 // read the same press as its own (the exit question).
