@@ -2,6 +2,7 @@
 
 #include "app/AudioManager.h"
 #include "app/LoadingUI.h"
+#include "app/NotificationUI.h"
 #include "app/Manager.h"
 #include "server/DeviceTokenStore.h"
 #include "server/RequestManager.h"
@@ -200,6 +201,7 @@ void GameScreen::SetMainMenu() {
     const UserData& user = *DataSelf::Instance()->User;
     if (MainMenuCoin) MainMenuCoin->SetNumber(static_cast<float>(user.TamriCoin));
     if (MainMenuScore) MainMenuScore->SetNumber(static_cast<float>(user.HighScore));
+    if (Notification) Notification->Synchronize();
     if (Player) Player->PrepareForMainMenu();
     // Undoes whatever the shop previewed: the room shows what is equipped.
     if (Restaurant) {

@@ -42,6 +42,7 @@ class DynamicContainer;
 class DefaultSelector;
 class MenuSelector;
 class LoadingUI;
+class NotificationUI;
 class PopupGameOver;
 class Localization;
 class PlayerCombo;
@@ -78,6 +79,8 @@ public:
     // The main menu's first focus, given as the loading screen goes: the play button.
     Tamri::DefaultSelector* DefaultSelector = nullptr;
     MenuSelector* PlaySelector = nullptr;
+    // The main menu's markers of what can be done.
+    NotificationUI* Notification = nullptr;
     bool IsAndroidTv = false;
     // What the meta-game screens registered (MenuScreens), by the button that opens each.
     std::map<std::string, std::function<void()>> ScreenOpeners;

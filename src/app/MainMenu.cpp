@@ -1,6 +1,7 @@
 #include "app/MainMenu.h"
 
 #include "app/GameScreen.h"
+#include "app/NotificationUI.h"
 #include "app/UiKit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -64,6 +65,15 @@ Button& IconButton(GameObject& parent, const std::string& name, const char* icon
     else
         button.SetInteractable(false);
     return button;
+}
+
+// A red badge with an exclamation mark at the button's top right: something
+// can be done behind it. NotificationUI shows and hides it.
+GameObject& Marker(Button& button) {
+    RectTransform& badge = Box(button.GetGameObject(), "Marker", {1, 1}, {0.5f, 0.5f}, {-14, -14}, {38, 38});
+    Picture(badge, "UI_Circle").SetColor({0.86f, 0.18f, 0.14f, 1.0f});
+    Label(Fill(badge.GetGameObject(), "Mark"), "!", 28, TextAnchor::MiddleCenter, kWhite);
+    return badge.GetGameObject();
 }
 
 // The opener a screen registered for the button, or none.
@@ -172,6 +182,14 @@ GameObject* BuildMainMenu(platform::World& world, GameScreen& screen) {
     reward.GetGameObject().SetActive(false);
     Button& upgrade = IconButton(menu, "UpgradeButton", "Upgrade_Life", "MainMenu/UpgradeRoom", {0.5f, 0}, {440, 110},
                                  OpenerOf(screen, "UpgradeButton"));
+
+    auto* markers = menu.AddComponent<NotificationUI>();
+    markers->DailyAchievement = &Marker(achievements);
+    markers->Shop = &Marker(shop);
+    markers->UpgradeRoom = &Marker(upgrade);
+    // The reward button is shown only while a box waits: its marker always is.
+    Marker(reward);
+    screen.Notification = markers;
 
     screen.DefaultSelector = &LinkFocus(menu, {achievements, leaderboard, options, shop, play, reward, upgrade});
     screen.PlaySelector = play.GetGameObject().GetComponent<MenuSelector>();

@@ -171,8 +171,6 @@ std::optional<nlohmann::json> ScriptPlayer::Field(const std::string& name) {
     if (name == "signed_in") return platform::PlayGames::Current().IsAuthenticated();
     if (name == "score") return screen ? screen->GetScore() : 0;
     if (name == "lives") return screen ? screen->LivesShown() : 0;
-    // 0 while the game is paused.
-    if (name == "time_scale") return platform::Time::TimeScale();
     if (name == "tutorial_step") return screen && screen->Tutorial ? screen->Tutorial->CurrentStep() : 0;
     if (name == "looks") {
         nlohmann::json looks = nlohmann::json::object();

@@ -15,6 +15,7 @@
 #include "autoplay/AutoplayMenu.h"
 #include "autoplay/AutoplayPopups.h"
 #include "autoplay/AutoplayRoute.h"
+#include "autoplay/AutoplayTutorial.h"
 #include "autoplay/AutoplayWalkway.h"
 #include "platform/core/Component.h"
 
@@ -31,11 +32,12 @@ struct RunScene;
 class AutoplayBot : public platform::Component {
 public:
     // remote: steer with the remote's arrow keys instead of swipes.
-    explicit AutoplayBot(bool remote) : input(remote), popups(remote) {}
+    explicit AutoplayBot(bool remote) : input(remote), popups(remote), guide(remote) {}
 
     // A bot on the run's own object, playing its shifts. With fromMenu it also
-    // answers the popups (AutoplayPopups) and taps its way from the main menu
-    // into each shift, as a player does.
+    // answers the popups (AutoplayPopups), follows the guide's hints as a new
+    // player (AutoplayTutorial) and taps its way from the main menu into each
+    // shift, as a player does.
     static AutoplayBot* Attach(const RunScene& run, bool remote, bool fromMenu = false);
 
     Tamri::Restaurant* Restaurant = nullptr;
@@ -47,6 +49,7 @@ public:
     int OkPresses() const { return okPresses; }
     const AutoplayPopups& Popups() const { return popups; }
     const AutoplayMenu& Menu() const { return menu; }
+    const AutoplayTutorial& Guide() const { return guide; }
 
 protected:
     void LateUpdate() override;
@@ -82,6 +85,7 @@ private:
     AutoplayInput input;
     AutoplayPopups popups;
     AutoplayMenu menu;
+    AutoplayTutorial guide;
     std::unique_ptr<AutoplayWalkway> walkway;
     std::unique_ptr<AutoplayRoute> route;
     std::unique_ptr<AutoplayErrands> errands;

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "screens/PolicyUI.h"
 #include "screens/PopupParts.h"
+#include "screens/TuningBuilder.h"
 #include "screens/PopupOption.h"
 #include "ui/FocusGroup.h"
 
@@ -58,7 +59,7 @@ void BuildOptionsPage(PopupOption& popup, GameObject& card, std::vector<Button*>
     platform::ui::RectTransformOf(languageCaption.GetGameObject()).SetAnchors({0, 0.5f}, {1, 1});
     languageCaption.SetBestFitRange(12, 20);
     Localize(languageCaption, "Options/Language");
-    Text& name = Label(Box(language.GetGameObject(), "LanguageName", {0.5f, 0}, {0.5f, 0}, {0, 6}, {250, 36}), "", 26,
+    Text& name = Label(Box(language.GetGameObject(), "LanguageName", {0.5f, 0}, {0.5f, 0}, {0, 6}, {236, 36}), "", 26,
                        TextAnchor::MiddleCenter, kWhite);
     name.SetBestFit(true);
     name.SetBestFitRange(14, 26);
@@ -82,7 +83,8 @@ void BuildOptionsPage(PopupOption& popup, GameObject& card, std::vector<Button*>
     focus.insert(focus.end(), {popup.SlidingBarBGM.Selector, popup.SlidingBarSFX.Selector, &signIn, &signedIn,
                                &language, &credits, &privacy, &consent});
     if (platform::Settings::Default().GetOr("developer_tuning", "") == "true") {
-        Button& tuning = Captioned(page, "TuningButton", "UI_ButtonGrey", "Options/Tuning", {285, -200}, {110, 56});
+        Button& tuning = Captioned(page, "TuningButton", "UI_ButtonGrey", "Options/Tuning", {262, -200}, {120, 56});
+        tuning.OnClick().AddPersistentListener(TuningOpener());
         popup.TuningButton = &tuning;
         focus.push_back(&tuning);
     }

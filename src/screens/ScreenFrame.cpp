@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui/ButtonBase.h"
 #include "ui/SlidingNumber.h"
 
 namespace Tamri::ScreenFrame {
@@ -26,6 +27,11 @@ GameObject& BuildPanel(platform::World& world, GameScreen& screen, const std::st
     screen.Interfaces.push_back({type, &panel});
     panel.SetActive(false);
     return panel;
+}
+
+Button& Clicks(Button& button) {
+    button.GetGameObject().AddComponent<ButtonBase>()->Bind(button);
+    return button;
 }
 
 Button& CloseButton(GameObject& panel) {
@@ -68,7 +74,7 @@ Tab BuildTab(GameObject& parent, const std::string& name, const std::string& cap
     caption.SetBestFit(true);
     caption.SetBestFitRange(14, 26);
     Localize(caption, captionKey);
-    return {tab.AddComponent<Button>(), &on.GetGameObject()};
+    return {&Clicks(*tab.AddComponent<Button>()), &on.GetGameObject()};
 }
 
 }  // namespace Tamri::ScreenFrame

@@ -26,7 +26,9 @@ namespace ScreenFrame {
 // hidden, listed in the game screen's interfaces as type.
 platform::GameObject& BuildPanel(platform::World& world, GameScreen& screen, const std::string& name,
                                  Enum::Interface type);
-// The back button ("CloseButton") at the top left.
+// Every click of the button plays the click sound.
+platform::ui::Button& Clicks(platform::ui::Button& button);
+// The back button ("CloseButton") at the top left; the screen's Close plays its sound.
 platform::ui::Button& CloseButton(platform::GameObject& panel);
 void Title(platform::GameObject& panel, const std::string& key);
 SlidingNumber& Coins(platform::GameObject& panel);

@@ -59,12 +59,12 @@ ShopItem& BuildSlot(GameObject& list, ShopUI& shop, int index) {
     GameObject& slot = rect.GetGameObject();
     auto& item = *slot.AddComponent<ShopItem>();
     item.Shop = &shop;
-    item.Selector = slot.AddComponent<Button>();
+    item.Selector = &ScreenFrame::Clicks(*slot.AddComponent<Button>());
     item.Selector->OnClick().AddPersistentListener([&item] { item.Confirm(); });
 
     RectTransform& card = Fill(slot, "ClickButton");
     Sliced(card, "UI_Panel", 48).SetRaycastTarget(true);
-    item.ClickButton = card.GetGameObject().AddComponent<Button>();
+    item.ClickButton = &ScreenFrame::Clicks(*card.GetGameObject().AddComponent<Button>());
     item.ClickButton->OnClick().AddPersistentListener([&item] { item.Click(); });
 
     RectTransform& picture = Box(slot, "Image", {0, 0.5f}, {0.5f, 0.5f}, {52, 0}, {76, 76});

@@ -13,6 +13,7 @@
 #include "player/DataSelf.h"
 #include "run/PlayerController.h"
 #include "screens/ShopItem.h"
+#include "ui/ButtonBase.h"
 #include "ui/FocusGroup.h"
 #include "ui/LocalizedText.h"
 #include "ui/SlidingNumber.h"
@@ -32,6 +33,7 @@ void ShopUI::Show() {
 
 void ShopUI::Close() {
     if (Screen) Screen->GoToMainMenu();
+    ButtonBase::PlayButtonClose();
 }
 
 void ShopUI::Synchronize() {

@@ -84,7 +84,7 @@ UpgradeRoomBox& BuildBox(GameObject& list, UpgradeRoomUI& room, int index) {
     Sliced(rect, "UI_PanelDark", 48);
     auto& entry = *box.AddComponent<UpgradeRoomBox>();
     entry.Room = &room;
-    entry.Selector = box.AddComponent<Button>();
+    entry.Selector = &ScreenFrame::Clicks(*box.AddComponent<Button>());
     entry.Selector->OnClick().AddPersistentListener([&entry] { entry.Confirm(); });
 
     RectTransform& picture = Box(box, "Image", {0, 0.5f}, {0.5f, 0.5f}, {78, 0}, {116, 116});
@@ -137,7 +137,7 @@ void BuildPowerUps(GameObject& panel, UpgradeRoomUI& room) {
         Picture(lock, "UI_Circle").SetColor({0.08f, 0.05f, 0.03f, 0.65f});
         RectTransform& carried = Box(rect.GetGameObject(), "Carried", {1, 0}, {0.5f, 0.5f}, {-12, 12}, {44, 44});
         Picture(carried, "UI_Check");
-        auto& button = *rect.GetGameObject().AddComponent<Button>();
+        auto& button = ScreenFrame::Clicks(*rect.GetGameObject().AddComponent<Button>());
         // Choosing the carried power-up from the row is the same as its box's equip button.
         button.OnClick().AddPersistentListener([&room, type] {
             DataSelf::Instance()->User->EquipPowerUp(type, [&room] { room.Synchronize(); });

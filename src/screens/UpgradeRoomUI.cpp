@@ -9,6 +9,7 @@
 #include "player/DataSelf.h"
 #include "screens/PlayerPowerUp.h"
 #include "screens/UpgradeRoomBox.h"
+#include "ui/ButtonBase.h"
 #include "ui/FocusGroup.h"
 #include "ui/SlidingNumber.h"
 
@@ -34,6 +35,7 @@ void UpgradeRoomUI::SetFirstSelect(bool isSelect) {
 
 void UpgradeRoomUI::Close() {
     if (Screen) Screen->GoToMainMenu();
+    ButtonBase::PlayButtonClose();
 }
 
 void UpgradeRoomUI::Synchronize() {

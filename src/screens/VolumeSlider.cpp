@@ -45,10 +45,21 @@ float VolumeSlider::Slid(float value, float horizontal, float frameTime) {
     return std::clamp(target, value - MAX_STEP, value + MAX_STEP);
 }
 
+// A press moves the value by the most a frame allows, so that single presses
+// of a remote (or a script's) step it by a twentieth; held, it goes on at
+// the axis's pace.
 void VolumeSlider::Slide(float frameTime) const {
-    const float horizontal = platform::Input::GetAxisRaw("Horizontal");
-    if (horizontal == 0 || !Slider) return;
-    Slider->SetValue(Slid(Slider->Value(), horizontal, frameTime));
+    if (!Slider) return;
+    using platform::Input;
+    using platform::KeyCode;
+    const float pressed = static_cast<float>(Input::GetKeyDown(KeyCode::RightArrow)) -
+                          static_cast<float>(Input::GetKeyDown(KeyCode::LeftArrow));
+    if (pressed != 0) {
+        Slider->SetValue(Slid(Slider->Value(), pressed, MAX_STEP));
+        return;
+    }
+    const float horizontal = Input::GetAxisRaw("Horizontal");
+    if (horizontal != 0) Slider->SetValue(Slid(Slider->Value(), horizontal, frameTime));
 }
 
 }  // namespace Tamri

@@ -127,7 +127,11 @@ int TutorialManager::FollowingStep() const {
     const int lastSection = static_cast<int>(sections.size()) + 1;
     if (section >= lastSection) return currentStep_;
     if (CurrentPace() + 1 <= sections.at(static_cast<size_t>(section - 2))) return currentStep_ + 1;
-    if (IsTutorialDone()) return JoinStep(lastSection, 1);
+    // The room's closing tap completes it after this: with the other room done, that is the whole tutorial.
+    const Status saved = SavedStatus();
+    const bool otherRoomDone = (section == static_cast<int>(Status::Upgrade) && saved == Status::Shop) ||
+                               (section == static_cast<int>(Status::Shop) && saved == Status::Upgrade);
+    if (IsTutorialDone() || otherRoomDone) return JoinStep(lastSection, 1);
     return JoinStep(section + 1, 1);
 }
 

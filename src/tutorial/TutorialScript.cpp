@@ -134,6 +134,11 @@ void TutorialScript::RecoverToNode(int step, size_t node) {
     });
 }
 
+platform::Routine TutorialScript::NextFrame(std::function<void()> action) {
+    co_await platform::NextFrame{};
+    action();
+}
+
 void TutorialScript::InstallRooms() {
     InstallRoom(Enum::Interface::Upgrade, 3001, 3014);
     InstallRoom(Enum::Interface::Shop, 4001, 4003);
@@ -175,7 +180,8 @@ void TutorialScript::InstallRoom(Enum::Interface room, int first, int last) {
                 } else if (auto opener = Screen->ScreenOpeners.find(button); opener != Screen->ScreenOpeners.end()) {
                     opener->second();
                 }
-                if (done.SetFirstSelect) done.SetFirstSelect(true);
+                // A frame later: the OK that closed the section must not also press the room's first control.
+                if (done.SetFirstSelect) StartRoutine(NextFrame([select = done.SetFirstSelect] { select(true); }));
             });
         });
     }

@@ -80,6 +80,7 @@ private:
     void Step(int step, std::function<void()> handler);
     // 2037's plate in hand, the waiter skates on towards the bin.
     platform::Routine ReleaseAfter(float seconds);
+    static platform::Routine NextFrame(std::function<void()> action);
 };
 
 }  // namespace Tamri

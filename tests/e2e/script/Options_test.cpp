@@ -85,6 +85,28 @@ TEST_F(Options, TheVolumeAndTheLanguageChosenInTheOptionsOutliveARestart) {
     ASSERT_EQ(second.status, 0) << second.output;
 }
 
+// On a TV: the options by the arrows from the play button (up to the top row, right along it), a volume slid by
+// the remote's left key while its caption holds the focus, and back out.
+TEST_F(Options, TheRemoteSlidesAVolumeThatOutlivesARestart) {
+    const Outcome first = Run(Json::parse(R"([
+        {"wait_for": "PopupInfo:NoPlayServices", "timeout": 15}, {"key": "Enter"},
+        {"wait_for": "PopupInfo:NoConnection", "timeout": 15}, {"key": "Enter"},
+        {"wait_for": "MainMenu", "timeout": 5},
+        {"key": "Up"}, {"wait": 0.05}, {"key": "Right"}, {"wait": 0.05}, {"key": "Right"}, {"wait": 0.05},
+        {"key": "Ok"},
+        {"wait_for": "PopupOption", "timeout": 2},
+        {"key": "Left"}, {"wait": 0.05}, {"key": "Left"}, {"wait": 0.05},
+        {"expect": {"music_volume": 90, "sound_volume": 100}},
+        {"key": "Down"}, {"wait": 0.05}, {"key": "Left"}, {"wait": 0.05},
+        {"expect": {"music_volume": 90, "sound_volume": 95}},
+        {"key": "Back"}, {"wait": 0.5},
+        {"expect": {"popup": "", "screen": "MainMenu"}}
+    ])"), Offline() + " --tv");
+    ASSERT_EQ(first.status, 0) << first.output;
+    const Outcome second = Run(OfflineStart(R"([{"expect": {"music_volume": 90, "sound_volume": 95}}])"), Offline());
+    ASSERT_EQ(second.status, 0) << second.output;
+}
+
 TEST_F(Options, ThePauseHoldsTheShiftUntilResumedAndLeavesItWithoutAGameOver) {
     ASSERT_EQ(Run(Json::parse(kOfflineStart), Offline()).status, 0);
     EditUser({{"TutorialStatus", 1}});

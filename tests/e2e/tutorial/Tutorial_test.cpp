@@ -159,15 +159,16 @@ protected:
         fs::remove_all(folder);
     }
 
-    // One start of the game on the same player's records.
+    // One start of the game on the same player's records; steps null: the bot alone plays.
     Outcome Run(const Json& steps, const std::string& switches = "") {
         const fs::path script = folder / "script.json";
         const fs::path report = folder / "report.json";
         const fs::path log = folder / "output.txt";
         std::ofstream(script) << steps.dump(1);
         fs::remove(report);
+        const std::string scripted = steps.is_null() ? "" : " --script " + script.string();
         const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) +
-                                    " --headless --start menu --script " + script.string() + " --report " +
+                                    " --headless --start menu" + scripted + " --report " +
                                     report.string() + " --data-dir " + (folder / "data").string() + " --settings " +
                                     (folder / "settings.json").string() + " --server " + server->Url() + " " +
                                     switches + " > " + log.string() + " 2>&1";
@@ -249,6 +250,40 @@ TEST_F(Tutorial, OnATelevisionTheRemotesArrowsAndOkAloneTakeANewPlayerThroughThe
     EXPECT_EQ(StepsShown(outcome), expected);
 }
 
+// The rooms with the remote: from the main menu's play button the shop is one
+// step left, and back from the shop (its button keeping the focus) the upgrade
+// room two steps right, past play.
+TEST_F(Tutorial, OnATelevisionTheRemoteAloneTakesANewPlayerThroughBothRoomsToTheEnd) {
+    const Player remote(true);
+    Json script = Json::array();
+    remote.Start(script);
+    remote.Steps(script, 2002, 2039);
+    remote.ToMainMenu(script);
+    script.push_back({{"key", "Left"}});
+    script.push_back({{"key", "Ok"}});
+    remote.Steps(script, 4001, 4003, {4002});
+    script.push_back({{"wait_for", "Shop"}, {"timeout", 10}});
+    script.push_back({{"expect", {{"tutorial_status", "Shop"}, {"tutorial_step", 5001}}}});
+    script.push_back({{"wait", 1}});
+    script.push_back({{"key", "Escape"}});
+    script.push_back({{"wait_for", "MainMenu"}, {"timeout", 10}});
+    for (int i = 0; i < 2; ++i) script.push_back({{"key", "Right"}});
+    script.push_back({{"key", "Ok"}});
+    remote.Steps(script, 3001, 3014, {3006});
+    script.push_back({{"wait_for", "Upgrade"}, {"timeout", 10}});
+    script.push_back({{"expect", {{"tutorial_status", "Done"}, {"tutorial_step", 5001}}}});
+    const Outcome outcome = Run(script, "--tv --size 1920x1080");
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    std::vector<int> expected = Range(2001, 2039);
+    expected.push_back(3001);
+    // The shop's last step ends at the last section; the upgrade room takes the guide from there.
+    for (int step : Range(4001, 4003)) expected.push_back(step);
+    expected.push_back(5001);
+    for (int step : Range(3001, 3014)) expected.push_back(step);
+    expected.push_back(5001);
+    EXPECT_EQ(StepsShown(outcome), expected) << outcome.report["tutorial_steps"].dump();
+}
+
 TEST_F(Tutorial, APlayerWhoDoesNotSwipeOrSwipesWrongIsAskedAgainAndNeverStuck) {
     const Player player(false);
     Json script = Json::array();
@@ -266,6 +301,19 @@ TEST_F(Tutorial, APlayerWhoDoesNotSwipeOrSwipesWrongIsAskedAgainAndNeverStuck) {
     const Outcome outcome = Run(script);
     ASSERT_EQ(outcome.status, 0) << outcome.output;
 }
+
+// The bot as a new player: nobody tells it the steps, it does what each hint shows.
+class TutorialBot : public Tutorial, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(TutorialBot, PlaysANewPlayersFirstShiftByTheHints) {
+    const Outcome outcome = Run(nullptr, "--autoplay --seconds 240 " + GetParam());
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    std::vector<int> expected = Range(2001, 2039);
+    expected.push_back(3001);
+    EXPECT_EQ(StepsShown(outcome), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndTelevision, TutorialBot, ::testing::Values("", "--tv"));
 
 // A game ended mid-section keeps only the sections finished: an unfinished
 // intro starts again from its first step, a finished one never again, and an
