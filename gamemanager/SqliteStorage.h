@@ -6,8 +6,11 @@
 #include "Storage.h"
 
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace gamemanager {
 
@@ -21,12 +24,16 @@ public:
 
     void Transact(const std::function<void(StorageTransaction&)>& work) override;
 
+    // The prepared statements by their text (always a literal of the store's own).
+    using StatementCache = std::unordered_map<std::string_view, sqlite3_stmt*>;
+
 private:
     void Execute(const char* sql);
     void Migrate(const std::string& path);
 
     sqlite3* db_ = nullptr;
     std::mutex mutex_;
+    StatementCache statements_;
 };
 
 }  // namespace gamemanager

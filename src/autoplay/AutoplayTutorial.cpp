@@ -72,9 +72,8 @@ bool AutoplayTutorial::Act(const platform::World& world, TutorialManager& guide,
 // The highlighted control's button, by its parent's name and its own.
 std::string AutoplayTutorial::PressablePath(const platform::World& world, int step) {
     for (const TutorialHighlight* highlight : world.FindObjectsOfType<TutorialHighlight>()) {
-        if (!highlight->IsHighlighted() || !highlight->Lists(step)) continue;
+        if (!highlight->IsPressable(step)) continue;
         const auto* button = highlight->GetGameObject().GetComponentInChildren<platform::ui::Button>();
-        if (!button || !button->IsInteractable()) continue;
         const platform::GameObject& object = button->GetGameObject();
         return object.Parent() ? object.Parent()->Name() + "/" + object.Name() : object.Name();
     }

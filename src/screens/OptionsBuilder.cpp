@@ -15,6 +15,7 @@
 #include "screens/TuningBuilder.h"
 #include "screens/PopupOption.h"
 #include "ui/FocusGroup.h"
+#include "ui/LocalizedText.h"
 
 namespace Tamri {
 namespace {
@@ -122,7 +123,7 @@ PopupOption& Build() {
     GameObject& root = *GameObject::Create("PopupOption", Manager::Instance()->Popup->Canvas());
     auto& popup = *root.AddComponent<PopupOption>();
     GameObject& card = PopupPrefabs::BuildFrame(root, popup, kCard);
-    Heading(card, "Options/Title");
+    popup.Title = Heading(card, "Options/Title").GetGameObject().GetComponent<LocalizedText>();
     std::vector<Button*> focus;
     BuildOptionsPage(popup, card, focus);
     BuildCreditPage(popup, card, focus);

@@ -19,6 +19,7 @@
 #include "screens/PolicyUI.h"
 #include "server/LoginManager.h"
 #include "ui/FocusGroup.h"
+#include "ui/LocalizedText.h"
 
 namespace Tamri {
 namespace {
@@ -70,10 +71,12 @@ void PopupOption::Login() {
 void PopupOption::SetActiveCredit(bool isActive) {
     if (OptionObject) OptionObject->SetActive(!isActive);
     if (CreditObject) CreditObject->SetActive(isActive);
+    ShowTitle(isActive ? "Options/Credits" : "Options/Title");
 }
 
 void PopupOption::SetActivePolicyUI(bool isActive) {
     if (OptionObject) OptionObject->SetActive(!isActive);
+    ShowTitle(isActive ? "Options/Privacy" : "Options/Title");
     if (!PolicyUI) return;
     if (isActive) PolicyUI->Show();
     else PolicyUI->Close();
@@ -119,6 +122,10 @@ void PopupOption::ShowLanguageName() {
     if (!LanguageName) return;
     const bool indonesian = DataSelf::Instance()->Device->Language == static_cast<std::int32_t>(SystemLanguage::Indonesian);
     LanguageName->SetText(indonesian ? "Bahasa Indonesia" : "English");
+}
+
+void PopupOption::ShowTitle(const char* key) {
+    if (Title && Title->Key() != key) Title->SetKey(key);
 }
 
 void PopupOption::Close() {

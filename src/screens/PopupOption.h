@@ -16,6 +16,7 @@ class Text;
 namespace Tamri {
 
 class FocusGroup;
+class LocalizedText;
 class PolicyUI;
 
 class PopupOption : public PopupBase {
@@ -34,6 +35,8 @@ public:
     // Shown only with the developer setting: opens the tuning panel.
     platform::ui::Button* TuningButton = nullptr;
     FocusGroup* DefaultSelector = nullptr;
+    // The card's heading, which names the page shown.
+    LocalizedText* Title = nullptr;
 
     void Show();
     void Close();
@@ -54,6 +57,7 @@ protected:
 private:
     bool HandleBackKey();
     void ShowLanguageName();
+    void ShowTitle(const char* key);
 
     platform::ui::Button* sliderFocused_ = nullptr;
 };

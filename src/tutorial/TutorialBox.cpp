@@ -12,21 +12,9 @@
 #include "platform/ui/Text.h"
 #include "run/RunSounds.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/TypingText.h"
 
 namespace Tamri {
-namespace {
-
-// The length of text's first letters, ending on a whole UTF-8 character.
-size_t LettersEnd(const std::string& text, size_t letters) {
-    size_t at = 0;
-    for (size_t count = 0; at < text.size() && count < letters; ++count) {
-        ++at;
-        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
-    }
-    return at;
-}
-
-}  // namespace
 
 std::string TutorialBox::ContinuePrompt() { return Helper::IsAndroidTv() ? "Press Ok to Continue" : "Tap to Continue..."; }
 
@@ -34,21 +22,16 @@ std::string TutorialBox::StepText(int step) {
     return Translate("Tutorial/" + std::string(Helper::IsAndroidTv() ? "TV" : "Mobile") + "/" + std::to_string(step));
 }
 
-void TutorialBox::Awake() {
-    PopupBase::Awake();
-    if (Overlay) overlayImage_ = Overlay->GetComponent<platform::ui::Image>();
-}
 
 std::string TutorialBox::Detail() const { return Driver ? std::to_string(Driver->CurrentStep()) : std::string(); }
 
 void TutorialBox::Show(Position position) {
     if (auto* location = Location[static_cast<size_t>(position)]) Helper::SetAnchoredPosition(*BoxRect, *location);
     if (Animator) Animator->SetEnabled(true);
-    if (overlayImage_) Extension::SetAlpha(*overlayImage_, 0.45f);
-    fullText_ = StepText(Driver ? Driver->CurrentStep() : 0);
-    StopRoutine(typing_);
-    typing_ = StartRoutine(TypeRoutine(fullText_));
+    // The template sets Overlay after the box was made.
+    if (!overlayImage_ && Overlay) overlayImage_ = Overlay->GetComponent<platform::ui::Image>();
     onClickAction_ = nullptr;
+    Typing->Progress(StepText(Driver ? Driver->CurrentStep() : 0), [this] { ShowNextText(); });
     SetInteractibleButton(true);
     if (!IsPopupActive()) ActivatePopup();
 }
@@ -62,18 +45,7 @@ void TutorialBox::ShowWithoutOverlay(Position position) {
     Sync();
 }
 
-platform::Routine TutorialBox::TypeRoutine(std::string text) {
-    for (size_t letters = 0;; ++letters) {
-        const size_t end = LettersEnd(text, letters);
-        Text->SetText(text.substr(0, end));
-        if (end >= text.size()) break;
-        co_await platform::WaitRealtime{LETTER_SECONDS};
-    }
-    typing_ = {};
-    ShowNextText();
-}
-
-bool TutorialBox::IsTyping() const { return GetWorld().Routines().IsRunning(typing_); }
+bool TutorialBox::IsTyping() const { return Typing && Typing->IsProgress(); }
 
 void TutorialBox::SetInteractibleButton(bool isInteractible) {
     interactible_ = isInteractible;
@@ -103,10 +75,7 @@ bool TutorialBox::IsWaitingForTap() const {
 void TutorialBox::OnClickBox() {
     if (!interactible_ || !IsPopupActive()) return;
     if (IsTyping()) {
-        StopRoutine(typing_);
-        typing_ = {};
-        Text->SetText(fullText_);
-        ShowNextText();
+        Typing->Finish();
         return;
     }
     auto action = std::exchange(onClickAction_, nullptr);
@@ -115,8 +84,6 @@ void TutorialBox::OnClickBox() {
 }
 
 void TutorialBox::Hide() {
-    StopRoutine(typing_);
-    typing_ = {};
     onClickAction_ = nullptr;
     interactible_ = false;
     if (IsPopupActive()) DeactivatePopup();

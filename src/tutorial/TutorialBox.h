@@ -6,7 +6,6 @@
 // step's one-shot click action. The continue prompt shows only when a tap
 // does something.
 #include "app/PopupBase.h"
-#include "platform/core/Routine.h"
 
 #include <array>
 #include <functional>
@@ -22,6 +21,7 @@ class Text;
 namespace Tamri {
 
 class TutorialManager;
+class TypingText;
 
 class TutorialBox : public PopupBase {
 public:
@@ -34,6 +34,8 @@ public:
     std::array<platform::ui::RectTransform*, 3> Location{};
     platform::ui::Button* Button = nullptr;
     platform::ui::Text* NextText = nullptr;
+    // Types Text out.
+    TypingText* Typing = nullptr;
 
     // The fixed prompt: the remote's wording on a TV.
     static std::string ContinuePrompt();
@@ -53,17 +55,13 @@ public:
 
 protected:
     std::string Detail() const override;
-    void Awake() override;
     void Update() override;
 
 private:
-    platform::Routine TypeRoutine(std::string text);
     void ShowNextText();
 
     platform::ui::Image* overlayImage_ = nullptr;
     std::function<void()> onClickAction_;
-    std::string fullText_;
-    platform::RoutineHandle typing_;
     bool interactible_ = false;
 };
 

@@ -3,7 +3,6 @@
 #include "data/Extension.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
-#include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialOverlay.h"
@@ -73,14 +72,11 @@ void TutorialHighlight::CheckNextStep() {
     Driver->CheckNextStep();
 }
 
-bool TutorialHighlight::AnyPressable(const platform::World& world, int step) {
-    for (const TutorialHighlight* highlight : world.FindObjectsOfType<TutorialHighlight>()) {
-        if (!highlight->isChange_ || !highlight->Lists(step)) continue;
-        const auto* button = highlight->GetGameObject().GetComponentInChildren<platform::ui::Button>();
-        const bool covered = highlight->Driver && highlight->Driver->Overlay().IsShown();
-        if (button && button->IsInteractable() && !covered) return true;
-    }
-    return false;
+bool TutorialHighlight::IsPressable(int step) const {
+    if (!isChange_ || !Lists(step)) return false;
+    const auto* button = GetGameObject().GetComponentInChildren<platform::ui::Button>();
+    const bool covered = Driver && Driver->Overlay().IsShown();
+    return button && button->IsInteractable() && !covered;
 }
 
 }  // namespace Tamri

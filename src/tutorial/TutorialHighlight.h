@@ -11,8 +11,7 @@
 
 namespace platform {
 class GameObject;
-class World;
-}  // namespace platform
+}
 namespace platform::ui {
 class Image;
 class RectTransform;
@@ -32,8 +31,8 @@ public:
 
     bool Lists(int step) const;
     bool IsHighlighted() const { return isChange_; }
-    // Whether a control highlighted at step can be pressed now.
-    static bool AnyPressable(const platform::World& world, int step);
+    // Raised at step, on top and interactable: the player can press it now.
+    bool IsPressable(int step) const;
 
     void NextStep();
     void CheckNextStep();

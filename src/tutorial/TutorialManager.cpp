@@ -176,10 +176,13 @@ platform::Routine TutorialManager::WatchRoutine(int step) {
 }
 
 bool TutorialManager::IsWaitingForPlayer() const {
-    if (!isInitialize_) return false;
+    if (!isInitialize_ || currentStep_ == 0) return false;
     if (box_ && box_->IsTyping()) return false;
     return (box_ && box_->IsWaitingForTap()) || (overlay_ && overlay_->IsShown()) || (swipe_ && swipe_->IsShown()) ||
-           (story_ && story_->IsWaitingForTap()) || TutorialHighlight::AnyPressable(GetWorld(), currentStep_);
+           (story_ && story_->IsWaitingForTap()) ||
+           std::ranges::any_of(highlights_, [this](const platform::Ref<TutorialHighlight>& highlight) {
+               return highlight && highlight->IsPressable(currentStep_);
+           });
 }
 
 void TutorialManager::Hide() {
@@ -192,8 +195,8 @@ void TutorialManager::Hide() {
 }
 
 void TutorialManager::HideCurrentHighlightObject() {
-    for (TutorialHighlight* highlight : GetWorld().FindObjectsOfType<TutorialHighlight>(true)) {
-        if (highlight->Lists(currentStep_)) highlight->SetOriginParent();
+    for (const platform::Ref<TutorialHighlight>& highlight : highlights_) {
+        if (highlight && highlight->Lists(currentStep_)) highlight->SetOriginParent();
     }
 }
 
@@ -231,17 +234,20 @@ void TutorialManager::CompleteSection(Status section) {
 
 void TutorialManager::Highlight(platform::GameObject& control, std::vector<int> steps, bool isPriority) {
     auto* highlight = control.GetComponent<TutorialHighlight>();
-    if (!highlight) highlight = control.AddComponent<TutorialHighlight>();
-    highlight->Driver = this;
+    if (!highlight) {
+        highlight = control.AddComponent<TutorialHighlight>();
+        highlights_.emplace_back(highlight);
+    }
     highlight->IsPriority = isPriority;
     highlight->Steps.insert(highlight->Steps.end(), steps.begin(), steps.end());
+    highlight->Follow(*this);
 }
 
 void TutorialManager::PointAt(platform::GameObject& target, int step, ArrowSide side) {
     auto* select = target.AddComponent<TutorialArrowSelect>();
-    select->Driver = this;
     select->Step = step;
     select->Direction = side;
+    select->Follow(*this);
 }
 
 void TutorialManager::ShowAt(platform::GameObject& object, std::vector<int> steps) {

@@ -35,6 +35,7 @@ class Group;
 class ObstacleChild;
 class TutorialArrow;
 class TutorialBox;
+class TutorialHighlight;
 class TutorialOverlay;
 class TutorialStory;
 class TutorialSwipe;
@@ -124,6 +125,8 @@ private:
     std::map<int, Handler> handlers_;
     std::map<int, Handler> recoveries_;
     std::map<Enum::Interface, Room> rooms_;
+    // Every control marked for highlighting, so that a frame's question needs no search of the scene.
+    std::vector<platform::Ref<TutorialHighlight>> highlights_;
     platform::EventHandle runTriggers_{};
     platform::RoutineHandle arriveRoutine_;
     platform::RoutineHandle watchRoutine_;

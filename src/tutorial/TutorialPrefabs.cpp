@@ -14,6 +14,7 @@
 #include "tutorial/TutorialOverlay.h"
 #include "tutorial/TutorialStory.h"
 #include "tutorial/TutorialSwipe.h"
+#include "ui/TypingText.h"
 
 #include <string>
 
@@ -76,6 +77,9 @@ void BuildBox(GameObject& root) {
     button.OnClick().AddPersistentListener([&box] { box.OnClickBox(); });
     box.BoxRect = &content;
     box.Text = &text;
+    box.Typing = text.GetGameObject().AddComponent<TypingText>();
+    box.Typing->Text = &text;
+    box.Typing->SecondPerLetter = TutorialBox::LETTER_SECONDS;
     box.NextText = &next;
     box.Button = &button;
     box.Overlay = &overlay.GetGameObject();

@@ -8,6 +8,7 @@
 #include "run/Customer.h"
 #include "run/FoodStandController.h"
 #include "run/Group.h"
+#include "run/NodeCustomer.h"
 #include "run/GroupBar.h"
 #include "run/PlayerController.h"
 #include "run/Restaurant.h"
@@ -64,6 +65,11 @@ void TutorialScript::PlaceOn(size_t node) {
 }
 
 void TutorialScript::Take(bool isRight, int step) {
+    // Hands already full: the take this step teaches cannot happen, so it is passed.
+    if (!Player().HasEmptyPlate()) {
+        Driver->NextStep();
+        return;
+    }
     FoodStandController& stand = *Room().FoodStands[kStand];
     const auto [food, taken] = stand.TryTakeFood(!isRight);
     if (!taken) {
@@ -76,7 +82,15 @@ void TutorialScript::Take(bool isRight, int step) {
 void TutorialScript::NodeSwipe(size_t node, Swipe swipe, int step) {
     Node(node).OnSwipeDetection(swipe, glm::vec2(0.0f));
     // An action under way ends the step by its trigger; otherwise the waiter stands where he could not act.
-    if (!Player().IsBusy) Again(step);
+    if (Player().IsBusy) return;
+    // A table whose guests have gone can be served no more: the step is passed, not offered for ever.
+    const auto* table = dynamic_cast<const NodeCustomer*>(&Node(node));
+    const bool gone = table && (!table->Table->Group || !table->Table->Group->AnyWaiting());
+    if (gone) {
+        Driver->NextStep();
+    } else {
+        Again(step);
+    }
 }
 
 // The step is offered again, with the waiter on its spot, a moment later.
