@@ -66,6 +66,7 @@ void AutoplayBot::LateUpdate() {
 void AutoplayBot::Navigate() {
     // A new player's first shift and rooms are the guide's: its box sits on the popup stack.
     if (Screen && guide.Follow(GetWorld(), *Screen, input)) return;
+    if (Screen && menu.Visit(GetWorld(), popups, *Screen, Playing())) return;
     if (popups.Answer(GetWorld()) || Playing()) return;
     // A reward box waiting in the menu is opened before the next shift.
     if (ScriptPlayer::IsShown("MainMenu") && !popups.Press(GetWorld(), "MainMenu/RewardButton")) {

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -49,7 +48,9 @@ TEST_F(Scripted, AStepThatCannotBeDoneEndsTheGameWithStatusThreeNamingIt) {
     const FailingCase cases[] = {
         {R"([{"wait_for": "MainMenu", "timeout": 15}, {"tap": "MainMenu/NoSuchButton"}])",
          "step 4 {\"tap\":\"MainMenu/NoSuchButton\"}: no shown object at that path"},
-        {R"([{"wait_for": "MainMenu", "timeout": 15}, {"tap": "MainMenu/AchievementButton"}])", "the button is disabled"},
+        // A popup's buttons, once it has closed.
+        {R"([{"wait_for": "MainMenu", "timeout": 15}, {"tap": "PopupInfo/Content/CloseButton"}])",
+         "the button is disabled"},
         {R"([{"wait_for": "PopupGameOver", "timeout": 1}])", "not shown within"},
         {R"([{"wait_for": "MainMenu", "timeout": 15}, {"expect": {"coins": -5}}])", "'coins' is 0, not -5"},
         {R"([{"wait_for": "MainMenu", "timeout": 15}, {"key": "Escape"}, {"wait": 0.5},
@@ -163,6 +164,19 @@ TEST_F(Scripted, APlayedShiftFromTheMenuIsConfirmedAndItsFiguresOutliveARestart)
     EXPECT_LE(second.report.at("wall_seconds").get<double>(), 2.0 + 0.3);
 }
 
+// What was shown on the way from shift to shift, without the screens the bot
+// looked at in between (the menu it came back to is the menu it left).
+std::vector<std::string> ShiftFlow(const std::vector<std::string>& shown) {
+    const std::vector<std::string> flow{"Loading", "PopupConsent", "MainMenu", "Restaurant", "PopupGameOver"};
+    std::vector<std::string> kept;
+    for (const std::string& name : shown) {
+        if (std::find(flow.begin(), flow.end(), name) == flow.end()) continue;
+        if (name == "MainMenu" && !kept.empty() && kept.back() == name) continue;
+        kept.push_back(name);
+    }
+    return kept;
+}
+
 // With no script the bot does it all: it agrees to the consent question,
 // taps play, plays the shift and answers the result, on a phone by taps and
 // on a TV by the remote's keys.
@@ -177,13 +191,11 @@ TEST_F(Scripted, TheBotFromTheMenuAnswersThePopupsAndPlaysItsShifts) {
         const Outcome outcome = Run(nullptr, switches + " --start menu --autoplay --seconds 3000" +
                                                        (tv ? " --tv" : ""));
         ASSERT_EQ(outcome.status, 0) << outcome.output;
-        const std::vector<std::string> all = Shown(outcome);
-        // The panels and the results; the adverts, boxes and rewards between them come as drawn.
-        std::vector<std::string> shown;
-        std::copy_if(all.begin(), all.end(), std::back_inserter(shown), [](const std::string& name) {
-            return name.rfind("HouseAdvert", 0) != 0 && name != "PopupRewardBox" && name != "PopupNotification" &&
-                   name != "PopupCrossPromotion";
-        });
+        const std::vector<std::string> shown = ShiftFlow(Shown(outcome));
+        // Between the shifts it looks round the screens and back, and pauses each shift once.
+        const Json& visits = outcome.report.at("autoplay_visits");
+        EXPECT_GE(visits.value("Achievement", 0), 1) << visits.dump();
+        EXPECT_GE(visits.value("Pause", 0), 1) << visits.dump();
         // The first result leads back to the menu, the second straight into the
         // next shift, in the restaurant the camera never left.
         const std::vector<std::string> expected{"Loading", "PopupConsent", "MainMenu", "Restaurant", "PopupGameOver",
@@ -195,6 +207,7 @@ TEST_F(Scripted, TheBotFromTheMenuAnswersThePopupsAndPlaysItsShifts) {
             EXPECT_EQ(shown[expected.size()], "PopupGameOver");
         }
         // Each way out of a result passes an interstitial.
+        const std::vector<std::string> all = Shown(outcome);
         EXPECT_GE(std::count(all.begin(), all.end(), "HouseAdvert:video"), 2);
         EXPECT_GT(outcome.report.at("profile").at("high_score").get<int>(), 0);
     }
