@@ -229,7 +229,7 @@ void GameScreen::GoToMainMenu() {
 
 void GameScreen::GoToMainMenuAfterClaimReward() {
     GoToMainMenu();
-    if (DefaultSelector) DefaultSelector->Focus(PlaySelector);
+    if (DefaultSelector) DefaultSelector->SetActiveRoutine();
 }
 
 void GameScreen::GoToRestaurant() {
