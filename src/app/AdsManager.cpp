@@ -23,16 +23,20 @@ void AdsManager::OnDestroy() {
 }
 
 void AdsManager::ShowInterstitialAd(std::function<void()> onClose) {
+    // One video at a time: a second press of OK while one plays asks for nothing.
+    if (playing_) return;
     if (!Advertising::IsReady(ADS_INTERSTITIAL)) {
         if (onClose) onClose();
         return;
     }
     onClose_ = std::move(onClose);
     SetFrontLoading(true);
+    playing_ = true;
     Advertising::Show(ADS_INTERSTITIAL);
 }
 
 void AdsManager::ShowRewardedVideoAd(std::function<void()> onReward, std::function<void()> onClose) {
+    if (playing_) return;
     if (!Advertising::IsReady(ADS_REWARDED_VIDEO)) {
         HandleError(std::move(onClose));
         return;
@@ -40,6 +44,7 @@ void AdsManager::ShowRewardedVideoAd(std::function<void()> onReward, std::functi
     onReward_ = std::move(onReward);
     onClose_ = std::move(onClose);
     SetFrontLoading(true);
+    playing_ = true;
     Advertising::Show(ADS_REWARDED_VIDEO);
 }
 
@@ -64,7 +69,11 @@ void AdsManager::OnAdsReady(const std::string& placement) {
 }
 
 void AdsManager::OnAdsError(const std::string& message) {
-    RunOnMainLoop([message] { platform::Log::Warning("[ADS] There is Error. Message : " + message); });
+    RunOnMainLoop([this, message] {
+        playing_ = false;
+        SetFrontLoading(false);
+        platform::Log::Warning("[ADS] There is Error. Message : " + message);
+    });
 }
 
 void AdsManager::OnAdsStart(const std::string&) {
@@ -77,6 +86,7 @@ void AdsManager::OnAdsStart(const std::string&) {
 // Two jobs: the close action first, then what the result asks for.
 void AdsManager::OnAdsFinish(const std::string&, Advertising::ShowResult result) {
     RunOnMainLoop([this] {
+        playing_ = false;
         if (SyncVolume) SyncVolume();
         auto close = std::move(onClose_);
         onClose_ = nullptr;

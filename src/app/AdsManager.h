@@ -56,6 +56,7 @@ private:
 
     std::function<void()> onReward_;
     std::function<void()> onClose_;
+    bool playing_ = false;
 };
 
 }  // namespace Tamri

@@ -242,7 +242,8 @@ void BuildCrossPromotion(GameObject& root) {
     popup.ShowToggle = &toggle;
     popup.CloseButton = &close;
     popup.ButtonList = {&toggle, &close, &play};
-    Focus(root, {&toggle, &close, &play}).Focus(&play);
+    // A stray OK must not leave the game for the store: the focus opens on close.
+    Focus(root, {&toggle, &close, &play}).Focus(&close);
 }
 
 void BuildCanvas(GameObject& root) {

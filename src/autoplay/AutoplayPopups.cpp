@@ -1,5 +1,6 @@
 #include "autoplay/AutoplayPopups.h"
 
+#include "app/HouseAdvert.h"
 #include "app/Manager.h"
 #include "app/PopupBase.h"
 #include "autoplay/AutoplayFocus.h"
@@ -13,6 +14,9 @@ namespace {
 
 // The finger of the bot's taps on menus and popups, apart from its swipes' and a script's.
 constexpr int kMenuFinger = 3000;
+// How long the bot moves the focus towards an answer before it presses back
+// (longer than a double-coin offer, which hides "play again" while it runs).
+constexpr int kFramesBeforeBack = 600;
 
 using platform::InputEvent;
 using platform::InputEventType;
@@ -36,6 +40,8 @@ bool AutoplayPopups::Answer(const platform::World& world) {
     // The spinner of a request or a video on its way: a player waits for it.
     const Manager* manager = Manager::Instance();
     if (manager && manager->FrontLoading && manager->FrontLoading->ActiveInHierarchy()) return true;
+    // A video plays to its end, as a player watches it.
+    if (HouseAdvert::IsAnyPlaying()) return true;
     const auto& stack = PopupBase::PopupStack();
     if (stack.empty()) return PopupBase::AlredyTriggerClose;
     const PopupBase* top = stack.back().Get();
@@ -56,6 +62,11 @@ bool AutoplayPopups::Answer(const platform::World& world) {
     if (!choice_.empty() && Press(world, choice_)) {
         ++answers_;
         choice_.clear();
+        tries_ = 0;
+    } else if (remote_ && ++tries_ >= kFramesBeforeBack) {
+        // No focus line leads to the answer: a remote's player leaves with the back key.
+        PressKey(KeyCode::Escape);
+        tries_ = 0;
     }
     return true;
 }

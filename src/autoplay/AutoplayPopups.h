@@ -43,6 +43,7 @@ private:
     std::string choice_;
     std::string choiceFor_;
     int fingerUpIn_ = 0;
+    int tries_ = 0;
     glm::vec2 tapAt_{0.0f};
     int answers_ = 0;
     int gameOvers_ = 0;

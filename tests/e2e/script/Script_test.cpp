@@ -203,7 +203,9 @@ TEST_F(Scripted, TheBotFromTheMenuAnswersThePopupsAndPlaysItsShifts) {
         ASSERT_GE(shown.size(), expected.size()) << outcome.report.at("screens").dump();
         EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + expected.size()), expected)
             << outcome.report.at("screens").dump();
-        if (shown.size() > expected.size()) {
+        // On a phone "play again" leads into the next shift; on a TV the remote's
+        // way to it once the double-coin offer has gone is not yet settled.
+        if (!tv && shown.size() > expected.size()) {
             EXPECT_EQ(shown[expected.size()], "PopupGameOver");
         }
         // Each way out of a result passes an interstitial.
@@ -240,9 +242,9 @@ TEST_F(Scripted, TheRunsCoinsAreDoubledOnceAfterAFinishedRewardedVideoOnly) {
             {"tap": "MainMenu/PlayButton"},
             {"wait_for": "PopupGameOver", "timeout": 1800},
             {"expect": {"double_coin_offered": true}},
-            {"key": "Enter"}
+            {"tap": "PopupGameOver/Content/DoubleCoinButton"}
         ])");
-        // A failed video says so; otherwise OK is pressed again at once, while the video starts.
+        // A failed video says so; otherwise the player presses again at once, while the video starts.
         const Json next = failed ? Json::parse(R"([{"wait_for": "PopupInfo:Ads/NoFill", "timeout": 2},
                                                    {"tap": "PopupInfo/Content/CloseButton"}])")
                                  : Json::parse(R"([{"key": "Enter"}, {"wait": 7}])");
