@@ -26,6 +26,16 @@ protected:
     std::string Encrypt(const std::string& text) const {
         return *Tamri::RequestCipher::EncryptAES(text, server.Settings().serverKey);
     }
+    // The cipher carries no check of its key: about one text in 256 made with
+    // another key still unpads under the server's, to bytes that are not JSON
+    // (1901). This gives one that does not unpad, so the case has one answer.
+    std::string EncryptInAnotherKey(const std::string& text) const {
+        const std::string otherKey(64, 'b');
+        for (;;) {
+            auto cipher = *Tamri::RequestCipher::EncryptAES(text, otherKey);
+            if (!Tamri::RequestCipher::DecryptAES(cipher, server.Settings().serverKey)) return cipher;
+        }
+    }
     std::string Wire(const std::string& envelope) const {
         return Json{{"game_id", "plate_sprint"}, {"data", Encrypt(envelope)}}.dump();
     }
@@ -54,10 +64,7 @@ TEST_F(ServerInputTest, BodiesItCannotReadGetTheirCodes) {
         {"no data", R"({"game_id":"plate_sprint"})", 1002},
         {"another game", Json{{"game_id", "other_game"}, {"data", Encrypt(good)}}.dump(), 1002},
         {"data not cipher text", R"({"game_id":"plate_sprint","data":"zz:zz"})", 1002},
-        {"data in another key",
-         Json{{"game_id", "plate_sprint"}, {"data", *Tamri::RequestCipher::EncryptAES(good, std::string(64, 'b'))}}
-             .dump(),
-         1002},
+        {"data in another key", Json{{"game_id", "plate_sprint"}, {"data", EncryptInAnotherKey(good)}}.dump(), 1002},
         {"envelope not JSON", Wire("not json"), 1901},
         {"envelope without type", Wire(R"({"user_id":"","token":""})"), 1002},
         {"token not text", Wire(R"({"req_type":"utility.get_time","token":5})"), 1002},
