@@ -7,9 +7,13 @@
 // allocations made while measuring (symbolise them with addr2line -Cfpe).
 #include "autoplay/AutoplayBot.h"
 #include "app/GameScene.h"
+#include "app/StartGame.h"
 #include "app/StartRun.h"
+#include "platform/app/Paths.h"
 #include "platform/assets/AssetSource.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Random.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -24,9 +28,12 @@
 #include <execinfo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <memory>
 #include <new>
 
@@ -102,6 +109,8 @@ public:
         platform::AssetSource::Default().SetRoot(PLATE_BENCH_ASSETS);
         platform::Input::Reset();
         platform::Input::Attach(world);
+        // As the headless game does: its sounds are timed, not recorded.
+        platform::audio::NullAudioBackend::SetRecording(false);
         if (interface) ui = std::make_unique<platform::ui::UISystem>(world, platform::ui::UIDrawing::None);
         run = Tamri::StartRun(world, view);
         // An account of its own, kept in memory: the local one would be written at every served group.
@@ -135,10 +144,16 @@ void BM_ShiftFrame(benchmark::State& state) {
     Shift shift(static_cast<int>(state.range(0)), state.range(1) != 0);
     const std::int32_t servedBefore = shift.Restaurant().Statistics.GroupsServed;
     if (const char* traces = std::getenv("PLATE_BENCH_TRACE_ALLOCATIONS")) tracesLeft = std::atoi(traces);
+    const std::int32_t powerUpsBefore = shift.Restaurant().Statistics.PowerUps;
     const std::int64_t before = allocations.load();
     const std::uint64_t layoutsBefore = platform::ui::LayoutPass::TreesLaidOut();
     const std::uint64_t quadsBefore = platform::ui::Text::GlyphQuadsBuilt();
-    for (auto _ : state) shift.Frame();
+    std::int64_t worst = 0;
+    for (auto _ : state) {
+        const std::int64_t at = allocations.load(std::memory_order_relaxed);
+        shift.Frame();
+        worst = std::max(worst, allocations.load(std::memory_order_relaxed) - at);
+    }
     const auto layouts = static_cast<double>(platform::ui::LayoutPass::TreesLaidOut() - layoutsBefore);
     const auto quads = static_cast<double>(platform::ui::Text::GlyphQuadsBuilt() - quadsBefore);
     const auto made = static_cast<double>(allocations.load() - before);
@@ -146,11 +161,72 @@ void BM_ShiftFrame(benchmark::State& state) {
     const auto frames = static_cast<double>(state.iterations());
     state.counters["game_s_per_wall_s"] = benchmark::Counter(frames * kFrameSeconds, benchmark::Counter::kIsRate);
     state.counters["allocs_per_frame"] = made / frames;
+    state.counters["allocs_worst_frame"] = static_cast<double>(worst);
+    state.counters["power_ups"] = shift.Restaurant().Statistics.PowerUps - powerUpsBefore;
     state.counters["layouts_per_frame"] = layouts / frames;
     state.counters["glyph_quads_per_frame"] = quads / frames;
     state.counters["groups_served"] = shift.Restaurant().Statistics.GroupsServed - servedBefore;
     state.counters["level"] = shift.Restaurant().StageLevel;
 }
+
+// The game as a player starts it, waiting in the main menu with the
+// restaurant behind it: the menu's interface laid out headless, the room's
+// passers-by walking. No server answers (a closed port), as on a phone offline.
+class Menu {
+public:
+    Menu() {
+        platform::Time::Reset();
+        platform::Random::Seed(20240611);
+        platform::AssetSource::Default().SetRoot(PLATE_BENCH_ASSETS);
+        platform::Settings::Default().Set("server_url", "http://127.0.0.1:1");
+        dataDir_ = std::filesystem::temp_directory_path() / ("plate-bench-menu-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dataDir_);
+        platform::Paths::SetDataDirectory(dataDir_.string());
+        platform::Input::Reset();
+        platform::Input::Attach(world_);
+        platform::audio::NullAudioBackend::SetRecording(false);
+        ui_ = std::make_unique<platform::ui::UISystem>(world_, platform::ui::UIDrawing::None);
+        Tamri::StartGame(world_, Tamri::FirstScene::Game);
+        while (clock_ < kMenuWarmUpSeconds) Frame();
+    }
+    ~Menu() {
+        world_.Shutdown();
+        ui_.reset();
+        platform::Input::Detach();
+        platform::Time::Reset();
+        std::filesystem::remove_all(dataDir_);
+    }
+
+    void Frame() { world_.Step(kFrameSeconds, clock_ += kFrameSeconds); }
+
+private:
+    static constexpr double kMenuWarmUpSeconds = 60.0;
+    std::filesystem::path dataDir_;
+    platform::World world_;
+    std::unique_ptr<platform::ui::UISystem> ui_;
+    double clock_ = 0;
+};
+
+void BM_MenuFrame(benchmark::State& state) {
+    Menu menu;
+    const std::int64_t before = allocations.load();
+    const std::uint64_t layoutsBefore = platform::ui::LayoutPass::TreesLaidOut();
+    std::int64_t worst = 0;
+    for (auto _ : state) {
+        const std::int64_t at = allocations.load(std::memory_order_relaxed);
+        menu.Frame();
+        worst = std::max(worst, allocations.load(std::memory_order_relaxed) - at);
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(frames * kFrameSeconds, benchmark::Counter::kIsRate);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
+    state.counters["allocs_worst_frame"] = static_cast<double>(worst);
+    state.counters["layouts_per_frame"] =
+        static_cast<double>(platform::ui::LayoutPass::TreesLaidOut() - layoutsBefore) / frames;
+}
+
+// Ten minutes in the main menu at 60 frames a second.
+BENCHMARK(BM_MenuFrame)->Iterations(36000)->Unit(benchmark::kMicrosecond);
 
 // Ten minutes of a level-10 shift at 60 frames a second, with the HUD laid out and without.
 BENCHMARK(BM_ShiftFrame)

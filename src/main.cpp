@@ -18,6 +18,7 @@
 #include "tutorial/Tutorial.h"
 #include "platform/app/App.h"
 #include "platform/app/Paths.h"
+#include "platform/app/ProcessFigures.h"
 #include "platform/assets/AssetSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -62,6 +63,7 @@ void ApplySwitches(const Tamri::CommandLine& options) {
     }
     if (!options.language.empty()) settings.Set("language", options.language);
     if (!options.tutorial.empty()) settings.Set("tutorial", options.tutorial);
+    if (settings.GetOr("log_level", "info") == "debug") platform::Log::SetLowestLevel(platform::LogLevel::Debug);
 }
 
 }  // namespace
@@ -164,6 +166,7 @@ int main(int argc, char** argv) {
     platform::Log::Info("Ran " + std::to_string(stats.frames) + " frames.");
     if (!options.reportFile.empty()) {
         Tamri::Report::Current().SetProcess(stats.gameSeconds, stats.wallSeconds, stats.frames, stats.stopSignal);
+        Tamri::Report::Current().SetResources(stats.firstFrameWallSeconds, platform::ProcessFigures::PeakResidentMegabytes());
         std::string error;
         if (!Tamri::Report::Current().Write(options.reportFile, &error)) return Stop(error);
     }

@@ -32,7 +32,7 @@ python3 - "$out/native.json" "$out/arm64.json" <<'PY'
 import json, sys
 native, arm = (json.load(open(path)) for path in sys.argv[1:3])
 # Wall-clock figures differ by nature; everything the game decided must not.
-ignored = {"wall_seconds"}
+ignored = {"wall_seconds", "first_frame_wall_seconds", "peak_rss_mb"}
 differences = [key for key in sorted(set(native) | set(arm))
                if key not in ignored and native.get(key) != arm.get(key)]
 runs = native.get("runs", [])

@@ -64,12 +64,13 @@ Button& IconButton(GameObject& parent, const std::string& name, const char* icon
     return button;
 }
 
-// A red badge with an exclamation mark at the button's top right: something
-// can be done behind it. NotificationUI shows and hides it.
+// A sunburst badge with an exclamation mark at the button's top left (the top
+// right holds the button's own sign): something can be done behind it.
+// NotificationUI shows and hides it.
 GameObject& Marker(Button& button) {
-    RectTransform& badge = Box(button.GetGameObject(), "Marker", {1, 1}, {0.5f, 0.5f}, {-14, -14}, {38, 38});
-    Picture(badge, "UI_Circle").SetColor({0.86f, 0.18f, 0.14f, 1.0f});
-    Label(Fill(badge.GetGameObject(), "Mark"), "!", 28, TextAnchor::MiddleCenter, kWhite);
+    RectTransform& badge = Box(button.GetGameObject(), "Marker", {0, 1}, {0.5f, 0.5f}, {26, -26}, {44, 44});
+    Picture(badge, "UI_ComboBadge");
+    ShadowedLabel(badge.GetGameObject(), "Mark", "!", 30, {0, 1}, {40, 40});
     return badge.GetGameObject();
 }
 

@@ -18,6 +18,11 @@ void Report::SetProcess(double gameSeconds, double wallSeconds, long long frames
     if (stopSignal != 0) data_["stop_signal"] = stopSignal;
 }
 
+void Report::SetResources(double firstFrameWallSeconds, double peakRssMegabytes) {
+    if (firstFrameWallSeconds >= 0) data_["first_frame_wall_seconds"] = firstFrameWallSeconds;
+    data_["peak_rss_mb"] = peakRssMegabytes;
+}
+
 bool Report::Write(const std::string& path, std::string* error) const {
     // Written in place, not aside and renamed: the report may be a pipe or a device the caller chose.
     std::FILE* file = std::fopen(path.c_str(), "w");

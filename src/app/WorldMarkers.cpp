@@ -149,15 +149,16 @@ Marker MakeBlueprint(GameObject& root) {
     return marker;
 }
 
-// Where a marker covers the canvas, from its placement (anchored at the centre, unscaled).
-MarkerLayout::Box BoxOf(const RectTransform& rect) {
+// Where a marker placed at a point covers the canvas (anchored at the centre, unscaled).
+MarkerLayout::Box BoxAt(const RectTransform& rect, glm::vec2 position) {
     const glm::vec2 size = rect.SizeDelta();
-    const glm::vec2 min = rect.AnchoredPosition() - rect.Pivot() * size;
+    const glm::vec2 min = position - rect.Pivot() * size;
     return {min, min + size};
 }
 
 // What an object's mesh covers on the canvas: the box around its bounds' corners.
-MarkerLayout::Box ScreenBox(const platform::Transform& transform, const platform::Mesh& mesh) {
+template <class ToCanvas>
+MarkerLayout::Box ScreenBox(const platform::Transform& transform, const platform::Mesh& mesh, ToCanvas toCanvas) {
     const glm::vec3 low = mesh.BoundsMin();
     const glm::vec3 high = mesh.BoundsMax();
     MarkerLayout::Box box{glm::vec2(std::numeric_limits<float>::max()),
@@ -165,7 +166,7 @@ MarkerLayout::Box ScreenBox(const platform::Transform& transform, const platform
     for (int corner = 0; corner < 8; ++corner) {
         const glm::vec3 local((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
                               (corner & 4) ? high.z : low.z);
-        const glm::vec2 point = Helper::WorldToScreenSpace(transform.TransformPoint(local));
+        const glm::vec2 point = toCanvas(transform.TransformPoint(local));
         box.Min = glm::min(box.Min, point);
         box.Max = glm::max(box.Max, point);
     }
@@ -177,25 +178,23 @@ void Begin(Layer& layer, size_t& before) {
     layer.Used = 0;
 }
 
-// The next marker of the layer, made when the layer has no more, shown at a world point.
-Marker& Take(Layer& layer, const glm::vec3& worldPoint) {
-    if (layer.Used == layer.Markers.size()) layer.Markers.push_back(layer.Make(*layer.Root));
-    Marker& marker = layer.Markers[layer.Used++];
-    GameObject& object = marker.Rect->GetGameObject();
-    if (!object.ActiveSelf()) object.SetActive(true);
-    marker.Rect->SetAnchoredPosition(Helper::WorldToScreenSpace(worldPoint));
-    return marker;
-}
-
 void HideRest(Layer& layer, size_t before) {
     for (size_t i = layer.Used; i < before; ++i) layer.Markers[i].Rect->GetGameObject().SetActive(false);
 }
 
+// Each picture is looked up once per layer (by spriteKey) and kept: a warm run builds no address for it.
 template <class Address>
-void ShowPicture(Marker& marker, int picture, Address address) {
+void ShowPicture(Layer& layer, Marker& marker, int picture, int spriteKey, Address address) {
     if (marker.Shown == picture) return;
     marker.Shown = picture;
-    marker.Picture->SetSprite(address());
+    const auto slot = static_cast<size_t>(spriteKey);
+    if (slot >= layer.Pictures.size()) layer.Pictures.resize(slot + 1);
+    if (!layer.Pictures[slot]) layer.Pictures[slot] = Sprite::Find(address());
+    if (!layer.Pictures[slot]) {
+        marker.Picture->SetSprite(address());  // logs the missing picture, as a lookup by address does
+        return;
+    }
+    marker.Picture->SetSprite(layer.Pictures[slot]);
 }
 
 void SetText(Text& text, const std::string& value) {
@@ -247,7 +246,11 @@ void WorldMarkers::LateUpdate() {
 // The stands are kept clear whole: the counter with its ready plates and the
 // board with the stand's dish above it.
 void WorldMarkers::BeginLayout() {
-    const glm::vec2 half = Helper::MainCanvasSize() * 0.5f;
+    const platform::Camera* camera = platform::Camera::Main();
+    hasCamera_ = camera != nullptr;
+    if (camera) projection_ = camera->CurrentProjection();
+    canvasSize_ = Helper::MainCanvasSize();
+    const glm::vec2 half = canvasSize_ * 0.5f;
     layout_.Begin({-half, half});
     std::swap(placed_, placedBefore_);
     placed_.clear();
@@ -256,18 +259,32 @@ void WorldMarkers::BeginLayout() {
         const GameObject& look = stand->Model->GetGameObject();
         const auto* renderer = look.GetComponent<platform::MeshRenderer>();
         if (!renderer || !renderer->GetMesh() || !look.ActiveInHierarchy()) continue;
-        layout_.KeepClear(ScreenBox(look.GetTransform(), *renderer->GetMesh()));
+        layout_.KeepClear(
+            ScreenBox(look.GetTransform(), *renderer->GetMesh(), [this](const glm::vec3& p) { return ToCanvas(p); }));
     }
 }
 
-void WorldMarkers::Settle(Marker& marker, const void* owner) {
-    const glm::vec2 wanted = marker.Rect->AnchoredPosition();
+// The same mapping as Helper::WorldToScreenSpace, with the camera's matrices worked out once a frame.
+glm::vec2 WorldMarkers::ToCanvas(const glm::vec3& worldPoint) const {
+    const glm::vec3 viewport = hasCamera_ ? projection_.WorldToViewportPoint(worldPoint) : glm::vec3(0.5f, 0.5f, 0.0f);
+    return Helper::ViewportToCanvasSpace(viewport, canvasSize_);
+}
+
+Marker& WorldMarkers::Take(Layer& layer) {
+    if (layer.Used == layer.Markers.size()) layer.Markers.push_back(layer.Make(*layer.Root));
+    Marker& marker = layer.Markers[layer.Used++];
+    GameObject& object = marker.Rect->GetGameObject();
+    if (!object.ActiveSelf()) object.SetActive(true);
+    return marker;
+}
+
+void WorldMarkers::Settle(Marker& marker, const void* owner, glm::vec2 wanted) {
     glm::vec2 previous(0.0f);
     for (const Placed& before : placedBefore_) {
         if (before.Owner == owner && before.Wanted == wanted) previous = before.Move;
     }
-    const glm::vec2 move = layout_.Place(BoxOf(*marker.Rect), previous);
-    if (move != glm::vec2(0.0f)) marker.Rect->SetAnchoredPosition(wanted + move);
+    const glm::vec2 move = layout_.Place(BoxAt(*marker.Rect, wanted), previous);
+    marker.Rect->SetAnchoredPosition(wanted + move);
     placed_.push_back({owner, wanted, move});
 }
 
@@ -276,8 +293,8 @@ void WorldMarkers::ShowBars() {
     Begin(bars_, before);
     for (const GroupBar* bar : screen_.Restaurant->GroupBarPooler->GetAllUsedObjects()) {
         if (!Shown(bar)) continue;
-        Marker& marker = Take(bars_, bar->WorldPosition());
-        Settle(marker, bar);
+        Marker& marker = Take(bars_);
+        Settle(marker, bar, ToCanvas(bar->WorldPosition()));
         marker.Picture->GetRectTransform().SetSizeWithCurrentAnchors(platform::ui::Axis::Horizontal,
                                                                      (kBarWidth - 2 * kBarRim) * bar->FillAmount());
         marker.Picture->SetColor(bar->Color());
@@ -293,7 +310,7 @@ glm::vec2 WorldMarkers::NearestTableOnScreen(const glm::vec3& point) const {
         const float distance = offset.x * offset.x + offset.z * offset.z;
         if (!nearest || distance < best) nearest = table, best = distance;
     }
-    return nearest ? Helper::WorldToScreenSpace(nearest->GetTransform().Position()) : glm::vec2(0.0f);
+    return nearest ? ToCanvas(nearest->GetTransform().Position()) : glm::vec2(0.0f);
 }
 
 void WorldMarkers::ShowBalloons() {
@@ -301,11 +318,13 @@ void WorldMarkers::ShowBalloons() {
     Begin(balloons_, before);
     for (const FoodBalloon* balloon : screen_.Restaurant->BallonPooler->GetAllUsedObjects()) {
         if (!Shown(balloon)) continue;
-        Marker& marker = Take(balloons_, balloon->WorldPosition());
-        Lean(marker, marker.Rect->AnchoredPosition().x < NearestTableOnScreen(balloon->WorldPosition()).x);
-        Settle(marker, balloon);
+        Marker& marker = Take(balloons_);
+        const glm::vec2 wanted = ToCanvas(balloon->WorldPosition());
+        Lean(marker, wanted.x < NearestTableOnScreen(balloon->WorldPosition()).x);
+        Settle(marker, balloon, wanted);
         const Enum::Food food = balloon->Food();
-        ShowPicture(marker, static_cast<int>(food), [food] { return EnumName(food) + "_Sprite"; });
+        ShowPicture(balloons_, marker, static_cast<int>(food), static_cast<int>(food),
+                    [food] { return EnumName(food) + "_Sprite"; });
     }
     HideRest(balloons_, before);
 }
@@ -315,10 +334,10 @@ void WorldMarkers::ShowFaces() {
     Begin(faces_, before);
     for (const CustomerEmoticon* face : screen_.Restaurant->CustomerEmoticonPooler->GetAllUsedObjects()) {
         if (!Shown(face)) continue;
-        Marker& marker = Take(faces_, face->WorldPosition() + glm::vec3(0, kFaceHeight, 0));
-        Settle(marker, face);
+        Marker& marker = Take(faces_);
+        Settle(marker, face, ToCanvas(face->WorldPosition() + glm::vec3(0, kFaceHeight, 0)));
         const bool angry = face->IsAngry();
-        ShowPicture(marker, face->Emoticon(),
+        ShowPicture(faces_, marker, face->Emoticon(), angry ? 1 : 0,
                     [angry] { return std::string(angry ? "UI_Emoticon_Angry" : "UI_Emoticon_Happy"); });
     }
     HideRest(faces_, before);
@@ -329,9 +348,9 @@ void WorldMarkers::ShowScores() {
     Begin(scores_, before);
     for (const ScoreText* score : screen_.Restaurant->ScoreTextPooler->GetAllUsedObjects()) {
         if (!Shown(score)) continue;
-        Marker& marker = Take(scores_, score->WorldPosition() + glm::vec3(0, kTableMarkHeight, 0));
+        Marker& marker = Take(scores_);
         const float progress = score->Progress();
-        marker.Rect->SetAnchoredPosition(marker.Rect->AnchoredPosition() +
+        marker.Rect->SetAnchoredPosition(ToCanvas(score->WorldPosition() + glm::vec3(0, kTableMarkHeight, 0)) +
                                          glm::vec2(0, kScoreRise * EaseOut(progress)));
         // A short pop as the number appears.
         const float pop = progress < 0.12f ? 1.35f - 0.35f * progress / 0.12f : 1.0f;
@@ -353,14 +372,15 @@ void WorldMarkers::ShowBlueprints() {
     Begin(blueprints_, before);
     for (const Blueprint* blueprint : screen_.Restaurant->BlueprintPooler->GetAllUsedObjects()) {
         if (!Shown(blueprint)) continue;
-        Marker& marker = Take(blueprints_, blueprint->WorldPosition() + glm::vec3(0, kTableMarkHeight, 0));
+        Marker& marker = Take(blueprints_);
         const float progress = blueprint->Progress();
-        marker.Rect->SetAnchoredPosition(marker.Rect->AnchoredPosition() +
+        marker.Rect->SetAnchoredPosition(ToCanvas(blueprint->WorldPosition() + glm::vec3(0, kTableMarkHeight, 0)) +
                                          glm::vec2(0, kBlueprintRise * EaseOut(progress)));
         const float grow = 0.7f + 0.3f * std::min(1.0f, progress * 4.0f);
         marker.Rect->GetTransform().SetLocalScale(glm::vec3(grow, grow, 1.0f));
         const BlueprintType type = blueprint->Type();
-        ShowPicture(marker, static_cast<int>(type), [type] { return Blueprint::SpriteAddress(type); });
+        ShowPicture(blueprints_, marker, static_cast<int>(type), static_cast<int>(type),
+                    [type] { return Blueprint::SpriteAddress(type); });
         SetAlpha(marker, FadeOut(progress, 0.7f));
     }
     HideRest(blueprints_, before);

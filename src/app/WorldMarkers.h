@@ -9,11 +9,13 @@
 // are never destroyed, so a warm run makes none.
 #include "app/MarkerLayout.h"
 #include "platform/core/Component.h"
+#include "platform/render/Camera.h"
 
 #include <glm/glm.hpp>
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -23,6 +25,7 @@ class GameObject;
 namespace platform::ui {
 class Image;
 class RectTransform;
+class Sprite;
 class Text;
 }  // namespace platform::ui
 
@@ -53,6 +56,8 @@ public:
         std::function<Marker(platform::GameObject& root)> Make;
         std::vector<Marker> Markers;
         size_t Used = 0;
+        // The pictures the layer's markers have shown, by their key.
+        std::vector<std::shared_ptr<platform::ui::Sprite>> Pictures;
     };
 
     explicit WorldMarkers(GameScreen& screen) : screen_(screen) {}
@@ -76,8 +81,12 @@ private:
     };
 
     void BeginLayout();
-    // Moves the marker just taken for owner to its free spot on the canvas.
-    void Settle(Marker& marker, const void* owner);
+    // Where a world point shows on the canvas, through the camera as it stood when this frame's layout began.
+    glm::vec2 ToCanvas(const glm::vec3& worldPoint) const;
+    // The next marker of the layer, made when the layer has no more, and shown; the caller places it.
+    Marker& Take(Layer& layer);
+    // Places the marker just taken for owner at the free spot nearest to where it wants to be.
+    void Settle(Marker& marker, const void* owner, glm::vec2 wanted);
     void ShowBars();
     void ShowBalloons();
     void ShowFaces();
@@ -92,6 +101,9 @@ private:
     Layer scores_;
     Layer blueprints_;
     MarkerLayout layout_;
+    bool hasCamera_ = false;
+    platform::Camera::Projection projection_;
+    glm::vec2 canvasSize_{0.0f};
     std::vector<Placed> placed_;
     std::vector<Placed> placedBefore_;
 };

@@ -185,7 +185,8 @@ void Group::CountServedGroup() {
     }
     platform::PlayGames::Current().IncrementAchievement(
         Const::GetGoogleAchievementFromGroupType(Type), 1, [](bool success) {
-            platform::Log::Info(std::string("[ACHIEVEMENT] Increment Achievement:") + (success ? "True" : "False"));
+            platform::Log::Debug(success ? "[ACHIEVEMENT] Increment Achievement:True"
+                                        : "[ACHIEVEMENT] Increment Achievement:False");
         });
 }
 

@@ -51,7 +51,7 @@ void PlayerCombo::AdvanceCombo() {
     }
     if (combo_ == Base().ComboMax) {
         platform::PlayGames::Current().ReportProgress(Const::ACHIEVEMENT_X8_COMBO(), 100, [](bool success) {
-            platform::Log::Info(std::string("[ACHIEVEMENT] Report Progress:") + (success ? "True" : "False"));
+            platform::Log::Debug(success ? "[ACHIEVEMENT] Report Progress:True" : "[ACHIEVEMENT] Report Progress:False");
         });
     }
     SetActiveCombo(true);

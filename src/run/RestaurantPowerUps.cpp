@@ -88,7 +88,8 @@ platform::Routine Restaurant::PowerUpRoutine(Enum::PowerUp type, std::function<v
     ++Statistics.PowerUps;
     Screen->SetPowerUpBar(0);
     platform::PlayGames::Current().IncrementAchievement(Const::ACHIEVEMENT_POWERUP(), 1, [](bool success) {
-        platform::Log::Info(std::string("[ACHIEVEMENT] Increment Achievement:") + (success ? "True" : "False"));
+        platform::Log::Debug(success ? "[ACHIEVEMENT] Increment Achievement:True"
+                                    : "[ACHIEVEMENT] Increment Achievement:False");
     });
     co_await platform::WaitSeconds{PowerUpDuration(type)};
     powerUpRoutine = {};

@@ -72,6 +72,7 @@ void TutorialScript::InstallIntroRun() {
             if (saved) SetBalloonShown(*saved->Customers.front(), false);
         });
     });
+    RecoverWhenOrdered(2003);
     Step(2004, [this] {
         Box(Position::Bottom);
         if (Group* group = Driver->SavedGroup.Get()) {
@@ -165,6 +166,7 @@ void TutorialScript::InstallIntroPlates() {
 
 // Two plates for a couple.
 void TutorialScript::InstallIntroCouple() {
+    RecoverWhenGone(2016);
     Step(2017, [this] {
         Box(Position::Top, false);
         Group& group = SeatGroup(kTableTwo, GroupType::Couple, {2017, 2018, 2019});
@@ -172,12 +174,17 @@ void TutorialScript::InstallIntroCouple() {
             if (Driver->CurrentStep() == 2017) Driver->Box().SetInteractibleButton(true);
         });
     });
+    RecoverWhenOrdered(2017);
     Step(2018, [this] {
         Box(Position::Top);
         ShowHint({Direction::Right, {0, 10}}, [this] { Move(Direction::Right); });
     });
     RecoverToVolume(2018, Trigger::StopToTakePlateCouple);
     Step(2019, [this] { Driver->WaitUntilArrive(NodePosition(kStandLeftPlace), [this] { Box(Position::Bottom); }); });
+    Driver->SetRecovery(2019, [this] {
+        PlaceOn(kStandLeftPlace);
+        Driver->RunAgain(2019, 0.0f);
+    });
     Step(2020, [this] {
         Box(Position::Bottom);
         ShowHint({Direction::Up, {280, 70}}, [this] { Take(true, 2020); });
@@ -243,14 +250,19 @@ void TutorialScript::InstallIntroDangers() {
             });
         });
     });
+    RecoverWhenOrdered(2027);
+    RecoverWhenGone(2026);
     Step(2028, [this] {
         Box(Position::Bottom, false);
         if (Group* group = Driver->SavedGroup.Get(); group && group->GetTable()) {
             ClickableWhenGone(*group);
+            // Its short patience runs, whether or not 2027's tap started it.
+            group->StartWaitRoutine();
         } else {
             Driver->Box().SetInteractibleButton(true);
         }
     });
+    RecoverWhenGone(2028);
     Step(2029, [this] {
         Box(Position::Bottom);
         Screen->SetLife(0, false);

@@ -169,9 +169,9 @@ platform::Routine TutorialManager::WatchRoutine(int step) {
         waited = IsWaitingForPlayer() ? 0.0f : waited + 0.5f;
         if (waited < STALL_SECONDS || currentStep_ != step) continue;
         platform::Log::Info("[TUTORIAL] Step " + std::to_string(step) + " waited too long; recovering it.");
-        watchRoutine_ = {};
+        // A recovery that finds the event still to come leaves the step to be watched on.
+        waited = 0;
         recoveries_.at(step)();
-        co_return;
     }
 }
 

@@ -8,8 +8,9 @@
 //
 // A step that waits for something the run must do is watched: when it has
 // not come after a while the step's recovery runs (the waiter is put where
-// the step leads and the script goes on), so the guide never waits forever
-// for a target that has gone.
+// the step leads and the script goes on, or a box waiting for a guest that
+// has gone can be tapped), and again each while until the step is over, so
+// the guide never waits forever for a target that has gone.
 #include "app/TutorialDriver.h"
 #include "data/Enum.h"
 #include "platform/core/Component.h"

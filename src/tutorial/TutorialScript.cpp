@@ -132,6 +132,21 @@ void TutorialScript::ClickableWhenGone(Group& group) {
     };
 }
 
+void TutorialScript::RecoverWhenOrdered(int step) {
+    Driver->SetRecovery(step, [this] {
+        const Group* group = Driver->SavedGroup.Get();
+        const bool ordered = group && !group->Customers.empty() && group->Customers.front()->FoodBallon;
+        if (!group || !group->GetTable() || ordered) Driver->Box().SetInteractibleButton(true);
+    });
+}
+
+void TutorialScript::RecoverWhenGone(int step) {
+    Driver->SetRecovery(step, [this] {
+        const Group* group = Driver->SavedGroup.Get();
+        if (!group || !group->GetTable()) Driver->Box().SetInteractibleButton(true);
+    });
+}
+
 void TutorialScript::RecoverToVolume(int step, Enum::TutorialTrigger volume) {
     Driver->SetRecovery(step, [this, volume] {
         const glm::vec3 at = Volumes.at(volume);

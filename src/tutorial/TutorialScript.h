@@ -73,6 +73,10 @@ private:
     Group& SeatGroup(size_t table, GroupType type, std::vector<int> highlightSteps);
     void ClickableWhenOrdered(Group& group, std::function<void()> onOrdered);
     void ClickableWhenGone(Group& group);
+    // The box of a step waiting for its group to order (or to leave) can be
+    // tapped once that has happened unseen, or the group is gone.
+    void RecoverWhenOrdered(int step);
+    void RecoverWhenGone(int step);
     void Again(int step);
     // What ends a step the run never ends: the waiter goes where it leads.
     void RecoverToVolume(int step, Enum::TutorialTrigger volume);

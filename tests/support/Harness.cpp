@@ -37,12 +37,17 @@ void Harness::StepSeconds(double seconds) {
 }
 
 LogCapture::LogCapture() {
+    // A test reads every line the code writes, the debug ones too.
+    platform::Log::SetLowestLevel(platform::LogLevel::Debug);
     platform::Log::SetSink([this](platform::LogLevel level, std::string_view text) {
         lines_.push_back({level, std::string(text)});
     });
 }
 
-LogCapture::~LogCapture() { ErrorGuard::Restore(); }
+LogCapture::~LogCapture() {
+    platform::Log::SetLowestLevel(platform::LogLevel::Info);
+    ErrorGuard::Restore();
+}
 
 int LogCapture::Count(std::string_view text) const {
     int count = 0;

@@ -19,13 +19,16 @@ void AnimatorSystem::Add(Animator& animator) {
 
 void AnimatorSystem::Remove(Animator& animator) {
     // A world whose animators never started has nothing to remove.
-    if (auto* system = animator.GetWorld().FindService<AnimatorSystem>()) std::erase(system->animators_, &animator);
+    auto* system = animator.GetWorld().FindService<AnimatorSystem>();
+    if (!system) return;
+    std::erase(system->animators_, &animator);
+    std::replace(system->ticking_.begin(), system->ticking_.end(), &animator, static_cast<Animator*>(nullptr));
 }
 
 void AnimatorSystem::Tick() {
     ticking_.assign(animators_.begin(), animators_.end());
-    for (const Ref<Animator>& ref : ticking_) {
-        Animator* animator = ref.Get();
+    for (size_t i = 0; i < ticking_.size(); ++i) {
+        Animator* animator = ticking_[i];
         if (!animator || !animator->IsActiveAndEnabled()) continue;
         const bool scaled = animator->UpdateMode() == AnimatorUpdateMode::Normal;
         animator->Advance(scaled ? Time::DeltaTime() : Time::UnscaledDeltaTime());

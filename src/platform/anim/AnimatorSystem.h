@@ -29,9 +29,11 @@ private:
     World& world_;
     World::HookId hook_ = 0;
     std::vector<Animator*> animators_;
-    // A snapshot per tick, since animation events may add or remove animators;
-    // the buffer is kept so that a frame allocates nothing once it has grown.
-    std::vector<Ref<Animator>> ticking_;
+    // A snapshot per tick, since animation events may add or remove animators:
+    // one removed while the tick runs (disabled or destroyed, which disables it
+    // first) is struck out of it. The buffer is kept, so that a frame allocates
+    // nothing once it has grown.
+    std::vector<Animator*> ticking_;
 };
 
 }  // namespace platform::anim

@@ -1,7 +1,9 @@
 #include "platform/app/App.h"
 
+#include "platform/app/ProcessFigures.h"
 #include "platform/app/Window.h"
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/Time.h"
@@ -66,6 +68,8 @@ double Seconds(std::chrono::steady_clock::time_point from) {
 App::App(AppConfig config) : config_(std::move(config)) {
     current = this;
     audio::AudioBackend::SetHeadless(config_.headless);
+    // Nobody reads a headless game's record of its sounds; kept, it would grow for as long as the game runs.
+    audio::NullAudioBackend::SetRecording(!config_.headless);
     if (config_.headless) stopSignals_ = std::make_unique<StopSignals>();
 }
 
@@ -75,6 +79,7 @@ App::~App() {
     SDL_Quit();
     if (current == this) current = nullptr;
     audio::AudioBackend::SetHeadless(false);
+    audio::NullAudioBackend::SetRecording(true);
 }
 
 void App::AttachInput() {
@@ -162,6 +167,7 @@ void App::RunHeadless(World& world) {
         if (renderer_) renderer_->SetEnabled(stats_.frames + 1 == pictureFrame || requested);
         world.Step(static_cast<float>(config_.frameTime), clock);
         ++stats_.frames;
+        if (renderer_ && renderer_->Enabled()) NoteFrameDrawn();
         stats_.gameSeconds = static_cast<double>(stats_.frames) * step;
         WaitOutFrameWhileOnline(step);
         if (requested) WriteRequestedScreenshot();
@@ -198,10 +204,12 @@ void App::RunWindowed(World& world) {
         stats_.gameSeconds += std::min(delta, Time::kMaximumDeltaTime);
         if (requested) WriteRequestedScreenshot();
         if (WantsScreenshot() && stats_.gameSeconds >= config_.screenshotAt) {
+            NoteFrameDrawn();
             WriteScreenshot();
             break;
         }
         window_->Present();
+        NoteFrameDrawn();
         const int target = Time::TargetFrameRate();
         if (target > 0 && Time::VSyncCount() == 0) {
             const auto frameEnd = now + std::chrono::duration<double>(1.0 / target);
@@ -209,6 +217,10 @@ void App::RunWindowed(World& world) {
         }
     }
     stats_.wallSeconds = Seconds(start);
+}
+
+void App::NoteFrameDrawn() {
+    if (stats_.firstFrameWallSeconds < 0) stats_.firstFrameWallSeconds = ProcessFigures::SecondsSinceExec();
 }
 
 bool App::PollEvents() {

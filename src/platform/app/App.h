@@ -36,6 +36,8 @@ struct AppStats {
     double wallSeconds = 0;
     // SIGINT or SIGTERM that ended a headless run, 0 otherwise.
     int stopSignal = 0;
+    // Seconds from exec to the end of the first frame that was drawn; negative when none was.
+    double firstFrameWallSeconds = -1;
 };
 
 class Renderer;
@@ -85,6 +87,7 @@ private:
     bool WantsScreenshot() const { return !config_.screenshotFile.empty(); }
     void WriteScreenshot();
     void WriteRequestedScreenshot();
+    void NoteFrameDrawn();
 
     AppConfig config_;
     AppStats stats_;

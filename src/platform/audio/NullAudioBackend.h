@@ -1,11 +1,12 @@
 #pragma once
-// The backend without a device: every start is recorded for tests and
-// headless runs, and each voice keeps time on the real-time clock (the headless
-// clock when headless), so a sound ends after its clip's length as it would.
+// The backend without a device: every start is recorded for tests (a headless
+// game switches the record off: it would only grow), and each voice keeps time
+// on the real-time clock (the headless clock when headless), so a sound ends
+// after its clip's length as it would. Voices live in a vector in the order
+// they started, whose room is kept: a warm game starts sounds without allocating.
 #include "platform/audio/AudioBackend.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
 
     const std::vector<AudioStart>& Starts() const { return starts_; }
     void ClearStarts() { starts_.clear(); }
+    // Whether starts are recorded (Starts, and the clip names of Voices); on unless switched off.
+    static void SetRecording(bool on);
     // The voices still alive, oldest first.
     std::vector<NullVoice> Voices() const;
 
@@ -58,8 +61,11 @@ private:
     bool Alive(const Voice& voice) const;
     void ForgetFinished();
 
+    Voice* Find(VoiceId id);
+    const Voice* Find(VoiceId id) const;
+
     std::vector<AudioStart> starts_;
-    std::map<VoiceId, Voice> voices_;
+    std::vector<Voice> voices_;  // by id, which grows with every start
 };
 
 }  // namespace platform::audio

@@ -16,6 +16,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (enabled) GetWorld().MayStartPending();
     if (!gameObject_->ActiveInHierarchy()) return;
     if (enabled) RunEnable();
     else RunDisable();
@@ -58,6 +59,7 @@ void Component::RunDestroy() {
     if (destroyed_) return;
     RunDisable();
     destroyed_ = true;
+    gameObject_->ChangedComponents();  // lookups skip it from now on
     StopAllRoutines();
     if (awoken_) OnDestroy();
 }

@@ -6,7 +6,10 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
+#include <array>
+#include <cstddef>
 #include <string_view>
+#include <type_traits>
 
 namespace platform {
 
@@ -15,6 +18,8 @@ class Transform;
 class World;
 class Collider;
 struct Collision;
+
+enum FramePass : unsigned { kFixedUpdatePass = 1, kUpdatePass = 2, kLateUpdatePass = 4 };
 
 class Component : public Object {
 public:
@@ -48,6 +53,8 @@ public:
 protected:
     Component() = default;
 
+    // The frame's passes call only the components whose class overrides
+    // FixedUpdate, Update or LateUpdate (FramePassesOf).
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -67,12 +74,28 @@ private:
     void RunDestroy();
 
     GameObject* gameObject_ = nullptr;
-    size_t worldSlot_ = 0;
+    // Where the world keeps this component in each of its lists (World::ListKind).
+    std::array<size_t, 5> worldSlots_{};
+    // The FramePass bits of the passes its class takes part in.
+    unsigned framePasses_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;
     bool destroyed_ = false;
+};
+
+// The passes a component class takes part in: those whose function it, or a
+// class between it and Component, overrides. Worked out as the class is
+// compiled, from where the name each pass calls is declared; derived only to
+// reach the protected names, never made.
+template <class T>
+struct FramePassesOf : T {
+    template <class Member>
+    static constexpr bool kOverridden = !std::is_same_v<Member, void (Component::*)()>;
+    static constexpr unsigned kValue = (kOverridden<decltype(&FramePassesOf::FixedUpdate)> ? kFixedUpdatePass : 0u) |
+                                       (kOverridden<decltype(&FramePassesOf::Update)> ? kUpdatePass : 0u) |
+                                       (kOverridden<decltype(&FramePassesOf::LateUpdate)> ? kLateUpdatePass : 0u);
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace platform {
@@ -46,6 +47,7 @@ void GameObject::UpdateActiveInHierarchy() {
 
 void GameObject::Activate() {
     activeInHierarchy_ = true;
+    world_.MayStartPending();
     for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
         Component* c = components_[i].get();
         c->RunAwake();
@@ -135,10 +137,16 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
     components_.push_back(std::move(component));
+    ChangedComponents();
     world_.Register(c);
     if (!activeInHierarchy_) return;
     c->RunAwake();
     if (c->enabled_ && activeInHierarchy_) c->RunEnable();
+}
+
+void GameObject::ChangedComponents() {
+    static std::atomic<std::uint64_t> last{0};
+    componentsVersion_ = ++last;
 }
 
 void GameObject::MarkDestroying() {

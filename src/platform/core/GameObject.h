@@ -6,6 +6,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +62,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
         T* raw = component.get();
+        raw->framePasses_ = FramePassesOf<T>::kValue;
         Attach(std::move(component));
         return raw;
     }
@@ -102,11 +104,16 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     void DestroyComponent(Component* component);
+    // Changes, to a value no object had before, whenever a component is added
+    // or removed: what caches a lookup among the components checks it.
+    std::uint64_t ComponentsVersion() const { return componentsVersion_; }
 
 private:
     friend class World;
+    friend class Component;
 
     void Attach(std::unique_ptr<Component> component);
+    void ChangedComponents();
     void UpdateActiveInHierarchy();
     void Activate();
     void Deactivate();
@@ -125,6 +132,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsVersion_ = 0;
     Transform transform_;
 };
 

@@ -12,17 +12,22 @@ Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
+// An animation writes every bone every frame, most of them unchanged: those mark nothing dirty.
 void Transform::SetLocalPosition(const glm::vec3& position) {
+    if (position == localPosition_) return;
     localPosition_ = position;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
-    localRotation_ = glm::normalize(rotation);
+    const glm::quat normalized = glm::normalize(rotation);
+    if (normalized == localRotation_) return;
+    localRotation_ = normalized;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
+    if (scale == localScale_) return;
     localScale_ = scale;
     MarkDirty();
 }
@@ -33,8 +38,12 @@ glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(localRotation_); 
 glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorld()[3]); }
 
 glm::quat Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent ? parent->Rotation() * localRotation_ : localRotation_;
+    if (rotationDirty_) {
+        const Transform* parent = Parent();
+        rotation_ = parent ? parent->Rotation() * localRotation_ : localRotation_;
+        rotationDirty_ = false;
+    }
+    return rotation_;
 }
 
 glm::vec3 Transform::LossyScale() const {
@@ -92,8 +101,9 @@ glm::vec3 Transform::ToEuler(const glm::quat& rotation) {
 }
 
 void Transform::MarkDirty() const {
-    if (dirty_) return;  // children of a dirty transform are dirty already
+    if (dirty_ && rotationDirty_) return;  // children of a dirty transform are dirty already
     dirty_ = true;
+    rotationDirty_ = true;
     for (size_t i = 0; i < owner_.ChildCount(); ++i) owner_.GetChild(i)->GetTransform().MarkDirty();
 }
 

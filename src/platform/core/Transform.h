@@ -56,6 +56,10 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 localToWorld_{1.0f};
     mutable bool dirty_ = true;
+    // Rotation() as last worked out; dirty together with the matrix (a dirty
+    // transform's children are dirty in both).
+    mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool rotationDirty_ = true;
 };
 
 }  // namespace platform

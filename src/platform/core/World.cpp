@@ -16,8 +16,14 @@ World::World() : previous_(current) { current = this; }
 
 World::~World() {
     Shutdown();
+    serviceSlots_.clear();
     services_.clear();  // while the hooks they remove still exist
     if (current == this) current = previous_;
+}
+
+size_t World::NextServiceSlot() {
+    static size_t next = 0;
+    return next++;
 }
 
 World& World::Current() {
@@ -49,9 +55,9 @@ void World::Step(float unscaledDelta, double realtime) {
     }
 
     StartPending();
-    ForEachLive([](Component* c) { c->Update(); });
+    ForEachLive(kUpdateList, [](Component* c) { c->Update(); });
     routines_.Tick();
-    ForEachLive([](Component* c) { c->LateUpdate(); });
+    ForEachLive(kLateUpdateList, [](Component* c) { c->LateUpdate(); });
     RunHooks(FramePhase::Animation);
     jobs_.RunAll();
     RunHooks(FramePhase::Draw);
@@ -64,28 +70,35 @@ void World::FixedStep() {
     Time::EnterFixedStep();
     StartPending();
     RunHooks(FramePhase::Physics);
-    ForEachLive([](Component* c) { c->FixedUpdate(); });
+    ForEachLive(kFixedUpdateList, [](Component* c) { c->FixedUpdate(); });
     RunHooks(FramePhase::PhysicsEvents);
     Time::LeaveFixedStep();
 }
 
 void World::StartPending() {
-    const size_t count = components_.size();
+    // A component waiting to start is one whose object is switched off or that is disabled: until one of
+    // those changes, looking at it again finds it still waiting.
+    if (!startsMayBePending_) return;
+    startsMayBePending_ = false;
+    std::vector<Component*>& pending = lists_[kPendingList].items;
+    const size_t count = pending.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && !c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
+        Component* c = pending[i];
+        if (c && c->awoken_ && c->IsActiveAndEnabled()) {
             c->started_ = true;
+            RemoveFromList(kPendingList, c);
             c->Start();
         }
     }
 }
 
 template <class F>
-void World::ForEachLive(F&& call) {
+void World::ForEachLive(ListKind pass, F&& call) {
     // Components added during the pass wait for the next one, after their Start.
-    const size_t count = components_.size();
+    std::vector<Component*>& items = lists_[pass].items;
+    const size_t count = items.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = items[i];
         if (c && c->started_ && c->IsActiveAndEnabled()) call(c);
     }
 }
@@ -166,17 +179,34 @@ std::unique_ptr<GameObject> World::DetachRoot(GameObject& object) {
 void World::AdoptRoot(std::unique_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
 
 void World::Register(Component* component) {
-    component->worldSlot_ = components_.size();
-    components_.push_back(component);
+    MayStartPending();
+    AddToList(kAllList, component);
+    AddToList(kPendingList, component);
+    if (component->framePasses_ & kFixedUpdatePass) AddToList(kFixedUpdateList, component);
+    if (component->framePasses_ & kUpdatePass) AddToList(kUpdateList, component);
+    if (component->framePasses_ & kLateUpdatePass) AddToList(kLateUpdateList, component);
     ++componentCount_;
 }
 
 void World::Unregister(Component* component) {
-    const size_t slot = component->worldSlot_;
-    if (slot < components_.size() && components_[slot] == component) {
-        components_[slot] = nullptr;
-        componentsHaveHoles_ = true;
-        --componentCount_;
+    const size_t slot = component->worldSlots_[kAllList];
+    const std::vector<Component*>& all = lists_[kAllList].items;
+    if (slot >= all.size() || all[slot] != component) return;
+    for (int kind = 0; kind < kListCount; ++kind) RemoveFromList(static_cast<ListKind>(kind), component);
+    --componentCount_;
+}
+
+void World::AddToList(ListKind kind, Component* component) {
+    component->worldSlots_[kind] = lists_[kind].items.size();
+    lists_[kind].items.push_back(component);
+}
+
+void World::RemoveFromList(ListKind kind, Component* component) {
+    ComponentList& list = lists_[kind];
+    const size_t slot = component->worldSlots_[kind];
+    if (slot < list.items.size() && list.items[slot] == component) {
+        list.items[slot] = nullptr;
+        list.holes = true;
     }
 }
 
@@ -195,6 +225,7 @@ void World::ProcessDestroyQueue() {
             c->RunDestroy();
             Unregister(c);
             std::erase_if(owner.components_, [c](const auto& p) { return p.get() == c; });
+            owner.ChangedComponents();
         }
         std::vector<Ref<GameObject>> objects;
         objects.swap(destroyQueue_);
@@ -203,16 +234,18 @@ void World::ProcessDestroyQueue() {
 }
 
 void World::CompactComponents() {
-    if (!componentsHaveHoles_) return;
-    size_t write = 0;
-    for (size_t read = 0; read < components_.size(); ++read) {
-        Component* c = components_[read];
-        if (!c) continue;
-        c->worldSlot_ = write;
-        components_[write++] = c;
+    for (int kind = 0; kind < kListCount; ++kind) {
+        ComponentList& list = lists_[kind];
+        if (!list.holes) continue;
+        size_t write = 0;
+        for (Component* c : list.items) {
+            if (!c) continue;
+            c->worldSlots_[kind] = write;
+            list.items[write++] = c;
+        }
+        list.items.resize(write);
+        list.holes = false;
     }
-    components_.resize(write);
-    componentsHaveHoles_ = false;
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/core/JobQueue.h"
 #include "platform/core/RoutineScheduler.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,16 +58,17 @@ public:
         auto made = std::make_unique<T>(*this);
         T& raw = *made;
         services_.push_back(std::move(made));
+        const size_t slot = ServiceSlot<T>();
+        if (serviceSlots_.size() <= slot) serviceSlots_.resize(slot + 1, nullptr);
+        serviceSlots_[slot] = &raw;
         return raw;
     }
 
     // The service if it was made, without making it.
     template <class T>
     T* FindService() const {
-        for (const auto& service : services_) {
-            if (auto* found = dynamic_cast<T*>(service.get())) return found;
-        }
-        return nullptr;
+        const size_t slot = ServiceSlot<T>();
+        return slot < serviceSlots_.size() ? static_cast<T*>(serviceSlots_[slot]) : nullptr;
     }
 
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
@@ -76,7 +78,7 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (Component* c : components_) {
+        for (Component* c : lists_[kAllList].items) {
             if (!c || c->destroyed_) continue;
             if (!includeInactive && !c->GetGameObject().ActiveInHierarchy()) continue;
             if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
@@ -95,6 +97,17 @@ public:
 
 private:
     friend class GameObject;
+    friend class Component;
+
+    // The lists of components the world keeps, each in the order the
+    // components were added: all of them, those still to start, and those
+    // whose class takes part in each pass (FramePassesOf), so that a pass
+    // touches only the few components with work in it.
+    enum ListKind : int { kAllList, kPendingList, kFixedUpdateList, kUpdateList, kLateUpdateList, kListCount };
+    struct ComponentList {
+        std::vector<Component*> items;
+        bool holes = false;
+    };
 
     struct Hook {
         HookId id;
@@ -103,13 +116,26 @@ private:
         bool removed = false;
     };
 
+    // Each kind of service has its slot, the same in every world: input and
+    // the renderer ask for theirs many times a frame.
+    static size_t NextServiceSlot();
+    template <class T>
+    static size_t ServiceSlot() {
+        static const size_t slot = NextServiceSlot();
+        return slot;
+    }
+
     void RunHooks(FramePhase phase);
     void FixedStep();
     void StartPending();
+    // Something that may let a component start happened: one added, enabled, or its object switched on.
+    void MayStartPending() { startsMayBePending_ = true; }
     template <class F>
-    void ForEachLive(F&& call);
+    void ForEachLive(ListKind pass, F&& call);
     void ProcessDestroyQueue();
     void CompactComponents();
+    void AddToList(ListKind kind, Component* component);
+    void RemoveFromList(ListKind kind, Component* component);
 
     bool IsRoot(const GameObject& object) const;
     bool IsLiveRoot(const GameObject& object) const { return IsRoot(object); }
@@ -123,9 +149,9 @@ private:
 
     World* previous_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> components_;
+    std::array<ComponentList, kListCount> lists_;
     size_t componentCount_ = 0;
-    bool componentsHaveHoles_ = false;
+    bool startsMayBePending_ = false;
     std::vector<Ref<GameObject>> persistent_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
@@ -137,6 +163,7 @@ private:
     JobQueue jobs_;
     double fixedAccumulator_ = 0;
     std::vector<std::unique_ptr<WorldService>> services_;
+    std::vector<WorldService*> serviceSlots_;
 };
 
 }  // namespace platform

@@ -45,11 +45,15 @@ glm::mat4 Camera::ProjectionMatrix() const {
     return glm::perspectiveLH_NO(glm::radians(EffectiveFieldOfView()), Aspect(), near_, far_);
 }
 
-glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
-    const glm::vec4 view = ViewMatrix() * glm::vec4(world, 1.0f);
-    const glm::vec4 clip = ProjectionMatrix() * view;
+glm::vec3 Camera::Projection::WorldToViewportPoint(const glm::vec3& world) const {
+    const glm::vec4 view = View * glm::vec4(world, 1.0f);
+    const glm::vec4 clip = Clip * view;
     const float w = std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f;
     return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, view.z};
+}
+
+glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
+    return CurrentProjection().WorldToViewportPoint(world);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {

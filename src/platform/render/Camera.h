@@ -51,8 +51,17 @@ public:
     int PixelHeight() const;
     float Aspect() const;
 
+    // The view and projection as they stand, to map many points of one frame
+    // without working them out again for each.
+    struct Projection {
+        glm::mat4 View{1.0f};
+        glm::mat4 Clip{1.0f};
+        glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+    };
+
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix() const;
+    Projection CurrentProjection() const { return {ViewMatrix(), ProjectionMatrix()}; }
     glm::mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
     // x and y from 0 to 1 across the camera's rectangle from its bottom left;
     // z the distance in front of the camera (negative behind it).

@@ -150,7 +150,8 @@ struct Renderer::Impl {
 
     GlProgram sceneProgram{kVertexShader, kSceneFragmentShader};
     SceneUniforms scene{sceneProgram};
-    GlProgram idProgram{kVertexShader, kIdFragmentShader};
+    // Compiled when first asked for: only tests and tools draw object ids, and a compile is dear at start-up.
+    std::unique_ptr<GlProgram> idProgram;
     GpuCache cache;
     RenderTarget drawTarget;
     RenderTarget outputTarget;
@@ -510,10 +511,11 @@ ObjectIdImage Renderer::Impl::RenderIds(Camera& camera) {
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    idProgram.Use();
-    glUniformMatrix4fv(idProgram.Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
-    const GLint model = idProgram.Uniform("u_model");
-    const GLint color = idProgram.Uniform("u_color");
+    if (!idProgram) idProgram = std::make_unique<GlProgram>(kVertexShader, kIdFragmentShader);
+    idProgram->Use();
+    glUniformMatrix4fv(idProgram->Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
+    const GLint model = idProgram->Uniform("u_model");
+    const GLint color = idProgram->Uniform("u_color");
     std::vector<Ref<GameObject>> objects;
     Gather();
     for (MeshRenderer* r : visible) {

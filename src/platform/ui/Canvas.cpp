@@ -38,8 +38,15 @@ float Canvas::ScaleFactorFor(glm::vec2 screen, glm::vec2 reference, float match)
 float Canvas::ScaleFactor() const { return ScaleFactorOn(ScreenSize()); }
 
 float Canvas::ScaleFactorOn(glm::vec2 screen) const {
+    ScaleMemo& memo = scaleMemo_;
+    if (memo.screen == screen && memo.reference == referenceResolution_ && memo.match == match_ &&
+        memo.minimumWidth == minimumWidth_) {
+        return memo.scale;
+    }
     const float scale = ScaleFactorFor(screen, referenceResolution_, match_);
-    return minimumWidth_ > 0.0f ? std::min(scale, screen.x / minimumWidth_) : scale;
+    memo = {screen, referenceResolution_, match_, minimumWidth_,
+            minimumWidth_ > 0.0f ? std::min(scale, screen.x / minimumWidth_) : scale};
+    return memo.scale;
 }
 
 glm::vec2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }

@@ -78,6 +78,16 @@ private:
     glm::vec2 referenceResolution_ = kReferenceResolution;
     float match_ = 1.0f;
     float minimumWidth_ = 0.0f;
+    // The last scale worked out and what it was worked out from: every
+    // element's rectangle asks for it, and it changes only with the screen.
+    struct ScaleMemo {
+        glm::vec2 screen{-1.0f};
+        glm::vec2 reference{0.0f};
+        float match = 0.0f;
+        float minimumWidth = 0.0f;
+        float scale = 1.0f;
+    };
+    mutable ScaleMemo scaleMemo_;
     Ref<Camera> camera_;
     std::uint64_t enableOrder_ = 0;
     // What the last layout pass of this tree saw: the change count and the canvas size.

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform::ui {
 namespace {
@@ -56,15 +57,23 @@ struct RaycastWalk {
         if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->Enabled()) {
             blocked = group->IgnoreParentGroups() ? !group->BlocksRaycasts() : blocked || !group->BlocksRaycasts();
         }
-        RectTransform* rect = object.GetComponent<RectTransform>();
+        // Whether the point is inside is worked out only when something asks:
+        // most elements are pictures that take no pointer and clip nothing.
+        std::optional<bool> inside;
+        const auto isInside = [&] {
+            if (!inside) {
+                const RectTransform* rect = object.GetComponent<RectTransform>();
+                inside = rect && rect->ContainsScreenPoint(screen);
+            }
+            return *inside;
+        };
         const Mask* mask = object.GetComponent<Mask>();
-        const bool inside = rect && rect->ContainsScreenPoint(screen);
-        if (mask && mask->Enabled() && !inside) return;
+        if (mask && mask->Enabled() && !isInside()) return;
         for (const auto& c : object.Components()) {
             auto* graphic = dynamic_cast<Graphic*>(c.get());
             if (!graphic) continue;
             ++depth;
-            if (!blocked && inside && graphic->Enabled() && graphic->RaycastTarget()) {
+            if (!blocked && graphic->Enabled() && graphic->RaycastTarget() && isInside()) {
                 hits.push_back({&object, graphic, canvas, canvas->SortingOrder(), depth});
             }
         }
@@ -84,6 +93,12 @@ EventSystem* EventSystem::Current() { return current; }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint, const World& world) {
     std::vector<RaycastResult> hits;
+    RaycastAll(screenPoint, world, hits);
+    return hits;
+}
+
+void EventSystem::RaycastAll(glm::vec2 screenPoint, const World& world, std::vector<RaycastResult>& hits) {
+    hits.clear();
     thread_local std::vector<Canvas*> roots;  // its buffer is kept for the next pointer
     Canvas::RootCanvases(world, roots);
     for (Canvas* canvas : roots) {
@@ -91,7 +106,6 @@ std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screenPoint, const 
         walk.Visit(canvas->GetGameObject(), false);
     }
     std::reverse(hits.begin(), hits.end());
-    return hits;
 }
 
 void EventSystem::Process() {
@@ -123,18 +137,28 @@ void EventSystem::ProcessPointer(int pointerId, glm::vec2 position, bool wentDow
     auto found = pointers_.find(pointerId);
     if (found == pointers_.end()) {
         if (!wentDown) return;
-        found = pointers_.emplace(pointerId, PointerEventData{.pointerId = pointerId, .position = position}).first;
+        PointerEventData fresh{.pointerId = pointerId, .position = position};
+        if (sparePointer_) {
+            sparePointer_.key() = pointerId;
+            sparePointer_.mapped() = std::move(fresh);
+            found = pointers_.insert(std::move(sparePointer_)).position;
+        } else {
+            found = pointers_.emplace(pointerId, std::move(fresh)).first;
+        }
     }
     PointerEventData& data = found->second;
     data.delta = position - data.position;
     data.position = position;
-    const auto hits = RaycastAll(position);
-    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    RaycastAll(position, world_, hits_);
+    data.pointerCurrentRaycast = hits_.empty() ? RaycastResult{} : hits_.front();
     GameObject* under = data.pointerCurrentRaycast.gameObject;
     if (wentDown && !data.pressed) Press(data, under);
     if (data.pressed && !wentUp) Drag(data);
     if (wentUp && data.pressed) Release(data, under, cancelled);
-    if (!data.pressed) pointers_.erase(pointerId);
+    if (!data.pressed) {
+        sparePointer_ = pointers_.extract(pointerId);
+        sparePointer_.mapped() = {};  // holds on to nothing it pointed at
+    }
 }
 
 void EventSystem::ProcessScroll(glm::vec2 position, glm::vec2 scrollDelta) {

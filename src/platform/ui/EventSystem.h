@@ -34,6 +34,8 @@ public:
     // reverse of drawing order): across canvases by sorting order, inside a
     // canvas later siblings and children over earlier ones and parents.
     static std::vector<RaycastResult> RaycastAll(glm::vec2 screenPoint, const World& world);
+    // The same into a buffer of the caller's, which keeps its room from one pointer to the next.
+    static void RaycastAll(glm::vec2 screenPoint, const World& world, std::vector<RaycastResult>& hits);
     std::vector<RaycastResult> RaycastAll(glm::vec2 screenPoint) const { return RaycastAll(screenPoint, world_); }
 
     // Reads this frame's touches or mouse from Input and sends the events.
@@ -52,6 +54,9 @@ private:
 
     World& world_;
     std::map<int, PointerEventData> pointers_;
+    // The entry of the last pointer that came up, kept for the next one that goes down: a press makes no allocation.
+    std::map<int, PointerEventData>::node_type sparePointer_;
+    std::vector<RaycastResult> hits_;
     // This frame's pointers and those gone missing; the buffers are kept from frame to frame.
     std::vector<int> seen_;
     std::vector<int> lost_;

@@ -73,12 +73,14 @@ void RectTransform::Stretch() {
     PushTree();
 }
 
-Rect RectTransform::GetRect() const {
+Rect RectTransform::GetRect() const { return drivenBy_ ? RectIn(Rect{}) : RectIn(ParentRectOrEmpty()); }
+
+Rect RectTransform::RectIn(const Rect& parent) const {
     if (drivenBy_) {
         const glm::vec2 size = drivenBy_->Size();
         return {-size * 0.5f, size * 0.5f};
     }
-    const glm::vec2 size = ParentRectOrEmpty().Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    const glm::vec2 size = parent.Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_ * size, (glm::vec2(1.0f) - pivot_) * size};
 }
 
@@ -97,7 +99,13 @@ void RectTransform::CopyPlacementFrom(const RectTransform& target) {
 
 RectTransform* RectTransform::ParentRect() const {
     const GameObject* parent = GetGameObject().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!parent) return nullptr;
+    if (parent != parentLookedUp_ || parent->ComponentsVersion() != parentVersion_) {
+        parentLookedUp_ = parent;
+        parentVersion_ = parent->ComponentsVersion();
+        parentRect_ = parent->GetComponent<RectTransform>();
+    }
+    return parentRect_;
 }
 
 Canvas* RectTransform::GetCanvas() const { return GetGameObject().GetComponentInParent<Canvas>(); }
@@ -169,11 +177,12 @@ void RectTransform::Push() {
     if (drivenBy_) return;
     Transform& transform = GetTransform();
     const glm::vec3 local = transform.LocalPosition();
-    const glm::vec3 target(AnchorReference(ParentRectOrEmpty()) + anchoredPosition_, local.z);
+    const Rect parent = ParentRectOrEmpty();
+    const glm::vec3 target(AnchorReference(parent) + anchoredPosition_, local.z);
     if (target != local) transform.SetLocalPosition(target);
     written_ = target;
     writtenParent_ = GetGameObject().Parent();
-    writtenSize_ = GetRect().Size();
+    writtenSize_ = RectIn(parent).Size();
 }
 
 void RectTransform::PushTree() {

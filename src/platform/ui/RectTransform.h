@@ -16,6 +16,7 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace platform::ui {
@@ -79,6 +80,8 @@ protected:
 private:
     glm::vec2 AnchorReference(const Rect& parent) const;
     Rect ParentRectOrEmpty() const;
+    // The rectangle this element has inside a parent of that rectangle.
+    Rect RectIn(const Rect& parent) const;
     void Push();
     void PushTree();
     void AdoptOutsideChanges();
@@ -93,6 +96,10 @@ private:
     std::optional<glm::vec3> written_;
     const GameObject* writtenParent_ = nullptr;
     glm::vec2 writtenSize_{0.0f};
+    // The parent's rectangle as last looked up, for the parent object and its components as they were then.
+    mutable const GameObject* parentLookedUp_ = nullptr;
+    mutable std::uint64_t parentVersion_ = 0;
+    mutable RectTransform* parentRect_ = nullptr;
 };
 
 // The object's rectangle, added when it has none yet.

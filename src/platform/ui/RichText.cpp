@@ -84,6 +84,12 @@ std::optional<Tag> ReadTag(std::string_view text, size_t at) {
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
+    DecodeUtf8(text, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& out) {
+    out.clear();
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -108,7 +114,6 @@ std::u32string DecodeUtf8(std::string_view text) {
         out.push_back(code);
         i += static_cast<size_t>(extra) + 1;
     }
-    return out;
 }
 
 std::optional<glm::vec4> ParseColor(std::string_view value) {
@@ -134,11 +139,23 @@ std::optional<glm::vec4> ParseColor(std::string_view value) {
 
 RichText ParseRichText(std::string_view text, bool rich) {
     RichText out;
-    std::vector<glm::vec4> colors;
-    std::vector<int> links;
+    ParseRichText(text, rich, out);
+    return out;
+}
+
+void ParseRichText(std::string_view text, bool rich, RichText& out) {
+    out.chars.clear();
+    out.links.clear();
+    // Kept from one text to the next: a text laid out again makes no allocation.
+    thread_local std::vector<glm::vec4> colors;
+    thread_local std::vector<int> links;
+    thread_local std::u32string decoded;
+    colors.clear();
+    links.clear();
     size_t plainFrom = 0;
     auto flushPlain = [&](size_t until) {
-        for (char32_t c : DecodeUtf8(text.substr(plainFrom, until - plainFrom))) {
+        DecodeUtf8(text.substr(plainFrom, until - plainFrom), decoded);
+        for (char32_t c : decoded) {
             RichChar rc{c, std::nullopt, links.empty() ? -1 : links.back()};
             if (!colors.empty()) rc.color = colors.back();
             out.chars.push_back(rc);
@@ -174,7 +191,6 @@ RichText ParseRichText(std::string_view text, bool rich) {
         plainFrom = i + 1;
     }
     flushPlain(text.size());
-    return out;
 }
 
 }  // namespace platform::ui

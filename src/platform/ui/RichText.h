@@ -25,8 +25,11 @@ struct RichText {
 
 // With rich false every character is shown as written.
 RichText ParseRichText(std::string_view text, bool rich = true);
+// The same into a text of the caller's, whose room is kept.
+void ParseRichText(std::string_view text, bool rich, RichText& into);
 std::optional<glm::vec4> ParseColor(std::string_view value);
 // The characters of a UTF-8 text.
 std::u32string DecodeUtf8(std::string_view text);
+void DecodeUtf8(std::string_view text, std::u32string& into);
 
 }  // namespace platform::ui

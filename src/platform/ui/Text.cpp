@@ -45,7 +45,8 @@ const TextLayout& Text::LayoutIn(Cache& cache, const Rect& rect, bool measuring)
         cache.settings = settings;
         cache.rect = rect;
         cache.rich = rich_;
-        cache.layout = LayOutText(ParseRichText(text_, rich_), font, settings, rect);
+        ParseRichText(text_, rich_, cache.parsed);
+        LayOutText(cache.parsed, font, settings, rect, cache.layout);
         cache.valid = true;
     }
     return cache.layout;

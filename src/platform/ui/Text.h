@@ -82,6 +82,7 @@ private:
         TextSettings settings;
         Rect rect;
         bool rich = true;
+        RichText parsed;
         TextLayout layout;
         bool valid = false;
     };

@@ -18,8 +18,8 @@ struct Line {
 
 char32_t Drawable(const Font& font, char32_t code) { return font.HasGlyph(code) ? code : kMissing; }
 
-std::vector<float> Advances(const RichText& text, const Font& font, float size) {
-    std::vector<float> advances(text.chars.size(), 0.0f);
+void Advances(const RichText& text, const Font& font, float size, std::vector<float>& advances) {
+    advances.assign(text.chars.size(), 0.0f);
     for (size_t i = 0; i < text.chars.size(); ++i) {
         const char32_t code = text.chars[i].code;
         if (code == U'\n') continue;
@@ -28,7 +28,6 @@ std::vector<float> Advances(const RichText& text, const Font& font, float size) 
             advances[i] += font.Kerning(Drawable(font, text.chars[i - 1].code), Drawable(font, code), size);
         }
     }
-    return advances;
 }
 
 float WidthOf(const RichText& text, const std::vector<float>& advances, size_t begin, size_t end) {
@@ -39,8 +38,9 @@ float WidthOf(const RichText& text, const std::vector<float>& advances, size_t b
     return width;
 }
 
-std::vector<Line> BreakLines(const RichText& text, const std::vector<float>& advances, bool wrap, float maxWidth) {
-    std::vector<Line> lines;
+void BreakLines(const RichText& text, const std::vector<float>& advances, bool wrap, float maxWidth,
+                std::vector<Line>& lines) {
+    lines.clear();
     size_t begin = 0;
     size_t lastSpace = std::string::npos;
     float x = 0;
@@ -70,17 +70,33 @@ std::vector<Line> BreakLines(const RichText& text, const std::vector<float>& adv
         x += advances[i];
     }
     lines.push_back({begin, text.chars.size(), WidthOf(text, advances, begin, text.chars.size())});
-    return lines;
 }
 
-TextLayout LayOutAtSize(const RichText& text, const Font& font, const TextSettings& s, float size, const Rect& rect) {
-    TextLayout layout;
+// An empty layout, as a new one is, its vectors keeping their room.
+void Clear(TextLayout& layout) {
+    layout.glyphs.clear();
+    layout.links.clear();
+    layout.fontSize = 0;
+    layout.ascent = 0;
+    layout.descent = 0;
+    layout.lineCount = 0;
+    layout.width = 0;
+    layout.height = 0;
+    layout.fits = true;
+}
+
+// Lays out into layout, whose vectors keep their room: a text laid out again makes no allocation.
+void LayOutAtSize(const RichText& text, const Font& font, const TextSettings& s, float size, const Rect& rect,
+                  TextLayout& layout) {
+    thread_local std::vector<float> advances;
+    thread_local std::vector<Line> lines;
+    Clear(layout);
     layout.links = text.links;
     layout.fontSize = size;
     layout.ascent = font.Ascent(size);
     layout.descent = font.Descent(size);
-    const std::vector<float> advances = Advances(text, font, size);
-    const std::vector<Line> lines = BreakLines(text, advances, s.wrap, rect.Width());
+    Advances(text, font, size, advances);
+    BreakLines(text, advances, s.wrap, rect.Width(), lines);
     const float lineHeight = font.LineHeight(size) * s.lineSpacing;
     layout.lineCount = static_cast<int>(lines.size());
     layout.height = lineHeight * static_cast<float>(lines.size());
@@ -108,23 +124,34 @@ TextLayout LayOutAtSize(const RichText& text, const Font& font, const TextSettin
             x += advances[i];
         }
     }
-    return layout;
 }
 
 }  // namespace
 
 TextLayout LayOutText(const RichText& text, const Font* font, const TextSettings& settings, const Rect& rect) {
-    if (!font) return {};
-    if (!settings.bestFit) return LayOutAtSize(text, *font, settings, settings.fontSize, rect);
+    TextLayout layout;
+    LayOutText(text, font, settings, rect, layout);
+    return layout;
+}
+
+void LayOutText(const RichText& text, const Font* font, const TextSettings& settings, const Rect& rect,
+                TextLayout& into) {
+    if (!font) {
+        Clear(into);
+        return;
+    }
+    if (!settings.bestFit) return LayOutAtSize(text, *font, settings, settings.fontSize, rect, into);
     // The largest whole size that fits, found by halving the range.
+    thread_local TextLayout probe;
     int low = static_cast<int>(std::ceil(settings.minSize));
     int high = std::max(low, static_cast<int>(std::floor(settings.maxSize)));
     while (low < high) {
         const int middle = (low + high + 1) / 2;
-        if (LayOutAtSize(text, *font, settings, static_cast<float>(middle), rect).fits) low = middle;
+        LayOutAtSize(text, *font, settings, static_cast<float>(middle), rect, probe);
+        if (probe.fits) low = middle;
         else high = middle - 1;
     }
-    return LayOutAtSize(text, *font, settings, static_cast<float>(low), rect);
+    LayOutAtSize(text, *font, settings, static_cast<float>(low), rect, into);
 }
 
 }  // namespace platform::ui

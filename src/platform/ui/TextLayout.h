@@ -53,5 +53,8 @@ struct TextLayout {
 };
 
 TextLayout LayOutText(const RichText& text, const Font* font, const TextSettings& settings, const Rect& rect);
+// The same into a layout of the caller's, whose room is kept.
+void LayOutText(const RichText& text, const Font* font, const TextSettings& settings, const Rect& rect,
+                TextLayout& into);
 
 }  // namespace platform::ui

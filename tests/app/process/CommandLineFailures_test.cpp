@@ -102,8 +102,10 @@ TEST_F(CommandLineFailures, OptionsThatCannotBeHonouredAreRefusedAtOnce) {
 TEST_F(CommandLineFailures, AStopSignalEndsAHeadlessRunWithItsReport) {
     for (int signal : {SIGINT, SIGTERM}) {
         const fs::path report = dir / ("r" + std::to_string(signal) + ".json");
-        GameProcess game({"--headless", "--autoplay", "--report", report.string()});
-        // Signalled once the bot has served a group, so that frames are running, not the start-up.
+        const fs::path settings = dir / "debug.json";
+        std::ofstream(settings) << R"({"log_level": "debug"})";
+        GameProcess game({"--headless", "--autoplay", "--settings", settings.string(), "--report", report.string()});
+        // Signalled once the bot has served a group (a debug line), so that frames are running, not the start-up.
         for (int i = 0; i < 1200 && game.Output().find("[ACHIEVEMENT]") == std::string::npos; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -128,6 +130,34 @@ TEST_F(CommandLineFailures, TheReportTellsTheGameTimeTheGameReallyAdvanced) {
     const auto json = ReadJson(report);
     EXPECT_NEAR(json.value("game_seconds", 0.0), 4.0, 0.34);
     EXPECT_EQ(json.value("frames", 0), 12);
+}
+
+TEST_F(CommandLineFailures, TheReportTellsWhenTheFirstFrameWasDrawnAndThePeakMemory) {
+    // Windowed through the offscreen driver, the run draws; headless, nothing is drawn and no time is claimed.
+    struct Case {
+        std::vector<std::string> args;
+        bool draws;
+    };
+    const std::vector<Case> cases = {
+        {{"--start", "run", "--size", "320x240", "--seconds", "0.3"}, true},
+        {{"--headless", "--start", "run", "--seconds", "0.3"}, false},
+    };
+    for (const Case& c : cases) {
+        const fs::path report = dir / "figures.json";
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--report", report.string()});
+        std::string output;
+        ASSERT_EQ(GameProcess::Run(args, &output), 0) << output;
+        const auto json = ReadJson(report);
+        SCOPED_TRACE(c.draws ? "drawn" : "headless");
+        EXPECT_EQ(json.contains("first_frame_wall_seconds"), c.draws);
+        if (c.draws) {
+            // Counted from this process's exec, not from the machine's boot.
+            EXPECT_GT(json.value("first_frame_wall_seconds", 0.0), 0.0);
+            EXPECT_LT(json.value("first_frame_wall_seconds", 0.0), 60.0);
+        }
+        EXPECT_GT(json.value("peak_rss_mb", 0.0), 1.0);
+    }
 }
 
 }  // namespace

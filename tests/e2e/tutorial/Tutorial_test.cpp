@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -180,6 +181,27 @@ protected:
         outcome.output = text.str();
         if (fs::exists(report)) outcome.report = Json::parse(std::ifstream(report));
         return outcome;
+    }
+
+    // A start killed outright (SIGKILL) once the script has made its mark,
+    // a picture it writes just before waiting for good.
+    int RunKilledAtMark(Json steps) {
+        const fs::path mark = folder / "mark.png";
+        steps.push_back({{"screenshot", mark.string()}});
+        steps.push_back({{"wait", 1000000}});
+        const fs::path script = folder / "script.json";
+        std::ofstream(script) << steps.dump(1);
+        testsupport::PipedProcess game(
+            PLATE_EXECUTABLE, {"--headless", "--start", "menu", "--script", script.string(), "--data-dir",
+                               (folder / "data").string(), "--settings", (folder / "settings.json").string(),
+                               "--server", server->Url()});
+        // Its output is read on, so that a full pipe never holds it up.
+        std::thread drain([&game] { game.Rest(); });
+        for (int i = 0; i < 1200 && !fs::exists(mark); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        game.Signal(SIGKILL);
+        const int status = game.Wait();
+        drain.join();
+        return fs::exists(mark) ? status : 0;
     }
 
     static std::vector<int> StepsShown(const Outcome& outcome) {
@@ -360,6 +382,29 @@ TEST_F(Tutorial, AGameEndedMidSectionStartsThatSectionAgainAfterARestart) {
     std::vector<int> expected = Range(3001, 3014);
     expected.push_back(4001);
     EXPECT_EQ(StepsShown(room), expected) << "the room's section starts again from its first step";
+}
+
+// Killed outright in the middle of the upgrade room's section: the intro,
+// finished before, stays finished; the room's section starts again.
+TEST_F(Tutorial, AGameKilledMidSectionKeepsTheSectionsItHadFinished) {
+    const Player player(false);
+    Json script = Json::array();
+    player.Start(script);
+    player.Steps(script, 2002, 2039);
+    player.ToMainMenu(script);
+    script.push_back({{"tap", "MainMenu/UpgradeButton"}});
+    player.Steps(script, 3001, 3006);
+    script.push_back({{"wait_for", "Tutorial:3007"}, {"timeout", 20}});
+    ASSERT_EQ(RunKilledAtMark(script), -SIGKILL) << "the game made its mark and was killed";
+
+    Json again = Json::array();
+    again.push_back({{"wait_for", "MainMenu"}, {"timeout", 20}});
+    again.push_back({{"wait", 2}});
+    again.push_back({{"expect", {{"tutorial_status", "Intro"}, {"tutorial_step", 0}}}});
+    again.push_back({{"tap", "MainMenu/UpgradeButton"}});
+    again.push_back({{"wait_for", "Tutorial:3001"}, {"timeout", 20}});
+    const Outcome outcome = Run(again);
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
 }
 
 }  // namespace

@@ -121,6 +121,33 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"late.Start", "late.FixedUpdate", "late.Update", "late.LateUpdate"}));
 }
 
+// A pass calls the classes that override its function, also through a class
+// between them and Component, and keeps the order the components were added.
+class LateOnly : public platform::Component {
+protected:
+    void LateUpdate() override {
+        if (journal) journal->push_back("late-only.LateUpdate");
+    }
+};
+class InheritsLate : public LateOnly {};
+
+static_assert(platform::FramePassesOf<LateOnly>::kValue == platform::kLateUpdatePass);
+static_assert(platform::FramePassesOf<InheritsLate>::kValue == platform::kLateUpdatePass);
+static_assert(platform::FramePassesOf<Recorder>::kValue ==
+              (platform::kFixedUpdatePass | platform::kUpdatePass | platform::kLateUpdatePass));
+
+TEST_F(LifecycleTest, EachPassCallsTheClassesThatTakePartInItInTheOrderAdded) {
+    GameObject* o = GameObject::Create("o");
+    o->AddComponent<Recorder>("a");
+    o->AddComponent<InheritsLate>();
+    o->AddComponent<Recorder>("b");
+    game.StepFrames(1);
+    log.clear();
+    game.StepFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate",
+                                              "late-only.LateUpdate", "b.LateUpdate"}));
+}
+
 TEST(Hierarchy, ReparentingKeepsWorldPositionAndOrdersSiblings) {
     testsupport::Harness game;
     GameObject* a = GameObject::Create("a");

@@ -1,10 +1,13 @@
 #include "platform/core/Event.h"
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "support/ErrorGuard.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,6 +79,23 @@ TEST(Format, HolesAndNumberFormats) {
     EXPECT_THROW(platform::Format("{1}", 1), std::out_of_range);
     EXPECT_THROW(platform::Format("{0:Q}", 1), std::invalid_argument);
     EXPECT_THROW(platform::Format("{0", 1), std::invalid_argument);
+}
+
+TEST(Log, LinesBelowTheLowestLevelShownReachNoSink) {
+    std::vector<std::pair<platform::LogLevel, std::string>> lines;
+    platform::Log::SetSink([&](platform::LogLevel level, std::string_view text) { lines.emplace_back(level, text); });
+    platform::Log::SetLowestLevel(platform::LogLevel::Info);
+    platform::Log::Debug("hidden");
+    platform::Log::Info("shown");
+    EXPECT_FALSE(platform::Log::DebugShown());
+    platform::Log::SetLowestLevel(platform::LogLevel::Debug);
+    platform::Log::Debug("now shown");
+    EXPECT_TRUE(platform::Log::DebugShown());
+    platform::Log::SetLowestLevel(platform::LogLevel::Info);
+    testsupport::ErrorGuard::Restore();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].second, "shown");
+    EXPECT_EQ(lines[1], std::make_pair(platform::LogLevel::Debug, std::string("now shown")));
 }
 
 }  // namespace
