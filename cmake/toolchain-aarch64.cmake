@@ -23,4 +23,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(PKG_CONFIG_EXECUTABLE aarch64-linux-gnu-pkg-config CACHE FILEPATH "pkg-config for arm64")
 
 # The arm64 loader and libraries are installed system-wide, so qemu needs no -L.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64)
+# -R keeps the whole guest address space below 4 GiB: spread over the 64-bit
+# one, as qemu lays it out by default, Mesa's llvmpipe crashes in the code it
+# generates (a load through a pointer into an unmapped page), while with the
+# reservation every drawing test passes. The tests' programs fit well inside.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -R 0xf0000000)

@@ -25,8 +25,11 @@ play() {
   }
   echo "compare-arm64: $name played $seconds s in $((SECONDS - start)) s"
 }
+# The emulator and its arguments as the toolchain file gives them to the tests.
+read -ra emulator < <(sed -nE 's/^set\(CMAKE_CROSSCOMPILING_EMULATOR (.*)\)$/\1/p' cmake/toolchain-aarch64.cmake)
+[ ${#emulator[@]} -gt 0 ] || { echo "compare-arm64: no emulator in cmake/toolchain-aarch64.cmake" >&2; exit 1; }
 play native build/debug/plate-sprint
-play arm64 qemu-aarch64 build/arm64/plate-sprint
+play arm64 "${emulator[@]}" build/arm64/plate-sprint
 
 python3 - "$out/native.json" "$out/arm64.json" <<'PY'
 import json, sys

@@ -657,6 +657,15 @@ def ui_check(c):
     c.line(pts, shade(MINT, -0.2), 13)
 
 
+def ui_focus(c, round_shape):
+    """A white rim with a soft glow outside it, tinted by the game; drawn over a focused button."""
+    if round_shape:
+        c.circle(64, 64, 54, None, WHITE, 7)
+    else:
+        c.rrect(12, 12, 116, 116, 34, None, WHITE, 7)
+    c.glow(5, WHITE)
+
+
 def ui_toggle(c, on):
     c.rrect(4, 8, 124, 58, 25, shade(MINT, -0.15) if on else shade(GREY, -0.1), lw=3)
     c.rrect(12, 14, 116, 26, 6, alpha(WHITE, 70), None)
@@ -1057,6 +1066,10 @@ def catalogue():
         ("UI_ArrowLeft", (96, 96), "chunky orange arrow pointing left", lambda c: ui_arrow(c, False)),
         ("UI_ArrowRight", (96, 96), "chunky orange arrow pointing right", lambda c: ui_arrow(c, True)),
         ("UI_Check", (96, 96), "green check mark", ui_check),
+        ("UI_Focus", (128, 128), "white rounded-rectangle rim with a soft glow, the remote's focus frame, slice 44 px",
+         lambda c: ui_focus(c, False)),
+        ("UI_FocusRing", (128, 128), "white ring with a soft glow, the remote's focus frame of a round button",
+         lambda c: ui_focus(c, True)),
         ("UI_Toggle_On", (128, 64), "mint switch, knob on the right", lambda c: ui_toggle(c, True)),
         ("UI_Toggle_Off", (128, 64), "grey switch, knob on the left", lambda c: ui_toggle(c, False)),
         ("UI_SliderKnob", (64, 64), "round cream slider knob with an orange centre", ui_slider_knob),

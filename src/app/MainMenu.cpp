@@ -6,8 +6,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "ui/BridgeSelector.h"
 #include "ui/ButtonBase.h"
-#include "ui/FocusGroup.h"
+#include "ui/DefaultSelector.h"
+#include "ui/FocusFrame.h"
+#include "ui/MenuSelector.h"
 #include "ui/SlidingNumber.h"
 
 #include <functional>
@@ -93,6 +96,68 @@ Button& Play(GameObject& menu, GameScreen& screen) {
     return play;
 }
 
+using Direction = Enum::SelectDirection;
+
+constexpr float kRoundFocusScale = 1.1f;
+
+void LinkBothWays(MenuSelector& from, Direction direction, MenuSelector& to) {
+    from.SetLink(direction, &to);
+    const Direction back = direction == Direction::Left    ? Direction::Right
+                           : direction == Direction::Right ? Direction::Left
+                           : direction == Direction::Up    ? Direction::Down
+                                                           : Direction::Up;
+    to.SetLink(back, &from);
+}
+
+struct MenuButtons {
+    Button& achievements;
+    Button& leaderboard;
+    Button& options;
+    Button& shop;
+    Button& play;
+    Button& reward;
+    Button& upgrade;
+};
+
+// The remote's way round the menu as the buttons stand: the top row and the
+// bottom row each left to right, up from the bottom row to the button above
+// it, down again; the reward button joins the bottom row while it is shown.
+DefaultSelector& LinkFocus(GameObject& menu, const MenuButtons& b) {
+    MenuSelector& achievements = FocusFrame(b.achievements, FrameShape::Round);
+    MenuSelector& leaderboard = FocusFrame(b.leaderboard, FrameShape::Round);
+    MenuSelector& options = FocusFrame(b.options, FrameShape::Round);
+    MenuSelector& shop = FocusFrame(b.shop, FrameShape::Round);
+    MenuSelector& play = FocusFrame(b.play);
+    MenuSelector& reward = FocusFrame(b.reward, FrameShape::Round);
+    MenuSelector& upgrade = FocusFrame(b.upgrade, FrameShape::Round);
+    // The round buttons stand close together: grown less, their captions never touch.
+    for (MenuSelector* round : {&achievements, &leaderboard, &options, &shop, &reward, &upgrade}) {
+        round->ScalingFactor = kRoundFocusScale;
+    }
+    LinkBothWays(achievements, Direction::Right, leaderboard);
+    LinkBothWays(leaderboard, Direction::Right, options);
+    LinkBothWays(shop, Direction::Right, play);
+    LinkBothWays(play, Direction::Right, upgrade);
+    reward.SetLink(Direction::Left, &play);
+    reward.SetLink(Direction::Right, &upgrade);
+    reward.SetLink(Direction::Up, &achievements);
+    auto& bridge = *b.reward.GetGameObject().AddComponent<BridgeSelector>();
+    bridge.Selector = &reward;
+    bridge.BridgedSelectors = {{&play, &upgrade, Direction::Right}, {&upgrade, &play, Direction::Left}};
+    shop.SetLink(Direction::Up, &achievements);
+    play.SetLink(Direction::Up, &achievements);
+    upgrade.SetLink(Direction::Up, &leaderboard);
+    achievements.SetLink(Direction::Down, &play);
+    leaderboard.SetLink(Direction::Down, &upgrade);
+    options.SetLink(Direction::Down, &upgrade);
+
+    // The focus is given when the loading screen has gone, not while it covers the menu.
+    auto& focus = *menu.AddComponent<DefaultSelector>();
+    focus.FocusOnEnable = false;
+    focus.SetDefault(&play, {&achievements, &leaderboard, &options, &shop, &reward, &upgrade});
+    return focus;
+}
+
 }  // namespace
 
 GameObject* BuildMainMenu(platform::World& world, GameScreen& screen) {
@@ -127,11 +192,8 @@ GameObject* BuildMainMenu(platform::World& world, GameScreen& screen) {
     Marker(reward);
     screen.Notification = markers;
 
-    auto* focus = menu.AddComponent<FocusGroup>();
-    focus->Buttons = {&shop, &play, &reward, &upgrade, &achievements, &leaderboard, &options};
-    focus->SetEnabled(false);
-    screen.DefaultSelector = focus;
-    screen.PlaySelector = &play;
+    screen.DefaultSelector = &LinkFocus(menu, {achievements, leaderboard, options, shop, play, reward, upgrade});
+    screen.PlaySelector = play.GetGameObject().GetComponent<MenuSelector>();
     screen.Interfaces.push_back({Enum::Interface::MainMenu, &menu});
     menu.SetActive(false);
     return root;

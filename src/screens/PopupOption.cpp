@@ -64,7 +64,7 @@ void PopupOption::Login() {
     manager.Login->DoLoginSequence([self, &manager] {
         if (!self) return;
         self->SynchronizeLoginButton();
-        if (manager.Login->IsPlatformLogin() && self->DefaultSelector) self->DefaultSelector->BringToFront();
+        if (manager.Login->IsPlatformLogin() && self->DefaultSelector) self->DefaultSelector->SetActiveRoutine();
     });
 }
 
