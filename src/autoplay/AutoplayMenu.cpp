@@ -31,7 +31,7 @@ std::string Last(const std::string& path) { return path.substr(path.rfind('/') +
 }  // namespace
 
 std::vector<AutoplayMenu::Stop> AutoplayMenu::DefaultRound() {
-    return {{"MainMenu/AchievementButton", "Achievement"}, {"MainMenu/OptionsButton", ""}};
+    return {{"MainMenu/AchievementButton", "Achievement"}, {"MainMenu/OptionsButton", "PopupOption"}};
 }
 
 void AutoplayMenu::Enter(Stage stage) {

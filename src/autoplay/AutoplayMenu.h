@@ -28,7 +28,7 @@ public:
 
     struct Stop {
         std::string Button;  // the main menu's button that opens it
-        std::string Shown;   // the panel it shows; empty for a popup
+        std::string Shown;   // the panel or popup it shows; empty for any popup
     };
 
     explicit AutoplayMenu(std::vector<Stop> round = DefaultRound()) : round_(std::move(round)) {}
@@ -39,7 +39,7 @@ public:
     // its way (into a screen, looking at it, back out): nothing else may press then.
     bool Visit(const platform::World& world, AutoplayPopups& presser, const GameScreen& screen, bool playing);
 
-    // How many times each screen was entered and left again ("Achievement", "Pause", ...).
+    // How many times each screen was entered and left again ("Achievement", "PopupOption", "Pause").
     const std::map<std::string, int>& Visits() const { return visits_; }
 
 private:

@@ -82,16 +82,21 @@ TEST_F(Achievements, TheSpecialAchievementIsRevealedOnceAndPaysItsBlueprints) {
     ASSERT_TRUE(revealed.special);
     Change([](PlayerState& state) { Complete(*state.special); });
     const auto kind = revealed.special->RewardType;
+    // This time on a TV, with the remote: up from play to the achievements,
+    // right, right and down from the first box to the special one, OK.
     const Outcome claim = Run(Json::parse(R"([
         {"wait_for": "MainMenu", "timeout": 20},
-        {"tap": "MainMenu/AchievementButton"},
+        {"wait": 0.5},
+        {"key": "Up"}, {"key": "Ok"},
         {"wait_for": "Achievement", "timeout": 10},
         {"expect": {"popup": ""}},
-        {"tap": "SpecialBox/Revealed/ClaimButton"},
+        {"wait": 0.5},
+        {"key": "Right"}, {"key": "Right"}, {"key": "Down"}, {"key": "Ok"},
         {"wait_for": "PopupNotification", "timeout": 10},
-        {"tap": "PopupNotification/Content/CloseButton"},
-        {"wait": 0.5}
-    ])"), true, "--start menu");
+        {"key": "Ok"},
+        {"wait": 0.5},
+        {"expect": {"popup": "", "screen": "Achievement"}}
+    ])"), true, "--start menu --tv");
     ASSERT_EQ(claim.status, 0) << claim.output;
     const PlayerState paid = State();
     EXPECT_TRUE(paid.special->IsClaimed);

@@ -29,16 +29,21 @@ TEST_F(OnATv, EveryScreenOfTheMainMenuIsReachedAndLeftWithArrowsOkAndBack) {
         {"wait": 0.5},
         {"key": "Back"},
         {"wait_for": "MainMenu", "timeout": 10},
+        {"key": "Up"}, {"key": "Right"}, {"key": "Ok"},
+        {"wait_for": "PopupOption", "timeout": 5},
+        {"key": "Back"},
+        {"wait": 0.5},
+        {"expect": {"screen": "MainMenu", "popup": ""}},
         {"key": "Back"},
         {"wait_for": "PopupSelection:Popup/ExitGame", "timeout": 5},
         {"key": "Ok"},
         {"wait": 0.5},
         {"expect": {"screen": "MainMenu", "popup": ""}},
-        {"key": "Left"}, {"key": "Ok"},
+        {"key": "Down"}, {"key": "Left"}, {"key": "Ok"},
         {"wait_for": "Restaurant", "timeout": 10},
         {"wait": 3},
         {"key": "Back"},
-        {"wait": 1},
+        {"wait_for": "PopupPause", "timeout": 5},
         {"expect": {"time_scale": 0}},
         {"key": "Back"},
         {"wait": 1},
@@ -46,7 +51,8 @@ TEST_F(OnATv, EveryScreenOfTheMainMenuIsReachedAndLeftWithArrowsOkAndBack) {
     ])"), true, "--start menu --tv");
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     const std::vector<std::string> shown = Shown(outcome);
-    for (const char* screen : {"Achievement", "Shop", "Upgrade", "PopupSelection:Popup/ExitGame", "Restaurant"}) {
+    for (const char* screen : {"Achievement", "Shop", "Upgrade", "PopupOption", "PopupSelection:Popup/ExitGame",
+                               "Restaurant", "PopupPause"}) {
         EXPECT_NE(std::find(shown.begin(), shown.end(), screen), shown.end()) << screen;
     }
 }

@@ -195,6 +195,7 @@ TEST_F(Scripted, TheBotFromTheMenuAnswersThePopupsAndPlaysItsShifts) {
         // Between the shifts it looks round the screens and back, and pauses each shift once.
         const Json& visits = outcome.report.at("autoplay_visits");
         EXPECT_GE(visits.value("Achievement", 0), 1) << visits.dump();
+        EXPECT_GE(visits.value("PopupOption", 0), 1) << visits.dump();
         EXPECT_GE(visits.value("Pause", 0), 1) << visits.dump();
         // The first result leads back to the menu, the second straight into the
         // next shift, in the restaurant the camera never left.
