@@ -636,6 +636,19 @@ def ui_pause(c):
         c.rrect(x, 28, x + 9, 66, 3.5, WHITE, lw=2.4)
 
 
+def ui_options(c):
+    # A gear: eight square teeth on a ring, a cream hub and a hole.
+    cx, cy, r_out, r_in = 64, 64, 56, 44
+    pts = []
+    for i in range(8):
+        base = i * 45.0
+        for a, r in ((base - 13, r_in), (base - 9, r_out), (base + 9, r_out), (base + 13, r_in)):
+            pts.append((cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a))))
+    c.poly(pts, TEAL)
+    c.circle(cx, cy, 26, CREAM)
+    c.circle(cx, cy, 12, TEAL)
+
+
 def ui_close(c):
     round_button(c, TOMATO, 96)
     for a, b in (((34, 30), (62, 64)), ((62, 30), (34, 64))):
@@ -655,6 +668,15 @@ def ui_check(c):
     pts = [(12, 50), (38, 76), (84, 22)]
     c.line(pts, CHARCOAL, 20)
     c.line(pts, shade(MINT, -0.2), 13)
+
+
+def ui_focus(c, round_shape):
+    """A white rim with a soft glow outside it, tinted by the game; drawn over a focused button."""
+    if round_shape:
+        c.circle(64, 64, 54, None, WHITE, 7)
+    else:
+        c.rrect(12, 12, 116, 116, 34, None, WHITE, 7)
+    c.glow(5, WHITE)
 
 
 def ui_toggle(c, on):
@@ -1054,9 +1076,14 @@ def catalogue():
         ("UI_PowerUpButton", (128, 128), "round teal button, room for a power-up icon", ui_powerup_button),
         ("UI_Pause", (96, 96), "round orange pause button", ui_pause),
         ("UI_Close", (96, 96), "round red close button with an X", ui_close),
+        ("UI_Options", (128, 128), "teal gear with a cream hub, the options", ui_options),
         ("UI_ArrowLeft", (96, 96), "chunky orange arrow pointing left", lambda c: ui_arrow(c, False)),
         ("UI_ArrowRight", (96, 96), "chunky orange arrow pointing right", lambda c: ui_arrow(c, True)),
         ("UI_Check", (96, 96), "green check mark", ui_check),
+        ("UI_Focus", (128, 128), "white rounded-rectangle rim with a soft glow, the remote's focus frame, slice 44 px",
+         lambda c: ui_focus(c, False)),
+        ("UI_FocusRing", (128, 128), "white ring with a soft glow, the remote's focus frame of a round button",
+         lambda c: ui_focus(c, True)),
         ("UI_Toggle_On", (128, 64), "mint switch, knob on the right", lambda c: ui_toggle(c, True)),
         ("UI_Toggle_Off", (128, 64), "grey switch, knob on the left", lambda c: ui_toggle(c, False)),
         ("UI_SliderKnob", (64, 64), "round cream slider knob with an orange centre", ui_slider_knob),

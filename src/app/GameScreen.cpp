@@ -28,7 +28,7 @@
 #include "run/CameraRig.h"
 #include "server/LoginManager.h"
 #include "server/RequestManager.h"
-#include "ui/FocusGroup.h"
+#include "ui/DefaultSelector.h"
 #include "ui/LocalizedText.h"
 
 #include <stdexcept>
@@ -63,10 +63,7 @@ void GameScreen::BeginStartUp() {
 }
 
 void GameScreen::OnLoadingDone() {
-    if (DefaultSelector) {
-        DefaultSelector->SetEnabled(true);
-        DefaultSelector->Focus(PlaySelector);
-    }
+    if (DefaultSelector) DefaultSelector->SetActiveRoutine();
     // A new player's first shift is the guided one.
     if (Tutorial) {
         Tutorial->CheckTutorial(Enum::TutorialStatus::Intro,

@@ -39,7 +39,8 @@ namespace Tamri {
 
 class CameraRig;
 class DynamicContainer;
-class FocusGroup;
+class DefaultSelector;
+class MenuSelector;
 class LoadingUI;
 class NotificationUI;
 class PopupGameOver;
@@ -75,9 +76,9 @@ public:
     SlidingNumber* MainMenuScore = nullptr;
     std::vector<platform::GameObject*> DisabledObjectInMainMenu;
     platform::GameObject* PauseButton = nullptr;
-    // The main menu's focus order; the play button is where it starts.
-    FocusGroup* DefaultSelector = nullptr;
-    platform::ui::Button* PlaySelector = nullptr;
+    // The main menu's first focus, given as the loading screen goes: the play button.
+    Tamri::DefaultSelector* DefaultSelector = nullptr;
+    MenuSelector* PlaySelector = nullptr;
     // The main menu's markers of what can be done.
     NotificationUI* Notification = nullptr;
     bool IsAndroidTv = false;

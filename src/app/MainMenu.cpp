@@ -6,8 +6,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "ui/BridgeSelector.h"
 #include "ui/ButtonBase.h"
-#include "ui/FocusGroup.h"
+#include "ui/DefaultSelector.h"
+#include "ui/FocusFrame.h"
+#include "ui/MenuSelector.h"
 #include "ui/SlidingNumber.h"
 
 #include <functional>
@@ -93,11 +96,76 @@ Button& Play(GameObject& menu, GameScreen& screen) {
     return play;
 }
 
+using Direction = Enum::SelectDirection;
+
+constexpr float kRoundFocusScale = 1.1f;
+
+void LinkBothWays(MenuSelector& from, Direction direction, MenuSelector& to) {
+    from.SetLink(direction, &to);
+    const Direction back = direction == Direction::Left    ? Direction::Right
+                           : direction == Direction::Right ? Direction::Left
+                           : direction == Direction::Up    ? Direction::Down
+                                                           : Direction::Up;
+    to.SetLink(back, &from);
+}
+
+struct MenuButtons {
+    Button& achievements;
+    Button& leaderboard;
+    Button& options;
+    Button& shop;
+    Button& play;
+    Button& reward;
+    Button& upgrade;
+};
+
+// The remote's way round the menu as the buttons stand: the top row and the
+// bottom row each left to right, up from the bottom row to the button above
+// it, down again; the reward button joins the bottom row while it is shown.
+DefaultSelector& LinkFocus(GameObject& menu, const MenuButtons& b) {
+    MenuSelector& achievements = FocusFrame(b.achievements, FrameShape::Round);
+    MenuSelector& leaderboard = FocusFrame(b.leaderboard, FrameShape::Round);
+    MenuSelector& options = FocusFrame(b.options, FrameShape::Round);
+    MenuSelector& shop = FocusFrame(b.shop, FrameShape::Round);
+    MenuSelector& play = FocusFrame(b.play);
+    MenuSelector& reward = FocusFrame(b.reward, FrameShape::Round);
+    MenuSelector& upgrade = FocusFrame(b.upgrade, FrameShape::Round);
+    // The round buttons stand close together: grown less, their captions never touch.
+    for (MenuSelector* round : {&achievements, &leaderboard, &options, &shop, &reward, &upgrade}) {
+        round->ScalingFactor = kRoundFocusScale;
+    }
+    LinkBothWays(achievements, Direction::Right, leaderboard);
+    LinkBothWays(leaderboard, Direction::Right, options);
+    LinkBothWays(shop, Direction::Right, play);
+    LinkBothWays(play, Direction::Right, upgrade);
+    reward.SetLink(Direction::Left, &play);
+    reward.SetLink(Direction::Right, &upgrade);
+    reward.SetLink(Direction::Up, &achievements);
+    auto& bridge = *b.reward.GetGameObject().AddComponent<BridgeSelector>();
+    bridge.Selector = &reward;
+    bridge.BridgedSelectors = {{&play, &upgrade, Direction::Right}, {&upgrade, &play, Direction::Left}};
+    shop.SetLink(Direction::Up, &achievements);
+    play.SetLink(Direction::Up, &achievements);
+    upgrade.SetLink(Direction::Up, &leaderboard);
+    achievements.SetLink(Direction::Down, &play);
+    leaderboard.SetLink(Direction::Down, &upgrade);
+    options.SetLink(Direction::Down, &upgrade);
+
+    // The focus is given when the loading screen has gone, not while it covers the menu.
+    auto& focus = *menu.AddComponent<DefaultSelector>();
+    focus.FocusOnEnable = false;
+    focus.SetDefault(&play, {&achievements, &leaderboard, &options, &shop, &reward, &upgrade});
+    return focus;
+}
+
 }  // namespace
 
 GameObject* BuildMainMenu(platform::World& world, GameScreen& screen) {
     GameObject* root = world.CreateObject("MainMenuCanvas");
-    root->AddComponent<platform::ui::Canvas>()->SetSortingOrder(10);
+    auto* canvas = root->AddComponent<platform::ui::Canvas>();
+    canvas->SetSortingOrder(10);
+    // Laid out for 16:9 and wider: a narrower screen shrinks the menu rather than crowding the logo.
+    canvas->SetMinimumWidth(1280);
     GameObject& menu = Fill(*root, kMainMenu).GetGameObject();
 
     screen.MainMenuCoin = &Figure(menu, "Coins", "Icon_TamriCoin", "MainMenu/Coins", 20);
@@ -105,10 +173,10 @@ GameObject* BuildMainMenu(platform::World& world, GameScreen& screen) {
     Picture(Box(menu, "Logo", {0.5f, 1}, {0.5f, 1}, {0, -10}, {300, 150}), "UI_Logo").SetPreserveAspect(true);
 
     Button& achievements = IconButton(menu, "AchievementButton", "Achievement_Customers", "MainMenu/Achievement",
-                                      {1, 1}, {-370, -70}, OpenerOf(screen, "AchievementButton"));
+                                      {1, 1}, {-384, -70}, OpenerOf(screen, "AchievementButton"));
     Button& leaderboard = IconButton(menu, "LeaderboardButton", "Achievement_SpecialScore", "MainMenu/Leaderboard",
-                                     {1, 1}, {-220, -70}, [&screen] { screen.ShowGoogleLeaderboard(); });
-    Button& options = IconButton(menu, "OptionsButton", "UI_Toggle_On", "MainMenu/Options", {1, 1}, {-70, -70},
+                                     {1, 1}, {-227, -70}, [&screen] { screen.ShowGoogleLeaderboard(); });
+    Button& options = IconButton(menu, "OptionsButton", "UI_Options", "MainMenu/Options", {1, 1}, {-70, -70},
                                  OpenerOf(screen, "OptionsButton"));
     Button& shop = IconButton(menu, "ShopButton", "Upgrade_Food", "MainMenu/Shop", {0.5f, 0}, {-290, 110},
                               OpenerOf(screen, "ShopButton"));
@@ -127,11 +195,8 @@ GameObject* BuildMainMenu(platform::World& world, GameScreen& screen) {
     Marker(reward);
     screen.Notification = markers;
 
-    auto* focus = menu.AddComponent<FocusGroup>();
-    focus->Buttons = {&shop, &play, &reward, &upgrade, &achievements, &leaderboard, &options};
-    focus->SetEnabled(false);
-    screen.DefaultSelector = focus;
-    screen.PlaySelector = &play;
+    screen.DefaultSelector = &LinkFocus(menu, {achievements, leaderboard, options, shop, play, reward, upgrade});
+    screen.PlaySelector = play.GetGameObject().GetComponent<MenuSelector>();
     screen.Interfaces.push_back({Enum::Interface::MainMenu, &menu});
     menu.SetActive(false);
     return root;

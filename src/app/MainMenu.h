@@ -5,7 +5,7 @@
 // bottom with the shop to its left and the upgrade room to its right, and
 // the reward box beside play while one waits. Buttons whose screens are not
 // part of the game yet are shown, greyed and inert, in their places. Every
-// button is reachable by the remote (FocusGroup) and by a tap; each is named
+// button is reachable by the remote (its MenuSelector) and by a tap; each is named
 // for a script ("MainMenu/PlayButton").
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"

@@ -5,7 +5,8 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "ui/FocusGroup.h"
+#include "ui/DefaultSelector.h"
+#include "ui/MenuSelector.h"
 
 #include <algorithm>
 
@@ -21,6 +22,18 @@ platform::Event<PopupBase&>& PopupBase::Shown() {
     return shown;
 }
 
+namespace {
+
+// The open popups as the remote's selectors see them.
+struct StackGate : MenuSelector::PopupGate {
+    int Depth() const override { return static_cast<int>(PopupBase::PopupStack().size()); }
+    bool IsClosing() const override { return PopupBase::AlredyTriggerClose; }
+};
+
+const StackGate kGate;
+
+}  // namespace
+
 std::string PopupBase::Title() const {
     const std::string detail = Detail();
     return detail.empty() ? GetGameObject().Name() : GetGameObject().Name() + ":" + detail;
@@ -31,17 +44,44 @@ void PopupBase::Awake() {
     group_ = GetGameObject().GetComponent<platform::ui::CanvasGroup>();
     if (!group_) group_ = GetGameObject().AddComponent<platform::ui::CanvasGroup>();
     group_->SetBlocksRaycasts(false);
-    if (auto* focus = GetGameObject().GetComponent<FocusGroup>()) focus->SetEnabled(false);
     SetButtonInteractible(false);
+    MenuSelector::SetGate(&kGate);
+}
+
+// The buttons are built after the popup itself; by the first frame they are there.
+void PopupBase::Start() {
+    if (auto* focus = GetGameObject().GetComponent<DefaultSelector>()) {
+        focus->FocusOnEnable = false;
+        focus->SetEnabled(event_ == 1);
+    }
+    SetSelectorsDepth();
+}
+
+// A popup's selectors act only while it is the topmost one; hidden, never.
+void PopupBase::SetSelectorsDepth() {
+    const int depth = event_ == 1 ? static_cast<int>(PopupStack().size()) : -1;
+    if (auto* focus = GetGameObject().GetComponent<DefaultSelector>()) focus->Prepare();
+    std::vector<MenuSelector*> selectors;
+    GetGameObject().GetComponentsInChildren(selectors, true);
+    for (MenuSelector* selector : selectors) {
+        selector->IsForPopup = true;
+        selector->IsLastPopup = false;
+        selector->PopupStack = depth;
+    }
 }
 
 void PopupBase::SetEvent(int value) {
     event_ = value;
     if (Animator) Animator->SetInteger("Event", value);
     if (group_) group_->SetBlocksRaycasts(value == 1);
-    // The newest popup draws over the older ones and takes the remote's keys.
-    if (auto* focus = GetGameObject().GetComponent<FocusGroup>()) focus->SetEnabled(value == 1);
-    if (value == 1) GetGameObject().SetAsLastSibling();
+    // The newest popup draws over the older ones and takes the remote's keys,
+    // its focus starting where it says each time it opens; hidden, its focus rests.
+    auto* focus = GetGameObject().GetComponent<DefaultSelector>();
+    if (focus) focus->SetEnabled(value == 1);
+    SetSelectorsDepth();
+    if (value != 1) return;
+    GetGameObject().SetAsLastSibling();
+    if (focus) focus->SetActiveRoutine();
 }
 
 void PopupBase::ActivatePopup() {

@@ -57,12 +57,14 @@ protected:
     virtual std::string Detail() const { return {}; }
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
     void OnAnimationEvent(std::string_view name) override;
 
 private:
     void SetEvent(int value);
+    void SetSelectorsDepth();
 
     int event_ = -1;
     platform::ui::CanvasGroup* group_ = nullptr;

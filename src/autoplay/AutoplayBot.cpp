@@ -66,6 +66,7 @@ void AutoplayBot::LateUpdate() {
 void AutoplayBot::Navigate() {
     // A new player's first shift and rooms are the guide's: its box sits on the popup stack.
     if (Screen && guide.Follow(GetWorld(), *Screen, input)) return;
+    if (Screen && menu.Visit(GetWorld(), popups, *Screen, Playing())) return;
     if (popups.Answer(GetWorld()) || Playing()) return;
     if (ScriptPlayer::IsShown("MainMenu")) popups.Press(GetWorld(), "MainMenu/PlayButton");
 }

@@ -12,6 +12,7 @@
 #include "autoplay/AutoplayDangers.h"
 #include "autoplay/AutoplayErrands.h"
 #include "autoplay/AutoplayInput.h"
+#include "autoplay/AutoplayMenu.h"
 #include "autoplay/AutoplayPopups.h"
 #include "autoplay/AutoplayRoute.h"
 #include "autoplay/AutoplayTutorial.h"
@@ -47,6 +48,7 @@ public:
     int Swipes() const { return swipes; }
     int OkPresses() const { return okPresses; }
     const AutoplayPopups& Popups() const { return popups; }
+    const AutoplayMenu& Menu() const { return menu; }
     const AutoplayTutorial& Guide() const { return guide; }
 
 protected:
@@ -82,6 +84,7 @@ private:
 
     AutoplayInput input;
     AutoplayPopups popups;
+    AutoplayMenu menu;
     AutoplayTutorial guide;
     std::unique_ptr<AutoplayWalkway> walkway;
     std::unique_ptr<AutoplayRoute> route;

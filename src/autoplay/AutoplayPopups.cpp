@@ -1,13 +1,11 @@
 #include "autoplay/AutoplayPopups.h"
 
 #include "app/PopupBase.h"
+#include "autoplay/AutoplayFocus.h"
 #include "app/ScriptPlayer.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
-#include "ui/FocusGroup.h"
-
-#include <algorithm>
 
 namespace Tamri {
 namespace {
@@ -84,18 +82,11 @@ bool AutoplayPopups::Tap(const platform::World& world, const std::string& path) 
 bool AutoplayPopups::Focus(const platform::World& world, const std::string& path) {
     platform::GameObject* object = ScriptPlayer::FindByPath(world, path);
     auto* button = object ? object->GetComponent<platform::ui::Button>() : nullptr;
-    FocusGroup* group = FocusGroup::Current();
-    if (!button || !group) return false;
-    const auto& buttons = group->Buttons;
-    const auto target = std::find(buttons.begin(), buttons.end(), button);
-    const auto focused = std::find(buttons.begin(), buttons.end(), group->Focused());
-    if (target == buttons.end()) return false;
-    if (target == focused) {
-        PressKey(KeyCode::Return);
-        return true;
-    }
-    PressKey(target < focused ? KeyCode::LeftArrow : KeyCode::RightArrow);
-    return false;
+    if (!button) return false;
+    const auto key = AutoplayFocus::NextKey(world, *button);
+    if (!key) return false;
+    PressKey(*key);
+    return *key == KeyCode::JoystickButton0;
 }
 
 }  // namespace Tamri

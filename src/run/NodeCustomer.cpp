@@ -14,15 +14,20 @@ void NodeCustomer::Execute(Enum::SelectDirection direction) {
     PlayerController& waiter = *Player();
     Group* group = Table->Group;
     if (!group || !waiter.HasPlate() || !group->AnyWaiting()) return;
-    const std::vector<Enum::Food> held = waiter.FoodInPlate();
-    const auto wants = [&held](const Customer* c) { return c->IsWaiting && std::ranges::count(held, c->Food) > 0; };
+    // Read from the hands in place: a serve lists nothing on the heap.
+    const auto& plates = waiter.Plates();
+    const auto holds = [&plates](Enum::Food food) {
+        return std::ranges::any_of(plates, [food](const auto& plate) { return plate.second == food; });
+    };
+    const auto wants = [&holds](const Customer* c) { return c->IsWaiting && holds(c->Food); };
     const auto chosen = std::ranges::find_if(group->Customers, wants);
     if (chosen != group->Customers.end()) {
         waiter.ServePlate((*chosen)->Food, direction, true);
         (*chosen)->EatFood();
         return;
     }
-    waiter.ServePlate(held.front(), direction, false);
+    const auto first = std::ranges::find_if(plates, [](const auto& plate) { return plate.second.has_value(); });
+    waiter.ServePlate(*first->second, direction, false);
     for (Customer* customer : group->Customers) customer->Shaking();
     RunSounds::PlayOneShot(Enum::Sound::CustomerNotWantFood);
 }

@@ -112,12 +112,7 @@ void PlayerModel::TakeFood(Hand hand, Enum::Food food, std::function<void()> cal
 void PlayerModel::ServeFood(Hand hand, bool isEat, std::function<void()> callback) {
     SetTrigger("Serve_" + std::to_string(Index(hand)));
     if (!isEat) SetTrigger("NotEat");
-    // An eaten dish leaves the hand once it is on the table.
-    auto done = [this, hand, isEat, callback = std::move(callback)] {
-        if (isEat) HideFood(hand);
-        if (callback) callback();
-    };
-    StartRoutine(AfterAnimation(Const::ANIMATION_PLAYER_SERVE, std::move(done)));
+    StartRoutine(AfterServe(hand, isEat, std::move(callback)));
 }
 
 void PlayerModel::ThrowFood(std::function<void()> callback) {
@@ -163,6 +158,14 @@ void PlayerModel::PlaceOnBody() {
 platform::Routine PlayerModel::AfterAnimation(float seconds, std::function<void()> done) {
     co_await platform::WaitSeconds{seconds};
     if (done) done();
+}
+
+// An eaten dish leaves the hand once it is on the table. A routine of its own
+// rather than a wrapping callback: the routine's frame comes from the pool.
+platform::Routine PlayerModel::AfterServe(Hand hand, bool isEat, std::function<void()> callback) {
+    co_await platform::WaitSeconds{Const::ANIMATION_PLAYER_SERVE};
+    if (isEat) HideFood(hand);
+    if (callback) callback();
 }
 
 }  // namespace Tamri

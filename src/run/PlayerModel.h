@@ -79,6 +79,7 @@ private:
     void PlaceOnBody();
     void SetTrigger(const std::string& name);
     platform::Routine AfterAnimation(float seconds, std::function<void()> done);
+    platform::Routine AfterServe(Enum::FoodDirection hand, bool isEat, std::function<void()> callback);
 
     std::array<std::optional<Enum::Food>, 2> shown{};
     std::array<std::optional<Enum::Food>, 2> beforeFall{};  // what he will show on getting up

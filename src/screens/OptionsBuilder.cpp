@@ -130,6 +130,7 @@ PopupOption& Build() {
     BuildPolicyPage(popup, card, focus);
     auto* group = root.AddComponent<FocusGroup>();
     group->Buttons = focus;
+    group->Sideways = {popup.SlidingBarSFX.Selector, popup.SlidingBarBGM.Selector};
     group->SetEnabled(false);
     popup.DefaultSelector = group;
     return popup;

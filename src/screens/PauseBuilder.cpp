@@ -40,6 +40,7 @@ PopupPause& Build(GameScreen& screen) {
     popup.ButtonList = {&menu, &resume};
     auto* focus = root.AddComponent<FocusGroup>();
     focus->Buttons = {popup.SlidingBarBGM.Selector, popup.SlidingBarSFX.Selector, &menu, &resume};
+    focus->Sideways = {popup.SlidingBarBGM.Selector, popup.SlidingBarSFX.Selector};
     focus->SetEnabled(false);
     popup.Selectors = focus;
     return popup;

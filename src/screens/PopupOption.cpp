@@ -64,7 +64,7 @@ void PopupOption::Login() {
     manager.Login->DoLoginSequence([self, &manager] {
         if (!self) return;
         self->SynchronizeLoginButton();
-        if (manager.Login->IsPlatformLogin() && self->DefaultSelector) self->DefaultSelector->BringToFront();
+        if (manager.Login->IsPlatformLogin() && self->DefaultSelector) self->DefaultSelector->SetActiveRoutine();
     });
 }
 
@@ -155,17 +155,12 @@ void PopupOption::Update() {
     PopupBase::Update();
 }
 
-// The remote's left and right keys slide a focused volume instead of moving
-// the focus on: the focus stays on the slider they were pressed on.
+// The remote's left and right keys slide a focused volume (its caption has
+// no sideways neighbours in the focus graph, so the focus stays).
 void PopupOption::LateUpdate() {
-    if (!IsPopupActive() || !IsShown(OptionObject) || !DefaultSelector) return;
-    const bool sideways = platform::Input::GetKeyDown(platform::KeyCode::LeftArrow) ||
-                          platform::Input::GetKeyDown(platform::KeyCode::RightArrow);
-    if (sliderFocused_ && sideways) DefaultSelector->Focus(sliderFocused_);
-    platform::ui::Button* focused = DefaultSelector->Focused();
-    if (focused == SlidingBarSFX.Selector) SlidingBarSFX.Slide(platform::Time::DeltaTime());
-    if (focused == SlidingBarBGM.Selector) SlidingBarBGM.Slide(platform::Time::DeltaTime());
-    sliderFocused_ = focused == SlidingBarSFX.Selector || focused == SlidingBarBGM.Selector ? focused : nullptr;
+    if (!IsPopupActive() || !IsShown(OptionObject)) return;
+    if (SlidingBarSFX.IsFocused()) SlidingBarSFX.Slide(platform::Time::DeltaTime());
+    if (SlidingBarBGM.IsFocused()) SlidingBarBGM.Slide(platform::Time::DeltaTime());
 }
 
 }  // namespace Tamri

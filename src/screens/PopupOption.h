@@ -59,7 +59,6 @@ private:
     void ShowLanguageName();
     void ShowTitle(const char* key);
 
-    platform::ui::Button* sliderFocused_ = nullptr;
 };
 
 }  // namespace Tamri

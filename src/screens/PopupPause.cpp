@@ -2,7 +2,6 @@
 
 #include "app/GameScreen.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
 #include "platform/ui/Slider.h"
 #include "player/DataSelf.h"
 #include "player/PlayerHost.h"
@@ -57,14 +56,9 @@ void PopupPause::OnSliderSFXChange(float value) {
 // As in the options popup, the remote's left and right keys slide a focused
 // volume; the game's clock stands still, so the real frame time moves it.
 void PopupPause::LateUpdate() {
-    if (!IsPopupActive() || !Selectors) return;
-    const bool sideways = platform::Input::GetKeyDown(platform::KeyCode::LeftArrow) ||
-                          platform::Input::GetKeyDown(platform::KeyCode::RightArrow);
-    if (sliderFocused_ && sideways) Selectors->Focus(sliderFocused_);
-    platform::ui::Button* focused = Selectors->Focused();
-    if (focused == SlidingBarSFX.Selector) SlidingBarSFX.Slide(platform::Time::UnscaledDeltaTime());
-    if (focused == SlidingBarBGM.Selector) SlidingBarBGM.Slide(platform::Time::UnscaledDeltaTime());
-    sliderFocused_ = focused == SlidingBarSFX.Selector || focused == SlidingBarBGM.Selector ? focused : nullptr;
+    if (!IsPopupActive()) return;
+    if (SlidingBarSFX.IsFocused()) SlidingBarSFX.Slide(platform::Time::UnscaledDeltaTime());
+    if (SlidingBarBGM.IsFocused()) SlidingBarBGM.Slide(platform::Time::UnscaledDeltaTime());
 }
 
 }  // namespace Tamri

@@ -31,7 +31,6 @@ protected:
 
 private:
     bool _isSwipeDetected = false;
-    platform::ui::Button* sliderFocused_ = nullptr;
 };
 
 }  // namespace Tamri

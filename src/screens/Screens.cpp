@@ -1,6 +1,7 @@
 #include "screens/Screens.h"
 
 #include "app/MenuScreens.h"
+#include "screens/AchievementScreen.h"
 #include "screens/OptionsBuilder.h"
 #include "screens/PauseBuilder.h"
 #include "screens/RateUsBuilder.h"
@@ -14,6 +15,7 @@ void RegisterScreens() {
     // One line per screen, in the order they must be built.
     MenuScreens::Register("ShopButton", BuildShop);
     MenuScreens::Register("UpgradeButton", BuildUpgradeRoom);
+    MenuScreens::Register("AchievementButton", BuildAchievement);
     MenuScreens::Register("OptionsButton", BuildOptions);
     MenuScreens::Register("PauseButton", BuildPause);
     MenuScreens::Register("RateUs", BuildRateUs);

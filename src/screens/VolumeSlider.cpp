@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "ui/MenuSelector.h"
 
 #include <algorithm>
 
@@ -37,6 +38,11 @@ VolumeSlider VolumeSlider::Build(platform::GameObject& card, const std::string& 
     row.Slider->SetFillRect(&fill);
     row.Slider->SetHandleRect(&knob);
     return row;
+}
+
+bool VolumeSlider::IsFocused() const {
+    const auto* selector = Selector ? Selector->GetGameObject().GetComponent<MenuSelector>() : nullptr;
+    return selector && selector->IsSelectActive();
 }
 
 float VolumeSlider::Slid(float value, float horizontal, float frameTime) {

@@ -31,6 +31,8 @@ struct VolumeSlider {
     // at horizontal (-1, 0 or 1): towards value + horizontal x frameTime,
     // clamped to 0 ... 1, by at most MAX_STEP.
     static float Slid(float value, float horizontal, float frameTime);
+    // Its caption holds the remote's focus (never on a phone).
+    bool IsFocused() const;
     // Slides the slider by the remote this frame: a press of left or right
     // by MAX_STEP, then the held key by the horizontal axis.
     void Slide(float frameTime) const;

@@ -111,6 +111,7 @@ void RequestManager::Post(std::string_view type, Json data, AnswerCallback callb
 }
 
 void RequestManager::Send(PendingPtr pending) {
+    pending->sentToken = token_;
     try {
         ConnectionData envelope{pending->type, userId_, token_, std::string(GAME_ID),
                                 pending->data.is_null() ? std::nullopt : std::optional<Json>(pending->data)};
@@ -168,21 +169,38 @@ void RequestManager::CheckError(ResponseData& response, const PendingPtr& pendin
             const Json object = response.data;
             HandleError(response.error, pending->callback ? Loading::Front : Loading::Back,
                         [pending, object] { pending->ExecuteCallback(object); });
-        } else if (!pending->isForm && response.error == Code(Error::Type::TokenExpired) && !alreadyRefreshToken_) {
-            RefreshToken(pending);
+        } else if (!pending->isForm && response.error == Code(Error::Type::TokenExpired)) {
+            OnTokenExpired(pending);
         }
         if (response.data.is_null()) response.data = Json::object();
     }
     response.data["Error"] = response.error;
 }
 
-void RequestManager::RefreshToken(const PendingPtr& expired) {
+void RequestManager::OnTokenExpired(const PendingPtr& expired) {
+    // Answers come back in any order: one sent on a token that a refresh has
+    // replaced since goes again on the new token. Refreshing again would
+    // retire the new token that the other requests already use.
+    if (!refreshInFlight_ && expired->sentToken != token_) {
+        auto again = AgainWithoutAction(expired);
+        SetActiveLoading(again->loading, true);
+        Send(again);
+        return;
+    }
+    if (!alreadyRefreshToken_) RefreshToken(expired);
+}
+
+RequestManager::PendingPtr RequestManager::AgainWithoutAction(const PendingPtr& expired) const {
     // The copy goes again without an answer action: the caller has its 3002.
     auto copy = std::make_shared<Pending>();
     copy->type = expired->type;
     copy->data = expired->data;
     copy->loading = Loading::Back;
-    awaitingRefresh_.push_back(copy);
+    return copy;
+}
+
+void RequestManager::RefreshToken(const PendingPtr& expired) {
+    awaitingRefresh_.push_back(AgainWithoutAction(expired));
     // One refresh at a time: the server retires a token when it refreshes it,
     // so a second refresh with the same stored token would be refused.
     if (refreshInFlight_) return;

@@ -112,6 +112,9 @@ private:
         JsonCallback callback;
         Loading loading = Loading::Back;
         bool isForm = false;
+        // The server token the last send carried: a 3002 for a token the
+        // channel has since replaced needs no refresh, only a send on the new one.
+        std::string sentToken;
 
         // Runs the action once at most: it is cleared before it runs.
         void ExecuteCallback(const Json& answer);
@@ -141,7 +144,9 @@ private:
     void OnFormAnswer(const PendingPtr& pending, const platform::net::HttpResponse& response);
     void Fail(const PendingPtr& pending, std::int32_t code);
     void CheckError(ResponseData& response, const PendingPtr& pending);
+    void OnTokenExpired(const PendingPtr& expired);
     void RefreshToken(const PendingPtr& expired);
+    PendingPtr AgainWithoutAction(const PendingPtr& expired) const;
     void HandleError(std::int32_t errorType, Loading type, std::function<void()> callback);
     std::int32_t CatchHttpError(const platform::net::HttpResponse& response) const;
     std::int32_t CatchException(const std::exception& e) const;

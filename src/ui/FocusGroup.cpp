@@ -1,82 +1,90 @@
 #include "ui/FocusGroup.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
-#include "platform/core/Transform.h"
-#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "ui/FocusFrame.h"
+#include "ui/MenuSelector.h"
 
 #include <algorithm>
 
 namespace Tamri {
 
-using platform::Input;
-using platform::KeyCode;
+using Direction = Enum::SelectDirection;
 
 FocusGroup* FocusGroup::Current() {
-    std::erase_if(order_, [](const platform::Ref<FocusGroup>& group) { return !group; });
-    return order_.empty() ? nullptr : order_.back().Get();
+    std::erase_if(enabled_, [](const platform::Ref<FocusGroup>& group) { return !group; });
+    for (const platform::Ref<FocusGroup>& group : enabled_) {
+        if (!group->GetGameObject().ActiveInHierarchy()) continue;
+        for (const MenuSelector* selector : group->Others) {
+            if (selector->IsSelectActive() && selector->CheckPopup()) return group.Get();
+        }
+    }
+    return nullptr;
 }
 
-void FocusGroup::OnEnable() { BringToFront(); }
-
-void FocusGroup::BringToFront() {
-    std::erase_if(order_, [this](const platform::Ref<FocusGroup>& group) { return !group || group.Get() == this; });
-    order_.emplace_back(this);
-    ShowFocus();
+// A group switched off rests its buttons: the keys move and press nothing in
+// its line until it is switched on again.
+void FocusGroup::OnEnable() {
+    enabled_.emplace_back(this);
+    Prepare();
+    DefaultSelector::OnEnable();
 }
 
 void FocusGroup::OnDisable() {
-    std::erase_if(order_, [this](const platform::Ref<FocusGroup>& group) { return !group || group.Get() == this; });
-    if (shown_) shown_->GetGameObject().GetTransform().SetLocalScale(glm::vec3(1.0f));
-    shown_ = nullptr;
+    std::erase_if(enabled_, [this](const platform::Ref<FocusGroup>& group) { return !group || group.Get() == this; });
+    Prepare();
 }
 
 void FocusGroup::Focus(platform::ui::Button* button) {
-    auto found = std::find(Buttons.begin(), Buttons.end(), button);
-    if (found == Buttons.end()) return;
-    focused_ = static_cast<size_t>(found - Buttons.begin());
-    ShowFocus();
+    if (!button || std::find(Buttons.begin(), Buttons.end(), button) == Buttons.end()) return;
+    opensOn_ = button;
+    Prepare();
+    // Open with the focus elsewhere in the line: it moves there now.
+    if (std::ranges::any_of(Others, [](const MenuSelector* other) { return other->IsSelectActive(); })) Apply();
 }
 
-platform::ui::Button* FocusGroup::Focused() const { return focused_ < Buttons.size() ? Buttons[focused_] : nullptr; }
-
-bool FocusGroup::Usable(size_t index) const {
-    const platform::ui::Button* button = Buttons[index];
-    return button && button->GetGameObject().ActiveInHierarchy();
-}
-
-// Disabled buttons keep their place in the order, so the player sees them
-// and learns they are there; hidden ones are skipped.
-void FocusGroup::Move(int step) {
-    const auto count = static_cast<int>(Buttons.size());
-    for (int i = 1; i <= count; ++i) {
-        const auto next = static_cast<size_t>(((static_cast<int>(focused_) + step * i) % count + count) % count);
-        if (Usable(next)) {
-            focused_ = next;
-            break;
-        }
+platform::ui::Button* FocusGroup::Focused() const {
+    for (platform::ui::Button* button : Buttons) {
+        const auto* selector = button ? button->GetGameObject().GetComponent<MenuSelector>() : nullptr;
+        if (selector && selector->IsSelectActive()) return button;
     }
-    ShowFocus();
+    return opensOn_ ? opensOn_ : (Buttons.empty() ? nullptr : Buttons.front());
 }
 
-void FocusGroup::ShowFocus() {
-    platform::ui::Button* focused = Focused();
-    if (shown_.Get() == focused) return;
-    if (shown_) shown_->GetGameObject().GetTransform().SetLocalScale(glm::vec3(1.0f));
-    shown_ = focused;
-    if (focused) focused->GetGameObject().GetTransform().SetLocalScale(glm::vec3(kFocusScale));
+void FocusGroup::Prepare() {
+    if (linked_ != Buttons) Link();
+    MenuSelector* opening = nullptr;
+    Others.clear();
+    for (platform::ui::Button* button : Buttons) {
+        if (!button) continue;
+        MenuSelector& selector = FocusFrame(*button);
+        if (button == opensOn_ || (!opensOn_ && !opening)) opening = &selector;
+        Others.push_back(&selector);
+        selector.SetEnabled(Enabled());
+    }
+    Default = opening;
 }
 
-void FocusGroup::Update() {
-    // One group a frame: a press that closes a popup must not also press the menu under it.
-    if (handledFrame_ == platform::Time::FrameCount() || Current() != this || Buttons.empty()) return;
-    handledFrame_ = platform::Time::FrameCount();
-    if (!Usable(focused_)) Move(1);
-    if (Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::UpArrow)) Move(-1);
-    if (Input::GetKeyDown(KeyCode::RightArrow) || Input::GetKeyDown(KeyCode::DownArrow)) Move(1);
-    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::JoystickButton0)) {
-        if (platform::ui::Button* button = Focused(); button && Usable(focused_)) button->Press();
+bool FocusGroup::IsSideways(const platform::ui::Button& button) const {
+    return std::find(Sideways.begin(), Sideways.end(), &button) != Sideways.end();
+}
+
+void FocusGroup::Link() {
+    linked_ = Buttons;
+    MenuSelector* before = nullptr;
+    for (platform::ui::Button* button : Buttons) {
+        if (!button) continue;
+        MenuSelector& selector = FocusFrame(*button);
+        selector.SetLink(Direction::Up, before);
+        selector.SetLink(Direction::Left, IsSideways(*button) ? nullptr : before);
+        if (before) {
+            before->SetLink(Direction::Down, &selector);
+            if (!IsSideways(*before->GetClickButton())) before->SetLink(Direction::Right, &selector);
+        }
+        before = &selector;
+    }
+    if (before) {
+        for (Direction direction : {Direction::Right, Direction::Down}) before->SetLink(direction, nullptr);
     }
 }
 

@@ -1,14 +1,13 @@
 #pragma once
-// A simple focus order for the remote and the keyboard: an ordered row of
-// buttons where the arrow keys move the focus and OK (Enter) presses the
-// focused one. The group enabled last among those still enabled is the one
-// that listens, so an open popup takes the keys from the menu below it and
-// gives them back when it closes. Full neighbour-by-neighbour navigation
-// replaces this with the menu selectors.
-#include "platform/core/Component.h"
+// The easy way for a view whose buttons stand in one line to declare its focus
+// order: each button becomes a node of the focus graph (FocusFrame), linked to
+// the one before it (Left and Up) and the one after it (Right and Down); when
+// the view opens, the focus goes to the button named with Focus, else the
+// first. A view whose buttons form a grid links its MenuSelectors itself and
+// uses a DefaultSelector.
 #include "platform/core/Object.h"
+#include "ui/DefaultSelector.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace platform::ui {
@@ -17,36 +16,36 @@ class Button;
 
 namespace Tamri {
 
-class FocusGroup : public platform::Component {
+class FocusGroup : public DefaultSelector {
 public:
-    static constexpr float kFocusScale = 1.1f;
-
-    // In focus order; Left and Up go back, Right and Down go on.
+    // In focus order. Changing the list relinks the buttons when the view next opens.
     std::vector<platform::ui::Button*> Buttons;
 
-    // The group that reads the keys now, or null.
+    // Buttons whose left and right keys are their own (a slider's): those
+    // arrows leave the focus on them.
+    std::vector<platform::ui::Button*> Sideways;
+
+    // The group one of whose buttons holds the focus that the keys go to now, or null.
     static FocusGroup* Current();
 
-    // Focuses that button (it must be in the list); ignored otherwise.
+    // The button the view opens on (it must be in the list); focuses it now when the view is open.
     void Focus(platform::ui::Button* button);
+    // The button that holds the focus now, else the one the view opens on.
     platform::ui::Button* Focused() const;
-    // Takes the keys now, as if it had just been enabled.
-    void BringToFront();
+
+    void Prepare() override;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
 
 private:
-    void Move(int step);
-    void ShowFocus();
-    bool Usable(size_t index) const;
+    void Link();
+    bool IsSideways(const platform::ui::Button& button) const;
 
-    size_t focused_ = 0;
-    platform::Ref<platform::ui::Button> shown_;
-    static inline std::vector<platform::Ref<FocusGroup>> order_;
-    static inline std::int64_t handledFrame_ = -1;
+    platform::ui::Button* opensOn_ = nullptr;
+    std::vector<platform::ui::Button*> linked_;
+    static inline std::vector<platform::Ref<FocusGroup>> enabled_;
 };
 
 }  // namespace Tamri

@@ -8,6 +8,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -88,6 +93,61 @@ private:
     int port_ = 0;
 };
 
+// Passes every request on to the server at once and hands its answer back;
+// after HoldNext, the next answer waits until Release: the order in which a
+// busy server's answers reach the game, fixed for a test.
+class HoldingRelay {
+public:
+    explicit HoldingRelay(int serverPort) : server_port_(serverPort) {
+        server_.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            httplib::Client upstream("127.0.0.1", server_port_);
+            const httplib::Headers headers = {{"Authorization", request.get_header_value("Authorization")}};
+            const auto answer = upstream.Post(request.path, headers, request.body, "application/json");
+            std::unique_lock lock(mutex_);
+            if (state_ == State::Armed) {
+                state_ = State::Holding;
+                changed_.notify_all();
+                changed_.wait(lock, [this] { return state_ == State::Released; });
+            }
+            response.status = answer ? answer->status : 502;
+            if (answer) response.set_content(answer->body, "application/json");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~HoldingRelay() {
+        Release();
+        server_.stop();
+        thread_.join();
+    }
+    int Port() const { return port_; }
+    void HoldNext() {
+        std::lock_guard lock(mutex_);
+        state_ = State::Armed;
+    }
+    // Whether an answer is being held back now.
+    bool Holding() {
+        std::lock_guard lock(mutex_);
+        return state_ == State::Holding;
+    }
+    void Release() {
+        std::lock_guard lock(mutex_);
+        state_ = State::Released;
+        changed_.notify_all();
+    }
+
+private:
+    enum class State { Passing, Armed, Holding, Released };
+    int server_port_;
+    httplib::Server server_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    State state_ = State::Passing;
+    int port_ = 0;
+};
+
 Tamri::RequestSettings PointedAt(Tamri::RequestSettings settings, int port) {
     settings.serverUrl = settings.contentUrl = "http://127.0.0.1:" + std::to_string(port) + "/";
     return settings;
@@ -116,6 +176,9 @@ struct FaultCase {
     std::function<void(Tamri::RequestSettings&)> spoil;
     int code;
     const char* popup;
+    // The cipher carries no check of its key, so about one request in 256
+    // sent in a wrong key unpads on the server, to bytes that are not JSON.
+    bool orUnreadableEnvelope = false;
 };
 
 TEST(RequestFailures, EachFaultReachesTheCallerWithItsCodeAfterItsPopup) {
@@ -138,7 +201,7 @@ TEST(RequestFailures, EachFaultReachesTheCallerWithItsCodeAfterItsPopup) {
         {"nested past reason", [&](LoopbackServer&) { return deep.Port(); }, {}, 9999, "RequestError 9999"},
         {"answer in another key", [&](LoopbackServer&) { return undecryptable.Port(); }, {}, 9999, "RequestError 9999"},
         {"wrong key", own, [](Tamri::RequestSettings& s) { s.serverKey = std::string(64, 'a'); }, 1002,
-         "RequestError 1002"},
+         "RequestError 1002", true},
         {"wrong password", own, [](Tamri::RequestSettings& s) { s.authPassword += "x"; }, 1005, "RequestError 1005"},
         {"wrong user", own, [](Tamri::RequestSettings& s) { s.authUsername = "intruder"; }, 1005, "RequestError 1005"},
         {"no credentials", own, [](Tamri::RequestSettings& s) { s.authUsername = s.authPassword = ""; }, 1005,
@@ -149,6 +212,10 @@ TEST(RequestFailures, EachFaultReachesTheCallerWithItsCodeAfterItsPopup) {
         if (c.spoil) c.spoil(settings);
         Client client(settings);
         const Json answer = client.Ask("utility.get_time");
+        if (c.orUnreadableEnvelope && answer.value("Error", -1) == 1901) {
+            EXPECT_EQ(client.popups.shown, std::vector<std::string>{"RequestError 1901"}) << c.name;
+            continue;
+        }
         EXPECT_EQ(answer.value("Error", -1), c.code) << c.name;
         EXPECT_EQ(client.popups.shown, std::vector<std::string>{c.popup}) << c.name;
         EXPECT_EQ(client.channel.LoadingCount(Loading::Front), 0) << c.name;
@@ -227,13 +294,32 @@ TEST(TokenRefresh, TwoExpiredAnswersInARowRefreshOnce) {
     EXPECT_EQ(refreshes.count, 1);
 }
 
+TEST(TokenRefresh, AnExpiredAnswerArrivingAfterTheRefreshGoesAgainOnTheNewToken) {
+    LoopbackServer server;
+    HoldingRelay relay(server.Port());
+    Client client(PointedAt(server.ClientSettings(), relay.Port()));
+    client.SignIn(server, "slow@example.com");
+    client.Ask("user.set_user_profile", Json{{"TutorialStatus", 1}});
+    server.Advance(2 * 3600 * 1000);
+    SendCounter refreshes("auth.refresh_token");
+    // The late one is answered 3002 by the server now, but its answer comes
+    // in only after the other request's refresh has finished.
+    std::optional<Json> late;
+    relay.HoldNext();
+    client.channel.Post("user.get_user_profile", Json(), [&](const Json& a) { late = a; });
+    client.Until([&] { return relay.Holding(); });
+    const std::string expired = client.channel.ServerToken();
+    EXPECT_EQ(client.Ask("user.get_user_profile")["Error"], 3002);
+    client.Until([&] { return client.channel.ServerToken() != expired && client.http.Pending() == 1; });
+    relay.Release();
+    client.Until([&] { return late.has_value() && client.http.Pending() == 0; });
+    EXPECT_EQ((*late)["Error"], 3002);
+    EXPECT_EQ(refreshes.count, 1);
+    EXPECT_TRUE(client.popups.shown.empty());
+    EXPECT_EQ(client.Ask("user.get_user_profile")["Error"], 0);
+}
+
 TEST(TokenRefresh, RequestsExpiredTogetherShareOneRefresh) {
-#ifdef PLATE_TEST_POSTGRES
-    // The channel refreshes again when a request's 3002 comes back after the
-    // refresh did; with requests that really run side by side (PostgreSQL)
-    // that order is up to the scheduler, so only the SQLite build counts.
-    GTEST_SKIP() << "order of answers is not fixed on PostgreSQL";
-#endif
     LoopbackServer server;
     Client client(server.ClientSettings());
     client.SignIn(server, "busy@example.com");

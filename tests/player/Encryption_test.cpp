@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 
 namespace {
@@ -55,26 +56,40 @@ TEST_F(EncryptionTest, ReadsATextBuiltFromThePublishedPrimitives) {
     EXPECT_EQ(Encryption::Decrypt(Base64::Encode(stored)), json);
 }
 
+// The storage format carries no authentication: a damaged block or another
+// device's key decrypts to noise that passes the padding check about once in
+// 256 tries. So what is certain is checked for certain (broken layout, broken
+// padding), and for the rest: the record never comes back, whatever comes out.
 TEST_F(EncryptionTest, RefusesTextsThatAreNotThisDevicesRecords) {
-    const std::string good = Encryption::Encrypt(R"({"TamriCoin":120})");
+    const std::string record = R"({"TamriCoin":120})";
+    const std::string good = Encryption::Encrypt(record);
     const auto bytes = *Base64::Decode(good);
+    const auto flipped = [&](std::size_t at) {
+        Bytes changed = bytes;
+        changed[at] ^= 0x01;
+        return Base64::Encode(changed);
+    };
     const std::vector<std::pair<const char*, std::string>> bad = {
         {"not Base64", "%%%not base64%%%"},
         {"empty", ""},
         {"salt and vector only", Base64::Encode(Bytes(bytes.begin(), bytes.begin() + 64))},
         {"cut inside a block", Base64::Encode(Bytes(bytes.begin(), bytes.end() - 7))},
         {"cut inside the Base64", good.substr(0, good.size() - 5)},
-        {"a flipped byte in the last block",
-         [&] {
-             Bytes flipped = bytes;
-             flipped.back() ^= 0x01;
-             return Base64::Encode(flipped);
-         }()},
+        // In CBC the vector's last byte lands exactly on the one block's padding byte.
+        {"a flipped padding byte", flipped(63)},
     };
     for (const auto& [name, text] : bad) EXPECT_THROW(Encryption::Decrypt(text), CryptoError) << name;
 
+    const auto decryptsTo = [](const std::string& text) -> std::optional<std::string> {
+        try {
+            return Encryption::Decrypt(text);
+        } catch (const CryptoError&) {
+            return std::nullopt;
+        }
+    };
+    EXPECT_NE(decryptsTo(flipped(bytes.size() - 1)), record) << "a flipped byte in the last block";
     platform::Settings::Default().Set("storage_pass_phrase", "ffffffffffffffffffffffffffffffff");
-    EXPECT_THROW(Encryption::Decrypt(good), CryptoError) << "another device's pass phrase";
+    EXPECT_NE(decryptsTo(good), record) << "another device's pass phrase";
     platform::Settings::Default().Set("storage_pass_phrase", "");
     EXPECT_THROW(Encryption::Encrypt("{}"), CryptoError) << "no pass phrase";
 }
@@ -108,7 +123,8 @@ TEST_F(EncryptionTest, RequestCipherFailuresGiveNothingAndLogNoKey) {
         {"short iv", good.substr(2)},
     };
     for (const auto& [name, text] : bad) EXPECT_FALSE(Encryption::DecryptAES(text, kServerKey)) << name;
-    EXPECT_FALSE(Encryption::DecryptAES(good, otherKey));
+    // Another key passes the padding check about once in 256 tries; it never gives the text back.
+    EXPECT_NE(Encryption::DecryptAES(good, otherKey), std::optional<std::string>(R"({"a":1})"));
     EXPECT_FALSE(Encryption::EncryptAES("{}", "abcd"));            // not an AES key size
     EXPECT_FALSE(Encryption::EncryptAES("{}", "not hex at all"));  // not hexadecimal
     for (const auto& line : log.Lines()) {

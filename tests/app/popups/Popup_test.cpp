@@ -149,6 +149,7 @@ TEST_F(Popups, ReverseSwapsTheButtonsAndTheirFocus) {
 }
 
 TEST_F(Popups, TheRemoteMovesThroughTheTopPopupAndPressesWithOk) {
+    platform::AndroidBridge::SetTelevision(true);
     bool confirmed = false, rejected = false;
     popups->Selection().SetConfirmListener([&] { confirmed = true; }).SetRejectListener([&] { rejected = true; }).Show();
     Settle();

@@ -85,15 +85,15 @@ TEST_F(Options, TheVolumeAndTheLanguageChosenInTheOptionsOutliveARestart) {
     ASSERT_EQ(second.status, 0) << second.output;
 }
 
-// On a TV: the options by the arrows from the play button, a volume slid by
+// On a TV: the options by the arrows from the play button (up to the top row, right along it), a volume slid by
 // the remote's left key while its caption holds the focus, and back out.
 TEST_F(Options, TheRemoteSlidesAVolumeThatOutlivesARestart) {
     const Outcome first = Run(Json::parse(R"([
         {"wait_for": "PopupInfo:NoPlayServices", "timeout": 15}, {"key": "Enter"},
         {"wait_for": "PopupInfo:NoConnection", "timeout": 15}, {"key": "Enter"},
         {"wait_for": "MainMenu", "timeout": 5},
-        {"key": "Right"}, {"wait": 0.05}, {"key": "Right"}, {"wait": 0.05}, {"key": "Right"}, {"wait": 0.05},
-        {"key": "Right"}, {"wait": 0.05}, {"key": "Ok"},
+        {"key": "Up"}, {"wait": 0.05}, {"key": "Right"}, {"wait": 0.05}, {"key": "Right"}, {"wait": 0.05},
+        {"key": "Ok"},
         {"wait_for": "PopupOption", "timeout": 2},
         {"key": "Left"}, {"wait": 0.05}, {"key": "Left"}, {"wait": 0.05},
         {"expect": {"music_volume": 90, "sound_volume": 100}},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,9 @@ TEST_F(Scripted, AStepThatCannotBeDoneEndsTheGameWithStatusThreeNamingIt) {
     const FailingCase cases[] = {
         {R"([{"wait_for": "MainMenu", "timeout": 15}, {"tap": "MainMenu/NoSuchButton"}])",
          "step 4 {\"tap\":\"MainMenu/NoSuchButton\"}: no shown object at that path"},
-        {R"([{"wait_for": "MainMenu", "timeout": 15}, {"tap": "MainMenu/AchievementButton"}])", "the button is disabled"},
+        // A popup's buttons, once it has closed.
+        {R"([{"wait_for": "MainMenu", "timeout": 15}, {"tap": "PopupInfo/Content/CloseButton"}])",
+         "the button is disabled"},
         {R"([{"wait_for": "PopupGameOver", "timeout": 1}])", "not shown within"},
         {R"([{"wait_for": "MainMenu", "timeout": 15}, {"expect": {"coins": -5}}])", "'coins' is 0, not -5"},
         {R"([{"wait_for": "MainMenu", "timeout": 15}, {"key": "Escape"}, {"wait": 0.5},
@@ -159,6 +162,19 @@ TEST_F(Scripted, APlayedShiftFromTheMenuIsConfirmedAndItsFiguresOutliveARestart)
     EXPECT_LE(second.report.at("wall_seconds").get<double>(), 2.0 + 0.3);
 }
 
+// What was shown on the way from shift to shift, without the screens the bot
+// looked at in between (the menu it came back to is the menu it left).
+std::vector<std::string> ShiftFlow(const std::vector<std::string>& shown) {
+    const std::vector<std::string> flow{"Loading", "PopupConsent", "MainMenu", "Restaurant", "PopupGameOver"};
+    std::vector<std::string> kept;
+    for (const std::string& name : shown) {
+        if (std::find(flow.begin(), flow.end(), name) == flow.end()) continue;
+        if (name == "MainMenu" && !kept.empty() && kept.back() == name) continue;
+        kept.push_back(name);
+    }
+    return kept;
+}
+
 // With no script the bot does it all: it agrees to the consent question,
 // taps play, plays the shift and answers the result, on a phone by taps and
 // on a TV by the remote's keys.
@@ -173,7 +189,12 @@ TEST_F(Scripted, TheBotFromTheMenuAnswersThePopupsAndPlaysItsShifts) {
         const Outcome outcome = Run(nullptr, switches + " --start menu --autoplay --seconds 3000" +
                                                        (tv ? " --tv" : ""));
         ASSERT_EQ(outcome.status, 0) << outcome.output;
-        const std::vector<std::string> shown = Shown(outcome);
+        const std::vector<std::string> shown = ShiftFlow(Shown(outcome));
+        // Between the shifts it looks round the screens and back, and pauses each shift once.
+        const Json& visits = outcome.report.at("autoplay_visits");
+        EXPECT_GE(visits.value("Achievement", 0), 1) << visits.dump();
+        EXPECT_GE(visits.value("PopupOption", 0), 1) << visits.dump();
+        EXPECT_GE(visits.value("Pause", 0), 1) << visits.dump();
         // The first result leads back to the menu, the second straight into the
         // next shift, in the restaurant the camera never left.
         const std::vector<std::string> expected{"Loading", "PopupConsent", "MainMenu", "Restaurant", "PopupGameOver",

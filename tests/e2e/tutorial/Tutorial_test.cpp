@@ -273,7 +273,8 @@ TEST_F(Tutorial, OnATelevisionTheRemotesArrowsAndOkAloneTakeANewPlayerThroughThe
 }
 
 // The rooms with the remote: from the main menu's play button the shop is one
-// step left, and from the shop the upgrade room four more round the row.
+// step left, and back from the shop (its button keeping the focus) the upgrade
+// room two steps right, past play.
 TEST_F(Tutorial, OnATelevisionTheRemoteAloneTakesANewPlayerThroughBothRoomsToTheEnd) {
     const Player remote(true);
     Json script = Json::array();
@@ -288,7 +289,7 @@ TEST_F(Tutorial, OnATelevisionTheRemoteAloneTakesANewPlayerThroughBothRoomsToThe
     script.push_back({{"wait", 1}});
     script.push_back({{"key", "Escape"}});
     script.push_back({{"wait_for", "MainMenu"}, {"timeout", 10}});
-    for (int i = 0; i < 4; ++i) script.push_back({{"key", "Left"}});
+    for (int i = 0; i < 2; ++i) script.push_back({{"key", "Right"}});
     script.push_back({{"key", "Ok"}});
     remote.Steps(script, 3001, 3014, {3006});
     script.push_back({{"wait_for", "Upgrade"}, {"timeout", 10}});

@@ -1,0 +1,130 @@
+#pragma once
+// The game against a local server of its own, driven by scripts, and the
+// server's stored players within the test's reach: the test plays the
+// server's side of the day, writing a player's state the way the server's
+// own shifts and other devices would.
+#include "PlayerState.h"
+#include "SqliteStorage.h"
+#include "server/records/RecordJson.h"
+#include "support/BuiltProgram.h"
+#include "support/PipedProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace screentests {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using gamemanager::PlayerState;
+
+const std::string kServer = "./gamemanager/gamemanager";
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+    Json report;
+};
+
+class ServedGame : public ::testing::Test {
+protected:
+    ServedGame() {
+        folder = fs::temp_directory_path() / ("plate-achievements-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const fs::path settings = folder / "settings.json";
+        const std::string write = testsupport::BuiltProgramCommand(kServer) + " --write-settings " +
+                                  settings.string() + " > /dev/null";
+        if (std::system(write.c_str()) != 0) throw std::runtime_error("the server's settings were not written");
+        server = std::make_unique<testsupport::PipedProcess>(
+            kServer, std::vector<std::string>{"--settings", settings.string(), "--port", "0"});
+        const std::string port = server->Line();
+        if (port.empty()) throw std::runtime_error("the server printed no port");
+        switches = "--settings " + settings.string() + " --server http://127.0.0.1:" + std::to_string(std::stoi(port)) +
+                   "/ --data-dir " + (folder / "data").string() + " --tutorial off";
+    }
+    ~ServedGame() override {
+        server->Signal(SIGTERM);
+        server->Wait();
+        fs::remove_all(folder);
+    }
+
+    // headless: at the fixed frame time, as fast as it goes; else in real time.
+    Outcome Run(const Json& steps, bool headless, const std::string& more = "") {
+        const fs::path script = folder / "script.json";
+        const fs::path report = folder / "report.json";
+        const fs::path log = folder / "output.txt";
+        std::ofstream(script) << steps.dump(1);
+        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) +
+                                    (headless ? " --headless" : "") + " --script " + script.string() +
+                                    " --report " + report.string() + " " + switches + " " + more + " > " +
+                                    log.string() + " 2>&1";
+        Outcome outcome;
+        const int raw = std::system(command.c_str());
+        outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::stringstream text;
+        text << std::ifstream(log).rdbuf();
+        outcome.output = text.str();
+        if (fs::exists(report)) outcome.report = Json::parse(std::ifstream(report));
+        return outcome;
+    }
+
+    // The player's state as the server keeps it, changed in one transaction
+    // (the server's own requests wait for it, as for each other).
+    void Change(const std::function<void(PlayerState&)>& change) {
+        gamemanager::SqliteStorage storage((folder / "gamemanager.sqlite3").string());
+        storage.Transact([&](gamemanager::StorageTransaction& tx) {
+            const auto document = tx.LoadPlayer(userId);
+            ASSERT_TRUE(document) << "the server keeps no player " << userId;
+            auto state = Tamri::FromJson<PlayerState>(Json::parse(*document));
+            change(state);
+            tx.SavePlayer(userId, Tamri::ToJson(state).dump());
+        });
+    }
+    PlayerState State() {
+        std::string document;
+        gamemanager::SqliteStorage storage((folder / "gamemanager.sqlite3").string());
+        storage.Transact([&](gamemanager::StorageTransaction& tx) { document = tx.LoadPlayer(userId).value_or("{}"); });
+        return Tamri::FromJson<PlayerState>(Json::parse(document));
+    }
+
+    // A first start: consent given, signed in, the day's set drawn by the server.
+    // Every start is a player past the guided first shift (--tutorial off).
+    void SignUp() {
+        const Outcome first = Run(Json::parse(R"([
+            {"wait_for": "PopupConsent", "timeout": 15},
+            {"tap": "PopupConsent/Content/AgreeButton"},
+            {"wait_for": "MainMenu", "timeout": 5}
+        ])"), true);
+        ASSERT_EQ(first.status, 0) << first.output;
+        userId = first.report.at("profile").at("user_id");
+    }
+
+    static void Complete(Tamri::AchievementItem& item) {
+        item.Progress = item.Amount;
+        item.IsCompleted = true;
+    }
+
+    fs::path folder;
+    std::unique_ptr<testsupport::PipedProcess> server;
+    std::string switches;
+    std::string userId;
+};
+
+std::vector<std::string> Popups(const Outcome& outcome);
+std::vector<std::string> Shown(const Outcome& outcome);
+
+}  // namespace screentests
