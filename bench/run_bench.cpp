@@ -21,11 +21,14 @@
 #include "platform/ui/LayoutPass.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
+#include "run/PlayerController.h"
 #include "run/Restaurant.h"
+#include "run/RoomLayout.h"
 #include "app/RunScene.h"
 
 #include <benchmark/benchmark.h>
 #include <execinfo.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +39,8 @@
 #include <string>
 #include <memory>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -169,6 +174,115 @@ void BM_ShiftFrame(benchmark::State& state) {
     state.counters["level"] = shift.Restaurant().StageLevel;
 }
 
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The room of the layout file moved along x, for a stress stage of several
+// rooms side by side in one world (one physics world, one set of passes).
+Tamri::RoomLayout MovedRoom(Tamri::RoomLayout room, float dx) {
+    const glm::vec3 by{dx, 0.0f, 0.0f};
+    room.RoomMin.x += dx;
+    room.RoomMax.x += dx;
+    room.Door.Position += by;
+    room.Entrance += by;
+    for (auto& table : room.Tables) table.Position += by;
+    for (auto& stand : room.Stands) {
+        stand.Position += by;
+        for (auto& place : stand.Places) place += by;
+    }
+    room.Bin += by;
+    room.PlayLocation += by;
+    for (auto& node : room.Nodes) node.Area.Position += by;
+    for (auto& point : room.Waypoints) point += by;
+    for (auto& [trigger, volume] : room.TutorialTriggers) volume.Position += by;
+    for (auto& decoration : room.Decorations) decoration.Position += by;
+    return room;
+}
+
+// The level-10 shift of Shift with factor - 1 more rooms beside it, each a
+// room of the layout file with its own tables, walkway, stands, waiter,
+// groups and obstacles, at the same level and running its own shift. The
+// bot plays the first room; the others' waiters take the same swipes on
+// their own walkways, so their groups mostly wait out their patience and
+// leave, and their lives never run out. Built before the first room, so
+// that the game screen and the swipes belong to the room the bot plays.
+class StressStage {
+public:
+    StressStage(int level, int factor) {
+        platform::Time::Reset();
+        platform::Random::Seed(20240611);
+        platform::AssetSource::Default().SetRoot(PLATE_BENCH_ASSETS);
+        platform::Input::Reset();
+        platform::Input::Attach(world);
+        platform::audio::NullAudioBackend::SetRecording(false);
+        playGames.SetSignedIn(true);
+        const Tamri::RoomLayout room = Tamri::RoomLayout::Load();
+        const float pitch = room.RoomMax.x - room.RoomMin.x + kGapMetres;
+        for (int i = 1; i < factor; ++i) {
+            Tamri::RunScene extra =
+                Tamri::RunScene::Build(world, MovedRoom(room, pitch * static_cast<float>(i)), nullptr, nullptr, {});
+            extra.Player->PrepareForRestaurant();
+            extra.Restaurant->PlayGame();
+            extra.Restaurant->OnFinishPrepareRestaurant();
+            rooms.push_back(extra.Restaurant);
+        }
+        run = Tamri::StartRun(world, view);
+        platform::PlayGames::SetCurrent(&playGames);
+        Tamri::AutoplayBot::Attach(run, false);
+        rooms.push_back(run.Restaurant);
+        for (Tamri::Restaurant* restaurant : rooms) {
+            while (restaurant->StageLevel < level) restaurant->Escalate();
+            restaurant->PlayerHealth = 1'000'000;
+        }
+        while (clock < kWarmUpSeconds) Frame();
+    }
+    ~StressStage() {
+        platform::PlayGames::SetCurrent(nullptr);
+        platform::Input::Detach();
+        platform::Time::Reset();
+    }
+
+    void Frame() { world.Step(kFrameSeconds, clock += kFrameSeconds); }
+    const std::vector<Tamri::Restaurant*>& Rooms() const { return rooms; }
+
+private:
+    // Far enough apart that nothing of one room touches the next.
+    static constexpr float kGapMetres = 20.0f;
+    platform::World world;
+    platform::DesktopPlayGames playGames;
+    Tamri::GameScene view;
+    Tamri::RunScene run;
+    std::vector<Tamri::Restaurant*> rooms;
+    double clock = 0;
+};
+
+void BM_StressFrame(benchmark::State& state) {
+    const int factor = static_cast<int>(state.range(0));
+    StressStage stage(10, factor);
+    auto totals = [&stage] {
+        std::int64_t left = 0, crashes = 0;
+        for (const Tamri::Restaurant* room : stage.Rooms()) {
+            left += room->Statistics.GroupsServed + room->Statistics.GroupsAngry;
+            crashes += room->Statistics.Crashes;
+        }
+        return std::pair{left, crashes};
+    };
+    const auto before = totals();
+    const double cpuBefore = ThreadCpuSeconds();
+    for (auto _ : state) stage.Frame();
+    const double microseconds = (ThreadCpuSeconds() - cpuBefore) * 1e6;
+    const auto after = totals();
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["rooms"] = factor;
+    state.counters["us_per_frame"] = microseconds / frames;
+    state.counters["us_per_frame_per_room"] = microseconds / frames / factor;
+    state.counters["groups_left"] = static_cast<double>(after.first - before.first);
+    state.counters["crashes"] = static_cast<double>(after.second - before.second);
+}
+
 // The game as a player starts it, waiting in the main menu with the
 // restaurant behind it: the menu's interface laid out headless, the room's
 // passers-by walking. No server answers (a closed port), as on a phone offline.
@@ -233,6 +347,16 @@ BENCHMARK(BM_ShiftFrame)
     ->ArgNames({"level", "interface"})
     ->Args({10, 1})
     ->Args({10, 0})
+    ->Iterations(36000)
+    ->Unit(benchmark::kMicrosecond);
+
+// Ten minutes of the level-10 shift, without the interface, in a stage of 1, 2, 4 and 8 rooms.
+BENCHMARK(BM_StressFrame)
+    ->ArgNames({"factor"})
+    ->Args({1})
+    ->Args({2})
+    ->Args({4})
+    ->Args({8})
     ->Iterations(36000)
     ->Unit(benchmark::kMicrosecond);
 

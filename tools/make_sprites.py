@@ -636,6 +636,19 @@ def ui_pause(c):
         c.rrect(x, 28, x + 9, 66, 3.5, WHITE, lw=2.4)
 
 
+def ui_options(c):
+    # A gear: eight square teeth on a ring, a cream hub and a hole.
+    cx, cy, r_out, r_in = 64, 64, 56, 44
+    pts = []
+    for i in range(8):
+        base = i * 45.0
+        for a, r in ((base - 13, r_in), (base - 9, r_out), (base + 9, r_out), (base + 13, r_in)):
+            pts.append((cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a))))
+    c.poly(pts, TEAL)
+    c.circle(cx, cy, 26, CREAM)
+    c.circle(cx, cy, 12, TEAL)
+
+
 def ui_close(c):
     round_button(c, TOMATO, 96)
     for a, b in (((34, 30), (62, 64)), ((62, 30), (34, 64))):
@@ -1063,6 +1076,7 @@ def catalogue():
         ("UI_PowerUpButton", (128, 128), "round teal button, room for a power-up icon", ui_powerup_button),
         ("UI_Pause", (96, 96), "round orange pause button", ui_pause),
         ("UI_Close", (96, 96), "round red close button with an X", ui_close),
+        ("UI_Options", (128, 128), "teal gear with a cream hub, the options", ui_options),
         ("UI_ArrowLeft", (96, 96), "chunky orange arrow pointing left", lambda c: ui_arrow(c, False)),
         ("UI_ArrowRight", (96, 96), "chunky orange arrow pointing right", lambda c: ui_arrow(c, True)),
         ("UI_Check", (96, 96), "green check mark", ui_check),

@@ -162,7 +162,10 @@ DefaultSelector& LinkFocus(GameObject& menu, const MenuButtons& b) {
 
 GameObject* BuildMainMenu(platform::World& world, GameScreen& screen) {
     GameObject* root = world.CreateObject("MainMenuCanvas");
-    root->AddComponent<platform::ui::Canvas>()->SetSortingOrder(10);
+    auto* canvas = root->AddComponent<platform::ui::Canvas>();
+    canvas->SetSortingOrder(10);
+    // Laid out for 16:9 and wider: a narrower screen shrinks the menu rather than crowding the logo.
+    canvas->SetMinimumWidth(1280);
     GameObject& menu = Fill(*root, kMainMenu).GetGameObject();
 
     screen.MainMenuCoin = &Figure(menu, "Coins", "Icon_TamriCoin", "MainMenu/Coins", 20);
@@ -170,10 +173,10 @@ GameObject* BuildMainMenu(platform::World& world, GameScreen& screen) {
     Picture(Box(menu, "Logo", {0.5f, 1}, {0.5f, 1}, {0, -10}, {300, 150}), "UI_Logo").SetPreserveAspect(true);
 
     Button& achievements = IconButton(menu, "AchievementButton", "Achievement_Customers", "MainMenu/Achievement",
-                                      {1, 1}, {-370, -70}, OpenerOf(screen, "AchievementButton"));
+                                      {1, 1}, {-384, -70}, OpenerOf(screen, "AchievementButton"));
     Button& leaderboard = IconButton(menu, "LeaderboardButton", "Achievement_SpecialScore", "MainMenu/Leaderboard",
-                                     {1, 1}, {-220, -70}, [&screen] { screen.ShowGoogleLeaderboard(); });
-    Button& options = IconButton(menu, "OptionsButton", "UI_Toggle_On", "MainMenu/Options", {1, 1}, {-70, -70},
+                                     {1, 1}, {-227, -70}, [&screen] { screen.ShowGoogleLeaderboard(); });
+    Button& options = IconButton(menu, "OptionsButton", "UI_Options", "MainMenu/Options", {1, 1}, {-70, -70},
                                  OpenerOf(screen, "OptionsButton"));
     Button& shop = IconButton(menu, "ShopButton", "Upgrade_Food", "MainMenu/Shop", {0.5f, 0}, {-290, 110},
                               OpenerOf(screen, "ShopButton"));

@@ -1,20 +1,13 @@
 #include "app/ShiftLoop.h"
 
 #include "app/GameScreen.h"
-#include "app/RunReport.h"
-#include "run/Restaurant.h"
 
 namespace Tamri {
 
-// The hand-over comes inside the frame's routines, when the last life goes;
-// the shift's counts stand until the next shift begins.
 void ShiftLoop::LateUpdate() {
-    const auto& results = run.Screen->GameOvers();
-    if (reported == results.size()) return;
-    for (; reported < results.size(); ++reported) {
-        AddRunToReport(report,
-                       RunReportEntry(results[reported], run.Restaurant->StageLevel, run.Restaurant->Statistics));
-    }
+    const size_t results = run.Screen->GameOvers().size();
+    if (ended == results) return;
+    ended = results;
     if (!GetWorld().Routines().IsRunning(nextShift)) nextShift = StartRoutine(NextShift());
 }
 

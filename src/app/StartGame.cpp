@@ -5,7 +5,9 @@
 #include "app/GameScreen.h"
 #include "app/MainMenu.h"
 #include "app/MenuScreens.h"
+#include "app/Report.h"
 #include "app/RunHud.h"
+#include "app/RunRecorder.h"
 #include "app/RunScene.h"
 #include "app/SceneManager.h"
 #include "app/TutorialDriver.h"
@@ -34,6 +36,7 @@ void Build(platform::World& world, const OnGameScene& onGameScene) {
     run.Restaurant->LuckyDayEffect = view.LuckyDayEffect;
     run.Restaurant->FloorMesh = view.Floor;
     run.Restaurant->WallMesh = view.Wall;
+    run.Restaurant->GetGameObject().AddComponent<RunRecorder>(run, Report::Current());
     GameScreen& screen = *run.Screen;
     platform::GameObject* hud = BuildRunHud(world, screen);
     screen.Interfaces.push_back({Enum::Interface::Restaurant, hud});

@@ -5,6 +5,7 @@
 #include "app/Report.h"
 #include "app/RunScene.h"
 #include "app/RunHud.h"
+#include "app/RunRecorder.h"
 #include "app/ShiftLoop.h"
 #include "platform/app/Paths.h"
 #include "platform/services/PlayGames.h"
@@ -34,9 +35,8 @@ RunScene StartRun(platform::World& world, GameScene& view) {
     run.Restaurant->WallMesh = view.Wall;
     // The HUD is the restaurant's panel, as when a shift starts from the menu.
     run.Screen->Interfaces.push_back({Enum::Interface::Restaurant, BuildRunHud(world, *run.Screen)});
-    // Listed even before the first shift ends.
-    Report::Current().Data()["runs"] = nlohmann::ordered_json::array();
-    run.Restaurant->GetGameObject().AddComponent<ShiftLoop>(run, Report::Current());
+    run.Restaurant->GetGameObject().AddComponent<RunRecorder>(run, Report::Current());
+    run.Restaurant->GetGameObject().AddComponent<ShiftLoop>(run);
     run.Restaurant->SynchronizeMesh();
     run.StartShift();
     return run;

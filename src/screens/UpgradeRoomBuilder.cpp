@@ -64,7 +64,8 @@ void BuildBuyGroup(GameObject& box, UpgradeRoomBox& entry) {
     entry.BlueprintAmount =
         &Label(Box(g, "BlueprintAmount", {0, 1}, {0, 1}, {44, -4}, {70, 40}), "", 26, TextAnchor::MiddleLeft, kWhite);
     Picture(Box(g, "Coin", {0, 1}, {0, 1}, {114, -8}, {32, 32}), "Icon_TamriCoin");
-    entry.PriceText = &Label(Box(g, "Price", {0, 1}, {0, 1}, {150, -4}, {84, 40}), "", 26, TextAnchor::MiddleLeft, kGold);
+    entry.PriceText =
+        &Label(Box(g, "Price", {0, 1}, {0, 1}, {150, -4}, {84, 40}), "", 26, TextAnchor::MiddleLeft, kGold);
     entry.PriceText->SetBestFit(true);
     entry.PriceText->SetBestFitRange(14, 26);
     Button& buy = BoxButton(g, "BuyButton", "UI_ButtonGreen", "Upgrade/Buy", {0, -30});
@@ -94,8 +95,8 @@ UpgradeRoomBox& BuildBox(GameObject& list, UpgradeRoomUI& room, int index) {
     name.SetBestFit(true);
     name.SetBestFitRange(16, 30);
     entry.Name = name.GetGameObject().AddComponent<LocalizedText>();
-    Text& about = Label(Box(box, "Description", {0, 1}, {0, 1}, {150, -52}, {410, 56}), "", 20,
-                        TextAnchor::UpperLeft, kCream);
+    Text& about =
+        Label(Box(box, "Description", {0, 1}, {0, 1}, {150, -52}, {410, 56}), "", 20, TextAnchor::UpperLeft, kCream);
     about.SetWrap(true);
     about.SetBestFit(true);
     about.SetBestFitRange(12, 20);
@@ -110,10 +111,10 @@ UpgradeRoomBox& BuildBox(GameObject& list, UpgradeRoomUI& room, int index) {
     equipRect.SetAnchoredPosition({-131, 0});
     equip.OnClick().AddPersistentListener([&entry] { entry.Equip(); });
     entry.EquipButton = &equip;
-    for (auto [name, key, colour] : {std::tuple{"EquippedText", "Upgrade/Equipped", kGold},
-                                     std::tuple{"MaxLevelText", "Upgrade/Max", kSky}}) {
-        Text& label = Label(Box(box, name, {1, 0.5f}, {1, 0.5f}, {-16, 0}, {230, 58}), "", 30,
-                            TextAnchor::MiddleCenter, colour);
+    for (auto [name, key, colour] :
+         {std::tuple{"EquippedText", "Upgrade/Equipped", kGold}, std::tuple{"MaxLevelText", "Upgrade/Max", kSky}}) {
+        Text& label =
+            Label(Box(box, name, {1, 0.5f}, {1, 0.5f}, {-16, 0}, {230, 58}), "", 30, TextAnchor::MiddleCenter, colour);
         Localize(label, key);
         (std::string(name) == "EquippedText" ? entry.EquippedText : entry.MaxLevelText) = &label.GetGameObject();
     }
@@ -139,9 +140,8 @@ void BuildPowerUps(GameObject& panel, UpgradeRoomUI& room) {
         Picture(carried, "UI_Check");
         auto& button = ScreenFrame::Clicks(*rect.GetGameObject().AddComponent<Button>());
         // Choosing the carried power-up from the row is the same as its box's equip button.
-        button.OnClick().AddPersistentListener([&room, type] {
-            DataSelf::Instance()->User->EquipPowerUp(type, [&room] { room.Synchronize(); });
-        });
+        button.OnClick().AddPersistentListener(
+            [&room, type] { DataSelf::Instance()->User->EquipPowerUp(type, [&room] { room.Synchronize(); }); });
         row.PowerUps.push_back({&button, &lock.GetGameObject(), &carried.GetGameObject()});
     }
     room.PlayerPowerUp = &row;
@@ -190,6 +190,10 @@ MenuScreens::Opener BuildUpgradeRoom(platform::World& world, GameScreen& screen)
     auto* focus = panel.AddComponent<FocusGroup>();
     focus->Buttons = {unlock.Button, upgrade.Button};
     for (UpgradeRoomBox* box : room.Boxes) focus->Buttons.push_back(box->Selector);
+    // The row is how a remote chooses the power-up carried into runs.
+    for (const PlayerPowerUp::PowerUpButton& powerUp : room.PlayerPowerUp->PowerUps) {
+        focus->Buttons.push_back(powerUp.Button);
+    }
     focus->Buttons.push_back(room.CloseButton);
     room.Selectors = focus;
     MarkForGuide(screen, room, *upgrade.Button);

@@ -15,6 +15,8 @@
 #include "screens/AchievementBoxSpecial.h"
 #include "screens/AchievementScreen.h"
 #include "screens/AchievementUI.h"
+#include "screens/UpgradeRoomBuilder.h"
+#include "screens/UpgradeRoomUI.h"
 #include "support/Harness.h"
 #include "ui/DefaultSelector.h"
 #include "ui/MenuSelector.h"
@@ -112,6 +114,18 @@ TEST_F(FocusGraphs, TheAchievementScreenReachesEveryBoxAndItsClose) {
     ui.LinkSpecialBox();
     EXPECT_EQ(Walk(panel), std::vector<std::string>{"RevealButton cannot be reached"});
     platform::Settings::Default().Set("play_services_available", "true");
+}
+
+TEST_F(FocusGraphs, TheUpgradeRoomReachesItsTabsBoxesPowerUpRowAndClose) {
+    Tamri::BuildUpgradeRoom(game.World(), *screen);
+    GameObject& panel = *screen->Interfaces.back().Object;
+    panel.SetActive(true);
+    // A box's buy and equip buttons are a finger's; the remote presses the
+    // box itself, which does what its shown button does.
+    std::vector<std::string> fingersOnly;
+    for (int box = 0; box < 3; ++box)
+        fingersOnly.insert(fingersOnly.end(), {"BuyButton cannot be reached", "EquipButton cannot be reached"});
+    EXPECT_EQ(Walk(panel), fingersOnly);
 }
 
 TEST_F(FocusGraphs, EverySharedPopupReachesEachOfItsButtons) {
