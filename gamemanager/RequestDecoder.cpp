@@ -36,9 +36,12 @@ DecodedRequest DecodeRequest(std::string_view body, std::string_view gameId, std
     const auto cipher = TextMember(outer, "data", true);
     if (!game || !cipher || *game != gameId) return refuse(Error::Type::WrongBodyData);
     const auto plain = Tamri::RequestCipher::DecryptAES(*cipher, serverKey);
+    // The cipher carries no check of its own: a text that does not open and one
+    // that opens to noise get the same answer, or the answers would tell a
+    // prober, byte by byte, what a captured request holds (a padding oracle).
     if (!plain) return refuse(Error::Type::WrongBodyData);
     const auto readInner = Tamri::UntrustedJson::Parse(*plain);
-    if (readInner.outcome == Tamri::UntrustedJson::Outcome::NotJson) return refuse(Error::Type::JSON);
+    if (readInner.outcome == Tamri::UntrustedJson::Outcome::NotJson) return refuse(Error::Type::WrongBodyData);
     const Json& inner = readInner.value;
     if (!inner.is_object()) return refuse(Error::Type::WrongBodyData);
     const auto type = TextMember(inner, "req_type", true);

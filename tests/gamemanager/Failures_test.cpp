@@ -176,9 +176,6 @@ struct FaultCase {
     std::function<void(Tamri::RequestSettings&)> spoil;
     int code;
     const char* popup;
-    // The cipher carries no check of its key, so about one request in 256
-    // sent in a wrong key unpads on the server, to bytes that are not JSON.
-    bool orUnreadableEnvelope = false;
 };
 
 TEST(RequestFailures, EachFaultReachesTheCallerWithItsCodeAfterItsPopup) {
@@ -201,7 +198,7 @@ TEST(RequestFailures, EachFaultReachesTheCallerWithItsCodeAfterItsPopup) {
         {"nested past reason", [&](LoopbackServer&) { return deep.Port(); }, {}, 9999, "RequestError 9999"},
         {"answer in another key", [&](LoopbackServer&) { return undecryptable.Port(); }, {}, 9999, "RequestError 9999"},
         {"wrong key", own, [](Tamri::RequestSettings& s) { s.serverKey = std::string(64, 'a'); }, 1002,
-         "RequestError 1002", true},
+         "RequestError 1002"},
         {"wrong password", own, [](Tamri::RequestSettings& s) { s.authPassword += "x"; }, 1005, "RequestError 1005"},
         {"wrong user", own, [](Tamri::RequestSettings& s) { s.authUsername = "intruder"; }, 1005, "RequestError 1005"},
         {"no credentials", own, [](Tamri::RequestSettings& s) { s.authUsername = s.authPassword = ""; }, 1005,
@@ -212,10 +209,6 @@ TEST(RequestFailures, EachFaultReachesTheCallerWithItsCodeAfterItsPopup) {
         if (c.spoil) c.spoil(settings);
         Client client(settings);
         const Json answer = client.Ask("utility.get_time");
-        if (c.orUnreadableEnvelope && answer.value("Error", -1) == 1901) {
-            EXPECT_EQ(client.popups.shown, std::vector<std::string>{"RequestError 1901"}) << c.name;
-            continue;
-        }
         EXPECT_EQ(answer.value("Error", -1), c.code) << c.name;
         EXPECT_EQ(client.popups.shown, std::vector<std::string>{c.popup}) << c.name;
         EXPECT_EQ(client.channel.LoadingCount(Loading::Front), 0) << c.name;

@@ -5,7 +5,6 @@
 #include "server/records/BasicAuthorization.h"
 #include "server/records/RequestCipher.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -55,7 +54,8 @@ TEST_F(ServerInputTest, BodiesItCannotReadGetTheirCodes) {
         {"no data", R"({"game_id":"plate_sprint"})", 1002},
         {"another game", Json{{"game_id", "other_game"}, {"data", Encrypt(good)}}.dump(), 1002},
         {"data not cipher text", R"({"game_id":"plate_sprint","data":"zz:zz"})", 1002},
-        {"envelope not JSON", Wire("not json"), 1901},
+        // The same answer as a cipher text that does not open: no padding oracle.
+        {"envelope not JSON", Wire("not json"), 1002},
         {"envelope without type", Wire(R"({"user_id":"","token":""})"), 1002},
         {"token not text", Wire(R"({"req_type":"utility.get_time","token":5})"), 1002},
         {"record not an object", Wire(R"({"req_type":"auth.login","data":[1]})"), 1002},
@@ -63,12 +63,14 @@ TEST_F(ServerInputTest, BodiesItCannotReadGetTheirCodes) {
         {"unknown type", Wire(R"({"req_type":"admin.give_coins"})"), 1003},
     };
     for (const auto& c : cases) EXPECT_EQ(CodeFor(c.body, Auth()), c.code) << c.name;
-    // Under another key the padding check passes about once in 256 tries, and
-    // the noise it yields is then no envelope: either way a refusal, never a request.
-    const std::string otherKey = Json{{"game_id", "plate_sprint"},
-                                      {"data", *Tamri::RequestCipher::EncryptAES(good, std::string(64, 'b'))}}
-                                     .dump();
-    EXPECT_THAT(CodeFor(otherKey, Auth()), ::testing::AnyOf(1002, 1901)) << "data in another key";
+    // Under another key the padding check passes about once in 256 tries and
+    // yields noise: over many vectors, the answer never tells the two apart.
+    for (int i = 0; i < 600; ++i) {
+        const std::string otherKey = Json{{"game_id", "plate_sprint"},
+                                          {"data", *Tamri::RequestCipher::EncryptAES(good, std::string(64, 'b'))}}
+                                         .dump();
+        ASSERT_EQ(CodeFor(otherKey, Auth()), 1002) << "data in another key";
+    }
     EXPECT_EQ(CodeFor(Wire(good), {}), 1005);
     EXPECT_EQ(CodeFor(Wire(good), {{"Authorization", "Basic Zm9vOmJhcg=="}}), 1005);
 }
