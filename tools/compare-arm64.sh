@@ -33,9 +33,18 @@ play arm64 "${emulator[@]}" build/arm64/plate-sprint
 
 python3 - "$out/native.json" "$out/arm64.json" <<'PY'
 import json, sys
-native, arm = (json.load(open(path)) for path in sys.argv[1:3])
-# Wall-clock figures differ by nature; everything the game decided must not.
+# Wall-clock figures differ by nature, at the top and in each screen's entry;
+# everything the game decided must not.
 ignored = {"wall_seconds", "first_frame_wall_seconds", "peak_rss_mb"}
+
+def decided(value):
+    if isinstance(value, dict):
+        return {k: decided(v) for k, v in value.items() if k not in ignored}
+    if isinstance(value, list):
+        return [decided(v) for v in value]
+    return value
+
+native, arm = (decided(json.load(open(path))) for path in sys.argv[1:3])
 differences = [key for key in sorted(set(native) | set(arm))
                if key not in ignored and native.get(key) != arm.get(key)]
 runs = native.get("runs", [])
