@@ -38,6 +38,9 @@ void PopupRewardBox::SetSpawnChance() {
 }
 
 void PopupRewardBox::CheckRewardBox() {
+    // A new player's shifts and rooms are the guide's: no box leads off its path.
+    const auto& user = DataSelf::Instance()->User;
+    if (user && !user->HasDoneTutorial()) return;
     if (IsRewardActive() || !CanClaimReward()) return;
     if (++count_ < chanceCount_) return;
     SetSpawnChance();
