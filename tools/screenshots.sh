@@ -55,7 +55,7 @@ cat >"$work/menu.json" <<EOF
 ]
 EOF
 "$game" --headless --settings "$work/settings.json" --server "$url" \
-  --data-dir "$work/player" --script "$work/menu.json" >/dev/null 2>&1
+  --data-dir "$work/player" --tutorial off --script "$work/menu.json" >/dev/null 2>&1
 
 "$game" --headless --start run --autoplay --seed 3 --at 75 \
   --screenshot "$out/shift.png" >/dev/null 2>&1
