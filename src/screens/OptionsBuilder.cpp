@@ -1,5 +1,7 @@
 #include "screens/OptionsBuilder.h"
 
+#include "app/ConsentSetting.h"
+
 #include "app/GameScreen.h"
 #include "app/Manager.h"
 #include "app/PopupManager.h"
@@ -11,9 +13,9 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "screens/PolicyUI.h"
+#include "screens/PopupOption.h"
 #include "screens/PopupParts.h"
 #include "screens/TuningBuilder.h"
-#include "screens/PopupOption.h"
 #include "ui/FocusGroup.h"
 #include "ui/LocalizedText.h"
 
@@ -119,6 +121,16 @@ void BuildPolicyPage(PopupOption& popup, GameObject& card, std::vector<Button*>&
     page.SetActive(false);
 }
 
+void BuildConsentPage(PopupOption& popup, GameObject& card, std::vector<Button*>& focus) {
+    GameObject& page = Page(card, "ConsentPage");
+    ConsentSetting& consent = BuildConsentSetting(page);
+    for (Button* button : consent.Buttons()) focus.push_back(button);
+    focus.push_back(&BackButton(page, "ConsentBackButton", [&popup] { popup.SetActiveConsentSetting(false); }));
+    popup.ConsentObject = &page;
+    popup.ConsentPanel = &consent;
+    page.SetActive(false);
+}
+
 PopupOption& Build() {
     GameObject& root = *GameObject::Create("PopupOption", Manager::Instance()->Popup->Canvas());
     auto& popup = *root.AddComponent<PopupOption>();
@@ -128,6 +140,7 @@ PopupOption& Build() {
     BuildOptionsPage(popup, card, focus);
     BuildCreditPage(popup, card, focus);
     BuildPolicyPage(popup, card, focus);
+    BuildConsentPage(popup, card, focus);
     auto* group = root.AddComponent<FocusGroup>();
     group->Buttons = focus;
     group->Sideways = {popup.SlidingBarSFX.Selector, popup.SlidingBarBGM.Selector};

@@ -1,7 +1,7 @@
 #include "screens/PopupOption.h"
 
+#include "app/ConsentSetting.h"
 #include "app/Manager.h"
-#include "app/PopupConsent.h"
 #include "app/PopupInfo.h"
 #include "app/PopupManager.h"
 #include "data/Helper.h"
@@ -40,6 +40,7 @@ void PopupOption::Show() {
     SlidingBarSFX.Slider->SetValueWithoutNotify(device.SFX);
     SynchronizeLoginButton();
     SetActiveCredit(false);
+    if (ConsentObject) ConsentObject->SetActive(false);
     if (PolicyUI) PolicyUI->Close();
     if (OptionObject) OptionObject->SetActive(true);
     ShowLanguageName();
@@ -78,20 +79,26 @@ void PopupOption::SetActivePolicyUI(bool isActive) {
     if (OptionObject) OptionObject->SetActive(!isActive);
     ShowTitle(isActive ? "Options/Privacy" : "Options/Title");
     if (!PolicyUI) return;
-    if (isActive) PolicyUI->Show();
-    else PolicyUI->Close();
+    if (isActive)
+        PolicyUI->Show();
+    else
+        PolicyUI->Close();
 }
 
-// The consent question of the sign-in, asked again; the answer is the
-// device's from now on and applies at once.
+// The consent panel: the decision shown and changed (withdrawing asks
+// first), and the way to the data the analytics service holds.
 void PopupOption::SetActiveConsentSetting(bool isActive) {
-    if (!isActive) return;
-    Manager::Instance()->Popup->Consent().Show([](bool choice) {
-        DataSelf& data = *DataSelf::Instance();
-        data.Device->IsConsentData = choice;
-        data.Save<DeviceData>();
-        Manager::Instance()->Login->SetConsent(choice);
-    });
+    if (OptionObject) OptionObject->SetActive(!isActive);
+    if (ConsentObject) ConsentObject->SetActive(isActive);
+    ShowTitle(isActive ? "Options/Consent" : "Options/Title");
+    if (!ConsentPanel) return;
+    if (!isActive) {
+        ConsentPanel->Close();
+        if (DefaultSelector) DefaultSelector->Focus(ConsentButton);
+        return;
+    }
+    ConsentPanel->Show();
+    if (DefaultSelector) DefaultSelector->Focus(ConsentPanel->ConsentToggle);
 }
 
 void PopupOption::OnSliderBGMChange(float value) {
@@ -120,7 +127,8 @@ void PopupOption::SwitchLanguage() {
 // current one still finds theirs.
 void PopupOption::ShowLanguageName() {
     if (!LanguageName) return;
-    const bool indonesian = DataSelf::Instance()->Device->Language == static_cast<std::int32_t>(SystemLanguage::Indonesian);
+    const bool indonesian =
+        DataSelf::Instance()->Device->Language == static_cast<std::int32_t>(SystemLanguage::Indonesian);
     LanguageName->SetText(indonesian ? "Bahasa Indonesia" : "English");
 }
 
@@ -139,6 +147,11 @@ bool PopupOption::HandleBackKey() {
     if (IsShown(CreditObject)) {
         PlayClose();
         SetActiveCredit(false);
+        return true;
+    }
+    if (IsShown(ConsentObject)) {
+        PlayClose();
+        SetActiveConsentSetting(false);
         return true;
     }
     if (PolicyUI && PolicyUI->IsShown()) {

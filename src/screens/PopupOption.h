@@ -15,6 +15,7 @@ class Text;
 
 namespace Tamri {
 
+class ConsentSetting;
 class FocusGroup;
 class LocalizedText;
 class PolicyUI;
@@ -28,8 +29,10 @@ public:
     platform::GameObject* OptionObject = nullptr;
     platform::GameObject* CreditObject = nullptr;
     Tamri::PolicyUI* PolicyUI = nullptr;
-    // The entry of the consent panel.
+    // The entry of the consent page, the page and the panel on it.
     platform::ui::Button* ConsentButton = nullptr;
+    platform::GameObject* ConsentObject = nullptr;
+    ConsentSetting* ConsentPanel = nullptr;
     platform::ui::Button* LanguageButton = nullptr;
     platform::ui::Text* LanguageName = nullptr;
     // Shown only with the developer setting: opens the tuning panel.
@@ -58,7 +61,6 @@ private:
     bool HandleBackKey();
     void ShowLanguageName();
     void ShowTitle(const char* key);
-
 };
 
 }  // namespace Tamri

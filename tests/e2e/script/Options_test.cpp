@@ -72,6 +72,13 @@ TEST_F(Options, TheVolumeAndTheLanguageChosenInTheOptionsOutliveARestart) {
         {"wait": 1},
         {"key": "Back"},
         {"expect": {"popup": "PopupOption"}},
+        {"tap": "PopupOption/Content/OptionPage/ConsentButton"},
+        {"tap": "PopupOption/Content/ConsentPage/ConsentSetting/ConsentToggle"},
+        {"wait_for": "PopupSelection:Consent/OptOutQuestion", "timeout": 2},
+        {"key": "Back"},
+        {"wait": 0.5},
+        {"key": "Back"},
+        {"expect": {"popup": "PopupOption"}},
         {"tap": "PopupOption/Content/OptionPage/CloseButton"},
         {"wait": 0.5},
         {"expect": {"popup": "", "screen": "MainMenu"}}
