@@ -7,11 +7,13 @@
 #include "SqliteStorage.h"
 #include "server/records/RecordJson.h"
 #include "support/BuiltProgram.h"
-#include "support/PipedProcess.h"
+#include "support/LocalServer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -20,8 +22,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace screentests {
@@ -46,19 +46,13 @@ protected:
         fs::remove_all(folder);
         fs::create_directories(folder);
         const fs::path settings = folder / "settings.json";
-        const std::string write = testsupport::BuiltProgramCommand(kServer) + " --write-settings " +
-                                  settings.string() + " > /dev/null";
-        if (std::system(write.c_str()) != 0) throw std::runtime_error("the server's settings were not written");
-        server = std::make_unique<testsupport::PipedProcess>(
-            kServer, std::vector<std::string>{"--settings", settings.string(), "--port", "0"});
-        const std::string port = server->Line();
-        if (port.empty()) throw std::runtime_error("the server printed no port");
-        switches = "--settings " + settings.string() + " --server http://127.0.0.1:" + std::to_string(std::stoi(port)) +
-                   "/ --data-dir " + (folder / "data").string() + " --tutorial off";
+        testsupport::LocalServer::WriteSettings(kServer, settings);
+        server = std::make_unique<testsupport::LocalServer>(kServer, settings);
+        switches = "--settings " + settings.string() + " --server " + server->Url() + " --data-dir " +
+                   (folder / "data").string() + " --tutorial off";
     }
     ~ServedGame() override {
-        server->Signal(SIGTERM);
-        server->Wait();
+        server.reset();
         fs::remove_all(folder);
     }
 
@@ -69,9 +63,8 @@ protected:
         const fs::path log = folder / "output.txt";
         std::ofstream(script) << steps.dump(1);
         const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) +
-                                    (headless ? " --headless" : "") + " --script " + script.string() +
-                                    " --report " + report.string() + " " + switches + " " + more + " > " +
-                                    log.string() + " 2>&1";
+                                    (headless ? " --headless" : "") + " --script " + script.string() + " --report " +
+                                    report.string() + " " + switches + " " + more + " > " + log.string() + " 2>&1";
         Outcome outcome;
         const int raw = std::system(command.c_str());
         outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -108,7 +101,8 @@ protected:
             {"wait_for": "PopupConsent", "timeout": 15},
             {"tap": "PopupConsent/Content/AgreeButton"},
             {"wait_for": "MainMenu", "timeout": 5}
-        ])"), true);
+        ])"),
+                                  true);
         ASSERT_EQ(first.status, 0) << first.output;
         userId = first.report.at("profile").at("user_id");
     }
@@ -119,7 +113,7 @@ protected:
     }
 
     fs::path folder;
-    std::unique_ptr<testsupport::PipedProcess> server;
+    std::unique_ptr<testsupport::LocalServer> server;
     std::string switches;
     std::string userId;
 };

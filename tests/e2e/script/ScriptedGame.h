@@ -3,11 +3,13 @@
 // headless with a script against a fresh reference server on loopback, its
 // exit status, its output and its report read back.
 #include "support/BuiltProgram.h"
-#include "support/PipedProcess.h"
+#include "support/LocalServer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +18,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace scripted {
@@ -26,37 +26,6 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 inline const std::string kServer = "./gamemanager/gamemanager";
-
-// The reference server on a free port of this machine, with settings of its
-// own that the game shares.
-class LocalServer {
-public:
-    // overrides: server settings beside the fresh secrets, e.g. a run clock for headless shifts.
-    explicit LocalServer(const fs::path& settings, const Json& overrides = Json::object()) {
-        const std::string write = testsupport::BuiltProgramCommand(kServer) + " --write-settings " +
-                                  settings.string() + " > /dev/null";
-        if (std::system(write.c_str()) != 0) throw std::runtime_error("the server's settings were not written");
-        if (!overrides.empty()) {
-            Json written = Json::parse(std::ifstream(settings));
-            written.update(overrides);
-            std::ofstream(settings) << written.dump(1);
-        }
-        process_ = std::make_unique<testsupport::PipedProcess>(
-            kServer, std::vector<std::string>{"--settings", settings.string(), "--port", "0"});
-        const std::string port = process_->Line();
-        if (port.empty()) throw std::runtime_error("the server printed no port");
-        url_ = "http://127.0.0.1:" + std::to_string(std::stoi(port)) + "/";
-    }
-    ~LocalServer() {
-        process_->Signal(SIGTERM);
-        process_->Wait();
-    }
-    const std::string& Url() const { return url_; }
-
-private:
-    std::unique_ptr<testsupport::PipedProcess> process_;
-    std::string url_;
-};
 
 struct Outcome {
     int status = -1;
@@ -76,7 +45,10 @@ protected:
 
     // The game against a fresh local server.
     std::string WithServer(const Json& overrides = Json::object()) {
-        if (!server) server = std::make_unique<LocalServer>(folder / "settings.json", overrides);
+        if (!server) {
+            testsupport::LocalServer::WriteSettings(kServer, folder / "settings.json", overrides);
+            server = std::make_unique<testsupport::LocalServer>(kServer, folder / "settings.json");
+        }
         return "--settings " + (folder / "settings.json").string() + " --server " + server->Url();
     }
 
@@ -93,7 +65,8 @@ protected:
             {"wait_for": "PopupInfo:NoPlayServices", "timeout": 15}, {"tap": "PopupInfo/Content/CloseButton"},
             {"wait_for": "PopupInfo:NoConnection", "timeout": 15}, {"tap": "PopupInfo/Content/CloseButton"},
             {"wait_for": "MainMenu", "timeout": 5}
-        ])"), settings + " --server none --play-services off --data-dir " + data.string());
+        ])"),
+                                 settings + " --server none --play-services off --data-dir " + data.string());
         ASSERT_EQ(made.status, 0) << made.output;
         const std::string save = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " save ";
         const std::string where = " --data-dir " + data.string() + " " + settings;
@@ -115,8 +88,8 @@ protected:
         // The player's records of each test stay in its own folder; the
         // player is past the first-run tutorial, whose own tests are in e2e/tutorial/.
         const std::string scripted = steps.is_null() ? "" : " --script " + script.string();
-        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " --headless --tutorial off" + scripted +
-                                    " --report " + report.string() + " --data-dir " +
+        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " --headless --tutorial off" +
+                                    scripted + " --report " + report.string() + " --data-dir " +
                                     (folder / "data").string() + " " + switches + " > " + log.string() + " 2>&1";
         Outcome outcome;
         const int raw = std::system(command.c_str());
@@ -129,7 +102,7 @@ protected:
     }
 
     fs::path folder;
-    std::unique_ptr<LocalServer> server;
+    std::unique_ptr<testsupport::LocalServer> server;
 };
 
 }  // namespace scripted

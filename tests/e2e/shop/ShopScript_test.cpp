@@ -4,11 +4,13 @@
 // starts, the way an operator would, since headless shifts earn little.
 #include "SqliteStorage.h"
 #include "support/BuiltProgram.h"
-#include "support/PipedProcess.h"
+#include "support/LocalServer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -16,8 +18,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -32,28 +32,6 @@ constexpr const char* kPlayer = "player@localhost";
 constexpr const char* kDearOnServer = "PT05";
 constexpr const char* kHardOnServer = "PatientCustomer";
 
-class Server {
-public:
-    Server(const fs::path& settings, std::string* log) : log_(log) {
-        process_ = std::make_unique<testsupport::PipedProcess>(
-            GAMEMANAGER_EXE, std::vector<std::string>{"--settings", settings.string(), "--port", "0"});
-        const std::string port = process_->Line();
-        if (port.empty()) throw std::runtime_error("the server printed no port");
-        url_ = "http://127.0.0.1:" + std::to_string(std::stoi(port)) + "/";
-    }
-    ~Server() {
-        process_->Signal(SIGTERM);
-        *log_ += process_->Rest();
-        process_->Wait();
-    }
-    const std::string& Url() const { return url_; }
-
-private:
-    std::unique_ptr<testsupport::PipedProcess> process_;
-    std::string url_;
-    std::string* log_;
-};
-
 struct Outcome {
     int status = -1;
     std::string output;
@@ -66,9 +44,7 @@ protected:
         folder = fs::temp_directory_path() / ("plate-shop-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder / "tables" / "data");
-        const std::string write = testsupport::BuiltProgramCommand(GAMEMANAGER_EXE) + " --write-settings " +
-                                  Settings().string() + " > /dev/null";
-        if (std::system(write.c_str()) != 0) throw std::runtime_error("the server's settings were not written");
+        testsupport::LocalServer::WriteSettings(GAMEMANAGER_EXE, Settings());
         ServeTables();
     }
     ~ShopScript() override { fs::remove_all(folder); }
@@ -118,10 +94,11 @@ protected:
         const fs::path log = folder / "output.txt";
         std::ofstream(script) << steps.dump(1);
         // Past the first-run tutorial: its own tests are in e2e/tutorial/.
-        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " --headless --tutorial off --script " +
-                                    script.string() + " --report " + report.string() + " --data-dir " +
-                                    (folder / "data").string() + " --settings " + Settings().string() +
-                                    " --server " + server + " " + switches + " > " + log.string() + " 2>&1";
+        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) +
+                                    " --headless --tutorial off --script " + script.string() + " --report " +
+                                    report.string() + " --data-dir " + (folder / "data").string() + " --settings " +
+                                    Settings().string() + " --server " + server + " " + switches + " > " +
+                                    log.string() + " 2>&1";
         Outcome outcome;
         fs::remove(report);
         const int raw = std::system(command.c_str());
@@ -165,24 +142,26 @@ bool WasShown(const Outcome& outcome, const std::string& name) {
     return std::find(shown.begin(), shown.end(), name) != shown.end();
 }
 
-const Json kSecondItems = {{"Hat", "PT02"},           {"Dress", "PM02"}, {"Shoes", "PB02"}, {"StandNational", "SN02"},
-                           {"StandInternational", "SI02"}, {"Table", "RT02"}, {"Floor", "RF02"}, {"Wall", "RW02"}};
+const Json kSecondItems = {
+    {"Hat", "PT02"},   {"Dress", "PM02"}, {"Shoes", "PB02"}, {"StandNational", "SN02"}, {"StandInternational", "SI02"},
+    {"Table", "RT02"}, {"Floor", "RF02"}, {"Wall", "RW02"}};
 
 TEST_F(ShopScript, EveryCategoryIsBoughtWornInTheMenuAndTheNextShiftRefusedPurchasesChangeNothingAndARestartKeepsIt) {
     {
-        Server server(Settings(), &serverLog);
+        testsupport::LocalServer server(GAMEMANAGER_EXE, Settings(), &serverLog);
         const Outcome signUp = Play(Steps(R"([
             {"wait_for": "PopupConsent", "timeout": 15},
             {"tap": "PopupConsent/Content/AgreeButton"},
             {"wait_for": "MainMenu", "timeout": 5}
-        ])"), server.Url());
+        ])"),
+                                    server.Url());
         ASSERT_EQ(signUp.status, 0) << signUp.output;
     }
     // Without coins the remote's confirm key on a locked item only previews
     // it, and no purchase reaches the server.
     Grant(0, {});
     {
-        Server server(Settings(), &serverLog);
+        testsupport::LocalServer server(GAMEMANAGER_EXE, Settings(), &serverLog);
         const Outcome first = Play(Steps(R"([
             {"wait_for": "MainMenu", "timeout": 15},
             {"tap": "MainMenu/ShopButton"},
@@ -195,14 +174,15 @@ TEST_F(ShopScript, EveryCategoryIsBoughtWornInTheMenuAndTheNextShiftRefusedPurch
                         "Wall": "RW01"}}},
             {"key": "Escape"},
             {"wait_for": "MainMenu", "timeout": 5}
-        ])"), server.Url(), "--tv");
+        ])"),
+                                   server.Url(), "--tv");
         ASSERT_EQ(first.status, 0) << first.output;
     }
     EXPECT_EQ(serverLog.find("transaction.buy_item"), std::string::npos) << serverLog;
 
     Grant(60000, {{"Life", 3}, {"LuckyDay", 4}, {kHardOnServer, 6}});
     {
-        Server server(Settings(), &serverLog);
+        testsupport::LocalServer server(GAMEMANAGER_EXE, Settings(), &serverLog);
         Json steps = Steps(R"([{"wait_for": "MainMenu", "timeout": 15}, {"tap": "MainMenu/ShopButton"},
                                {"wait_for": "Shop", "timeout": 5}])");
         for (const char* tab : {"HatTab", "DressTab", "ShoesTab", "FoodStandTab"}) {
@@ -287,7 +267,7 @@ TEST_F(ShopScript, EveryCategoryIsBoughtWornInTheMenuAndTheNextShiftRefusedPurch
     EXPECT_EQ(offline.report.at("profile").at("items"), kSecondItems);
 
     // A new start shows the same looks and the same shift.
-    Server server(Settings(), &serverLog);
+    testsupport::LocalServer server(GAMEMANAGER_EXE, Settings(), &serverLog);
     const Outcome restart = Play(Steps(R"([
         {"wait_for": "MainMenu", "timeout": 15}, {"wait": 2.0},
         {"expect": {"looks": {"Hat": "PT02", "Dress": "PM02", "Shoes": "PB02", "StandNational": "SN02",
@@ -295,7 +275,8 @@ TEST_F(ShopScript, EveryCategoryIsBoughtWornInTheMenuAndTheNextShiftRefusedPurch
         {"screenshot": "shop-looks-restart.png"},
         {"tap": "MainMenu/PlayButton"}, {"wait_for": "Restaurant", "timeout": 5},
         {"expect": {"lives": 4}}
-    ])"), server.Url());
+    ])"),
+                                 server.Url());
     ASSERT_EQ(restart.status, 0) << restart.output;
     EXPECT_EQ(restart.report.at("profile").at("items"), kSecondItems);
     EXPECT_FALSE(WasShown(restart, "PopupInfo"));

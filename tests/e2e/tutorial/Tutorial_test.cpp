@@ -3,11 +3,13 @@
 // does what each step's hint asks (taps, swipes, or on a TV the remote's
 // arrows and OK) and the report's tutorial steps read back.
 #include "support/BuiltProgram.h"
-#include "support/PipedProcess.h"
+#include "support/LocalServer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -17,9 +19,7 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -28,33 +28,6 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 const std::string kServer = "./gamemanager/gamemanager";
-
-// The reference server on a free port, its run clock fast enough for a headless shift.
-class LocalServer {
-public:
-    explicit LocalServer(const fs::path& settings) {
-        const std::string write =
-            testsupport::BuiltProgramCommand(kServer) + " --write-settings " + settings.string() + " > /dev/null";
-        if (std::system(write.c_str()) != 0) throw std::runtime_error("the server's settings were not written");
-        Json written = Json::parse(std::ifstream(settings));
-        written["run_clock_factor"] = 1000;
-        std::ofstream(settings) << written.dump(1);
-        process_ = std::make_unique<testsupport::PipedProcess>(
-            kServer, std::vector<std::string>{"--settings", settings.string(), "--port", "0"});
-        const std::string port = process_->Line();
-        if (port.empty()) throw std::runtime_error("the server printed no port");
-        url_ = "http://127.0.0.1:" + std::to_string(std::stoi(port)) + "/";
-    }
-    ~LocalServer() {
-        process_->Signal(SIGTERM);
-        process_->Wait();
-    }
-    const std::string& Url() const { return url_; }
-
-private:
-    std::unique_ptr<testsupport::PipedProcess> process_;
-    std::string url_;
-};
 
 // What the player does at each step the hints ask for.
 enum class Do { Tap, Swipe, Overlay, PowerUp };
@@ -66,14 +39,14 @@ struct Move {
 const std::map<int, Move>& Moves() {
     static const std::map<int, Move> moves = [] {
         std::map<int, Move> m;
-        for (int step : {2002, 2003, 2004, 2005, 2006, 2011, 2012, 2016, 2017, 2019, 2026, 2027, 2028, 2029, 2031,
-                         2032, 2033, 2037, 2039}) {
+        for (int step : {2002, 2003, 2004, 2005, 2006, 2011, 2012, 2016, 2017, 2019, 2026, 2027, 2028, 2029, 2031, 2032,
+                         2033, 2037, 2039}) {
             m[step] = {Do::Tap, ""};
         }
-        const std::map<int, std::string> swipes = {
-            {2007, "Down"}, {2008, "Left"}, {2009, "Up"},   {2010, "Right"}, {2013, "Up"},
-            {2014, "Left"}, {2015, "Down"}, {2018, "Right"}, {2020, "Up"},   {2021, "Up"},
-            {2022, "Down"}, {2023, "Left"}, {2024, "Down"}, {2025, "Down"}, {2038, "Up"}};
+        const std::map<int, std::string> swipes = {{2007, "Down"}, {2008, "Left"}, {2009, "Up"},   {2010, "Right"},
+                                                   {2013, "Up"},   {2014, "Left"}, {2015, "Down"}, {2018, "Right"},
+                                                   {2020, "Up"},   {2021, "Up"},   {2022, "Down"}, {2023, "Left"},
+                                                   {2024, "Down"}, {2025, "Down"}, {2038, "Up"}};
         for (const auto& [step, direction] : swipes) m[step] = {Do::Swipe, direction};
         m[2034] = {Do::Overlay, ""};
         m[2035] = {Do::PowerUp, ""};
@@ -113,7 +86,8 @@ public:
             script.push_back({{"wait_for", "Tutorial:" + std::to_string(step)}, {"timeout", 40}});
             if (shots.contains(step)) {
                 script.push_back({{"wait", 1.5}});
-                script.push_back({{"screenshot", "tutorial-" + std::string(tv_ ? "tv-" : "") + std::to_string(step) + ".png"}});
+                script.push_back(
+                    {{"screenshot", "tutorial-" + std::string(tv_ ? "tv-" : "") + std::to_string(step) + ".png"}});
             }
             script.push_back(Act(step));
         }
@@ -153,7 +127,9 @@ protected:
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
-        server = std::make_unique<LocalServer>(folder / "settings.json");
+        // Its run clock fast enough for a headless shift.
+        testsupport::LocalServer::WriteSettings(kServer, folder / "settings.json", {{"run_clock_factor", 1000}});
+        server = std::make_unique<testsupport::LocalServer>(kServer, folder / "settings.json");
     }
     ~Tutorial() override {
         server.reset();
@@ -168,11 +144,10 @@ protected:
         std::ofstream(script) << steps.dump(1);
         fs::remove(report);
         const std::string scripted = steps.is_null() ? "" : " --script " + script.string();
-        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) +
-                                    " --headless --start menu" + scripted + " --report " +
-                                    report.string() + " --data-dir " + (folder / "data").string() + " --settings " +
-                                    (folder / "settings.json").string() + " --server " + server->Url() + " " +
-                                    switches + " > " + log.string() + " 2>&1";
+        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " --headless --start menu" +
+                                    scripted + " --report " + report.string() + " --data-dir " +
+                                    (folder / "data").string() + " --settings " + (folder / "settings.json").string() +
+                                    " --server " + server->Url() + " " + switches + " > " + log.string() + " 2>&1";
         Outcome outcome;
         const int raw = std::system(command.c_str());
         outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -192,9 +167,9 @@ protected:
         const fs::path script = folder / "script.json";
         std::ofstream(script) << steps.dump(1);
         testsupport::PipedProcess game(
-            PLATE_EXECUTABLE, {"--headless", "--start", "menu", "--script", script.string(), "--data-dir",
-                               (folder / "data").string(), "--settings", (folder / "settings.json").string(),
-                               "--server", server->Url()});
+            PLATE_EXECUTABLE,
+            {"--headless", "--start", "menu", "--script", script.string(), "--data-dir", (folder / "data").string(),
+             "--settings", (folder / "settings.json").string(), "--server", server->Url()});
         // Its output is read on, so that a full pipe never holds it up.
         std::thread drain([&game] { game.Rest(); });
         for (int i = 0; i < 1200 && !fs::exists(mark); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -224,7 +199,7 @@ protected:
     }
 
     fs::path folder;
-    std::unique_ptr<LocalServer> server;
+    std::unique_ptr<testsupport::LocalServer> server;
 };
 
 TEST_F(Tutorial, ANewPlayerFollowingTheHintsGoesThroughEverySectionToTheEnd) {
