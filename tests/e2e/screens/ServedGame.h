@@ -8,6 +8,7 @@
 #include "server/records/RecordJson.h"
 #include "support/BuiltProgram.h"
 #include "support/LocalServer.h"
+#include "support/ScriptedRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -32,11 +33,7 @@ using gamemanager::PlayerState;
 
 const std::string kServer = "./gamemanager/gamemanager";
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-    Json report;
-};
+using Outcome = testsupport::ScriptOutcome;
 
 class ServedGame : public ::testing::Test {
 protected:
@@ -58,21 +55,8 @@ protected:
 
     // headless: at the fixed frame time, as fast as it goes; else in real time.
     Outcome Run(const Json& steps, bool headless, const std::string& more = "") {
-        const fs::path script = folder / "script.json";
-        const fs::path report = folder / "report.json";
-        const fs::path log = folder / "output.txt";
-        std::ofstream(script) << steps.dump(1);
-        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) +
-                                    (headless ? " --headless" : "") + " --script " + script.string() + " --report " +
-                                    report.string() + " " + switches + " " + more + " > " + log.string() + " 2>&1";
-        Outcome outcome;
-        const int raw = std::system(command.c_str());
-        outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::stringstream text;
-        text << std::ifstream(log).rdbuf();
-        outcome.output = text.str();
-        if (fs::exists(report)) outcome.report = Json::parse(std::ifstream(report));
-        return outcome;
+        return testsupport::RunScript(PLATE_EXECUTABLE, folder, steps,
+                                      std::string(headless ? "--headless " : "") + switches + " " + more);
     }
 
     // The player's state as the server keeps it, changed in one transaction

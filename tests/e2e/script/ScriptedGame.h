@@ -4,6 +4,7 @@
 // exit status, its output and its report read back.
 #include "support/BuiltProgram.h"
 #include "support/LocalServer.h"
+#include "support/ScriptedRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -27,11 +28,7 @@ using Json = nlohmann::json;
 
 inline const std::string kServer = "./gamemanager/gamemanager";
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-    Json report;
-};
+using Outcome = testsupport::ScriptOutcome;
 
 class Scripted : public ::testing::Test {
 protected:
@@ -78,27 +75,13 @@ protected:
         ASSERT_EQ(std::system((save + "import " + records.string() + where + " > /dev/null 2>&1").c_str()), 0);
     }
 
-    // steps null: no script at all (the bot alone plays).
+    // steps null: no script at all (the bot alone plays). The player's
+    // records of each test stay in its own folder; the player is past the
+    // first-run tutorial, whose own tests are in e2e/tutorial/.
     Outcome Run(const Json& steps, const std::string& switches = "") {
-        const fs::path script = folder / "script.json";
-        const fs::path report = folder / "report.json";
-        const fs::path log = folder / "output.txt";
-        std::ofstream(script) << steps.dump(1);
-        fs::remove(report);
-        // The player's records of each test stay in its own folder; the
-        // player is past the first-run tutorial, whose own tests are in e2e/tutorial/.
-        const std::string scripted = steps.is_null() ? "" : " --script " + script.string();
-        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " --headless --tutorial off" +
-                                    scripted + " --report " + report.string() + " --data-dir " +
-                                    (folder / "data").string() + " " + switches + " > " + log.string() + " 2>&1";
-        Outcome outcome;
-        const int raw = std::system(command.c_str());
-        outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::stringstream text;
-        text << std::ifstream(log).rdbuf();
-        outcome.output = text.str();
-        if (fs::exists(report)) outcome.report = Json::parse(std::ifstream(report));
-        return outcome;
+        return testsupport::RunScript(
+            PLATE_EXECUTABLE, folder, steps,
+            "--headless --tutorial off --data-dir " + (folder / "data").string() + " " + switches);
     }
 
     fs::path folder;

@@ -5,6 +5,7 @@
 #include "SqliteStorage.h"
 #include "support/BuiltProgram.h"
 #include "support/LocalServer.h"
+#include "support/ScriptedRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -32,11 +33,7 @@ constexpr const char* kPlayer = "player@localhost";
 constexpr const char* kDearOnServer = "PT05";
 constexpr const char* kHardOnServer = "PatientCustomer";
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-    Json report;
-};
+using Outcome = testsupport::ScriptOutcome;
 
 class ShopScript : public ::testing::Test {
 protected:
@@ -88,26 +85,12 @@ protected:
         });
     }
 
+    // Past the first-run tutorial: its own tests are in e2e/tutorial/.
     Outcome Play(const Json& steps, const std::string& server, const std::string& switches = "") {
-        const fs::path script = folder / "script.json";
-        const fs::path report = folder / "report.json";
-        const fs::path log = folder / "output.txt";
-        std::ofstream(script) << steps.dump(1);
-        // Past the first-run tutorial: its own tests are in e2e/tutorial/.
-        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) +
-                                    " --headless --tutorial off --script " + script.string() + " --report " +
-                                    report.string() + " --data-dir " + (folder / "data").string() + " --settings " +
-                                    Settings().string() + " --server " + server + " " + switches + " > " +
-                                    log.string() + " 2>&1";
-        Outcome outcome;
-        fs::remove(report);
-        const int raw = std::system(command.c_str());
-        outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::stringstream text;
-        text << std::ifstream(log).rdbuf();
-        outcome.output = text.str();
-        if (fs::exists(report)) outcome.report = Json::parse(std::ifstream(report));
-        return outcome;
+        return testsupport::RunScript(PLATE_EXECUTABLE, folder, steps,
+                                      "--headless --tutorial off --data-dir " + (folder / "data").string() +
+                                          " --settings " + Settings().string() + " --server " + server + " " +
+                                          switches);
     }
 
     fs::path folder;

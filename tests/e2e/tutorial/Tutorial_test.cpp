@@ -4,6 +4,7 @@
 // arrows and OK) and the report's tutorial steps read back.
 #include "support/BuiltProgram.h"
 #include "support/LocalServer.h"
+#include "support/ScriptedRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -114,11 +115,7 @@ private:
     bool tv_;
 };
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-    Json report;
-};
+using Outcome = testsupport::ScriptOutcome;
 
 class Tutorial : public ::testing::Test {
 protected:
@@ -138,24 +135,10 @@ protected:
 
     // One start of the game on the same player's records; steps null: the bot alone plays.
     Outcome Run(const Json& steps, const std::string& switches = "") {
-        const fs::path script = folder / "script.json";
-        const fs::path report = folder / "report.json";
-        const fs::path log = folder / "output.txt";
-        std::ofstream(script) << steps.dump(1);
-        fs::remove(report);
-        const std::string scripted = steps.is_null() ? "" : " --script " + script.string();
-        const std::string command = testsupport::BuiltProgramCommand(PLATE_EXECUTABLE) + " --headless --start menu" +
-                                    scripted + " --report " + report.string() + " --data-dir " +
-                                    (folder / "data").string() + " --settings " + (folder / "settings.json").string() +
-                                    " --server " + server->Url() + " " + switches + " > " + log.string() + " 2>&1";
-        Outcome outcome;
-        const int raw = std::system(command.c_str());
-        outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::stringstream text;
-        text << std::ifstream(log).rdbuf();
-        outcome.output = text.str();
-        if (fs::exists(report)) outcome.report = Json::parse(std::ifstream(report));
-        return outcome;
+        return testsupport::RunScript(PLATE_EXECUTABLE, folder, steps,
+                                      "--headless --start menu --data-dir " + (folder / "data").string() +
+                                          " --settings " + (folder / "settings.json").string() + " --server " +
+                                          server->Url() + " " + switches);
     }
 
     // A start killed outright (SIGKILL) once the script has made its mark,
