@@ -3,11 +3,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "platform/core/World.h"
 #include "platform/render/BatchBuilder.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Color.h"
+#include "platform/render/EdgeFilter.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GpuBuffer.h"
 #include "platform/render/GpuCache.h"
@@ -183,8 +185,11 @@ struct Renderer::Impl {
     // Compiled when first asked for: only tests and tools draw object ids, and a compile is dear at start-up.
     std::unique_ptr<GlProgram> idProgram;
     GpuCache cache;
+    // Multisampled, or sampled by the edge filter; unused without antialiasing.
     RenderTarget drawTarget;
     RenderTarget outputTarget;
+    std::unique_ptr<EdgeFilter> edgeFilter;
+    bool filtered = false;  // this frame's 3D picture has gone through the edge filter
     RenderTarget idTarget;
 
     GpuBuffer staticBuffer{false};
@@ -211,7 +216,11 @@ struct Renderer::Impl {
     Impl(World& w, RendererOptions o) : world(w), options(o) {}
 
     GLuint DrawFramebuffer() const {
-        return options.samples > 0 ? drawTarget.Framebuffer() : outputTarget.Framebuffer();
+        switch (options.antialiasing) {
+            case Antialiasing::Multisample: return drawTarget.Framebuffer();
+            case Antialiasing::EdgeFilter: return filtered ? outputTarget.Framebuffer() : drawTarget.Framebuffer();
+            default: return outputTarget.Framebuffer();
+        }
     }
 
     void Render();
@@ -227,6 +236,7 @@ struct Renderer::Impl {
                     const Camera& camera);
     void DrawAlone(MeshRenderer& renderer);
     void Count(GLsizei indices);
+    void FilterEdges();
     void Resolve();
     ObjectIdImage RenderIds(Camera& camera);
 };
@@ -483,8 +493,20 @@ void Renderer::Impl::DrawCamera(Camera& camera) {
     glBindVertexArray(0);
 }
 
+// The interface and what is drawn after it go straight into the output: its
+// glyphs and panels are smooth already, and the filter would soften text.
+void Renderer::Impl::FilterEdges() {
+    if (options.antialiasing != Antialiasing::EdgeFilter || filtered) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, outputTarget.Framebuffer());
+    edgeFilter->Apply(drawTarget.ColorTexture(), width, height);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    filtered = true;
+}
+
 void Renderer::Impl::Resolve() {
-    if (options.samples > 0) {
+    FilterEdges();
+    if (options.antialiasing == Antialiasing::Multisample) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, drawTarget.Framebuffer());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputTarget.Framebuffer());
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -502,8 +524,10 @@ void Renderer::Impl::Render() {
     const int rebuilds = stats.staticRebuilds;
     stats = {};
     stats.staticRebuilds = rebuilds;
-    if (options.samples > 0) drawTarget.Ensure(width, height, options.samples);
+    if (options.antialiasing == Antialiasing::Multisample) drawTarget.Ensure(width, height, options.samples);
+    if (options.antialiasing == Antialiasing::EdgeFilter) drawTarget.Ensure(width, height, 0, true);
     outputTarget.Ensure(width, height, 0);
+    filtered = false;
     Gather();
     for (Camera* camera : cameras) camera->SetTargetSize(width, height);
     PrepareStatic();
@@ -525,6 +549,7 @@ void Renderer::Impl::Render() {
             DrawCamera(*cameras[c++]);
             continue;
         }
+        FilterEdges();
         glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
         glViewport(0, 0, width, height);
         passes[p++]->run(PassTarget{width, height});
@@ -592,10 +617,33 @@ ObjectIdImage Renderer::Impl::RenderIds(Camera& camera) {
     return ObjectIdImage(width, height, std::move(ids), std::move(objects));
 }
 
+namespace {
+
+Antialiasing ChooseAntialiasing(Antialiasing asked, std::string_view rendererName) {
+    if (asked != Antialiasing::Auto) return asked;
+    if (const auto setting = Settings::Default().Get("antialiasing")) {
+        if (const auto chosen = ParseAntialiasing(*setting)) asked = *chosen;
+        else Log::Warning("[RENDER] antialiasing setting \"" + *setting + "\" is not auto, multisample, edge or none");
+    }
+    return asked == Antialiasing::Auto ? AntialiasingFor(rendererName) : asked;
+}
+
+}  // namespace
+
 Renderer::Renderer(World& world, RendererOptions options) : impl_(std::make_unique<Impl>(world, options)) {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string rendererName = name ? name : "";
+    Antialiasing mode = ChooseAntialiasing(options.antialiasing, rendererName);
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    impl_->options.samples = std::clamp(options.samples, 0, static_cast<int>(maxSamples));
+    int samples = std::clamp(options.samples, 0, static_cast<int>(maxSamples));
+    if (mode == Antialiasing::Multisample && samples <= 1) mode = Antialiasing::None;
+    if (mode != Antialiasing::Multisample) samples = 1;
+    if (mode == Antialiasing::EdgeFilter) impl_->edgeFilter = std::make_unique<EdgeFilter>();
+    impl_->options.antialiasing = mode;
+    impl_->options.samples = samples;
+    Log::Info("[RENDER] " + rendererName + ": antialiasing " + std::string(AntialiasingName(mode)) + ", " +
+              std::to_string(samples) + (samples == 1 ? " sample" : " samples") + " per pixel");
     impl_->hook = world.AddHook(FramePhase::Draw, [this] { impl_->Render(); });
 }
 
@@ -619,6 +667,8 @@ void Renderer::SetEnabled(bool enabled) { impl_->enabled = enabled; }
 bool Renderer::Enabled() const { return impl_->enabled; }
 void Renderer::Render() { impl_->Render(); }
 const RenderStats& Renderer::Stats() const { return impl_->stats; }
+Antialiasing Renderer::AntialiasingMode() const { return impl_->options.antialiasing; }
+int Renderer::Samples() const { return impl_->options.samples; }
 ObjectIdImage Renderer::RenderObjectIds(Camera& camera) { return impl_->RenderIds(camera); }
 
 Image Renderer::ReadPixels() const {
