@@ -97,16 +97,16 @@ platform::Routine PopupGameOver::Countdown(int seconds, int showing) {
     SetActiveButtons(false);
 }
 
-// The focus sits on whichever of the two is shown: it moves with the offer's
-// place while the button going is still shown (a hidden one hands nothing
-// on), and the popup opens there. A player who has moved it to "Main menu"
-// keeps it there.
+// The focus sits on whichever of the two is shown: the popup opens there, and
+// while it is open the focus moves with the offer's place, before the button
+// going is hidden (a hidden one hands nothing on). A player who has moved it
+// to "Main menu" keeps it there.
 void PopupGameOver::SetActiveButtons(bool isDoubleCoinActive) {
     platform::ui::Button* shown = Buttons[isDoubleCoinActive ? 0 : 1];
     platform::ui::Button* going = Buttons[isDoubleCoinActive ? 1 : 0];
     SetShown(shown, true);
     auto* focus = GetGameObject().GetComponent<FocusGroup>();
-    if (focus && focus->Focused() == going) focus->Focus(shown);
+    if (focus && (!IsPopupActive() || focus->Focused() == going)) focus->Focus(shown);
     SetShown(going, false);
     if (!isDoubleCoinActive) Write(CountdownText, "");
 }
