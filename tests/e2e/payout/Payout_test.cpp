@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -288,6 +289,14 @@ TEST_F(Payout, NoAnalyticsLineIsWrittenWithoutConsentAndWhatWasKeptGoesWithIt) {
     EXPECT_FALSE(fs::exists(data / "analytics.jsonl"));
 }
 
+// The device's local calendar day, as "not today" counts it.
+int LocalDay() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year * 1000 + local.tm_yday;
+}
+
 // How the advert for another game was answered, and which results it came before.
 struct PromotionCase {
     const char* name;
@@ -305,6 +314,7 @@ class CrossPromotion : public Payout, public ::testing::WithParamInterface<Promo
 // afresh with the process, the day is kept in the device's record).
 TEST_P(CrossPromotion, EverySecondPayingResultComesAfterTheAdvertUntilNotToday) {
     const PromotionCase& c = GetParam();
+    const int day = LocalDay();
     const std::string server = WithFastRunServer();
     const std::string switches = server + Player() + " --autoplay";
     // One paying shift per "R" of the pattern, the advert awaited where a "P" stands before it.
@@ -325,12 +335,15 @@ TEST_P(CrossPromotion, EverySecondPayingResultComesAfterTheAdvertUntilNotToday) 
     Json steps = kAgree;
     Append(steps, shiftsFor(c.firstStart, c.answer));
     const Outcome first = Run(steps, switches);
+    // Past the local midnight "not today" has rightly run out.
+    if (LocalDay() != day) GTEST_SKIP() << "the day turned over during the test";
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(Results(first), c.firstStart);
 
     Json again = Json::parse(R"([{"wait_for": "MainMenu", "timeout": 15}])");
     Append(again, shiftsFor(c.secondStart, Json::array()));
     const Outcome second = Run(again, switches);
+    if (LocalDay() != day) GTEST_SKIP() << "the day turned over during the test";
     ASSERT_EQ(second.status, 0) << second.output;
     EXPECT_EQ(Results(second), c.secondStart);
 }
