@@ -233,12 +233,21 @@ void Renderer::Impl::PrepareStatic() {
         return SortKey(*a->GetMaterial(), a->GetGameObject().Layer()) <
                SortKey(*b->GetMaterial(), b->GetGameObject().Layer());
     });
-    staticBatch.Clear();
+    // Merged straight into its graphics buffer: the driver's copy is the only one.
+    size_t vertexCount = 0, indexCount = 0;
+    for (MeshRenderer* r : merged) {
+        vertexCount += r->GetMesh()->Vertices().size();
+        indexCount += r->GetMesh()->Indices().size();
+    }
+    const GpuBuffer::Room room = staticBuffer.Map(vertexCount, indexCount);
+    if (room) staticBatch.Clear(room.vertices, room.indices);
+    else staticBatch.Clear();
     for (MeshRenderer* r : merged) {
         staticBatch.Begin(r->GetMaterial(), r->GetGameObject().Layer());
         staticBatch.Append(*r->GetMesh(), r->GetTransform().LocalToWorld(), r->Tint());
     }
-    staticBuffer.Upload(staticBatch.Vertices(), staticBatch.Indices());
+    if (!room) staticBuffer.Upload(staticBatch.Vertices(), staticBatch.Indices());
+    else if (!staticBuffer.Unmap()) staticSignature.clear();  // lost by the driver: merged again next frame
     ++stats.staticRebuilds;
 }
 
