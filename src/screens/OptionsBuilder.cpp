@@ -10,12 +10,18 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "screens/PolicyUI.h"
 #include "screens/PopupOption.h"
 #include "screens/PopupParts.h"
 #include "screens/TuningBuilder.h"
+#include "server/PrivacyPolicy.h"
 #include "ui/FocusGroup.h"
 #include "ui/LocalizedText.h"
 
@@ -31,6 +37,8 @@ using namespace UiKit;
 using namespace PopupParts;
 
 constexpr glm::vec2 kCard{700, 560};
+// Read from across a room on a TV: the policy scrolls rather than shrinks.
+constexpr float kPolicyFontSize = 24;
 
 // A page of the card: everything under the title.
 GameObject& Page(GameObject& card, const std::string& name) {
@@ -76,6 +84,8 @@ void BuildOptionsPage(PopupOption& popup, GameObject& card, std::vector<Button*>
     credits.OnClick().AddPersistentListener([&popup] { popup.SetActiveCredit(true); });
     privacy.OnClick().AddPersistentListener([&popup] { popup.SetActivePolicyUI(true); });
     consent.OnClick().AddPersistentListener([&popup] { popup.SetActiveConsentSetting(true); });
+    popup.CreditsButton = &credits;
+    popup.PrivacyButton = &privacy;
     popup.ConsentButton = &consent;
 
     Button& close = Captioned(page, "CloseButton", "UI_ButtonGreen", "Options/Back", {0, -200}, {240, 72});
@@ -105,18 +115,54 @@ Button& BackButton(GameObject& page, const std::string& name, std::function<void
 void BuildCreditPage(PopupOption& popup, GameObject& card, std::vector<Button*>& focus) {
     GameObject& page = Page(card, "CreditPage");
     Localize(Paragraph(page, "Credits", {0, 20}, {600, 300}, 30), "Options/CreditsText");
-    focus.push_back(&BackButton(page, "CreditBackButton", [&popup] { popup.SetActiveCredit(false); }));
+    popup.CreditBackButton = &BackButton(page, "CreditBackButton", [&popup] { popup.SetActiveCredit(false); });
+    focus.push_back(popup.CreditBackButton);
     popup.CreditObject = &page;
     page.SetActive(false);
+}
+
+// The policy in a scroll view: a finger drags it, the remote's up and down
+// keys scroll it (PolicyUI), and a slim bar at its side shows how much is left.
+platform::ui::ScrollRect& PolicyView(GameObject& page, Text*& text) {
+    RectTransform& view = Centred(page, "PolicyView", {-10, 20}, {600, 330});
+    view.GetGameObject().AddComponent<platform::ui::Image>()->SetColor({1, 1, 1, 1});
+    view.GetGameObject().AddComponent<platform::ui::Mask>()->SetShowMaskGraphic(false);
+    RectTransform& content = Box(view.GetGameObject(), "Policy", {0.5f, 1}, {0.5f, 1}, {0, 0}, {580, 330});
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetSizeDelta({-20, 330});
+    text = &Label(content, "", kPolicyFontSize, TextAnchor::UpperLeft, kInk);
+    text->SetWrap(true);
+    content.GetGameObject().AddComponent<platform::ui::ContentSizeFitter>()->SetFit(
+        platform::ui::FitMode::Unconstrained, platform::ui::FitMode::PreferredSize);
+
+    RectTransform& bar = Centred(page, "PolicyBar", {300, 20}, {12, 330});
+    Sliced(bar, "UI_BarBack", 6);
+    RectTransform& area = Fill(bar.GetGameObject(), "SlidingArea");
+    area.SetSizeDelta({-4, -4});
+    RectTransform& handle = Fill(area.GetGameObject(), "Handle");
+    Sliced(handle, "UI_BarFill", 5).SetColor(kGold);
+    auto& scrollbar = *bar.GetGameObject().AddComponent<platform::ui::Scrollbar>();
+    scrollbar.SetDirection(platform::ui::ScrollbarDirection::BottomToTop);
+    scrollbar.SetHandleRect(&handle);
+    handle.SetSizeDelta({0, 0});
+
+    auto& scroll = *view.GetGameObject().AddComponent<platform::ui::ScrollRect>();
+    scroll.SetContent(&content);
+    scroll.SetHorizontal(false);
+    scroll.SetMovementType(platform::ui::MovementType::Clamped);
+    scroll.SetVerticalScrollbar(&scrollbar);
+    return scroll;
 }
 
 void BuildPolicyPage(PopupOption& popup, GameObject& card, std::vector<Button*>& focus) {
     GameObject& page = Page(card, "PolicyPage");
     auto* policy = page.AddComponent<PolicyUI>();
     policy->Page = &page;
-    policy->Text = &Paragraph(page, "Policy", {0, 20}, {620, 330}, 22);
+    policy->ScrollRect = &PolicyView(page, policy->Text);
+    policy->Fetch = [](PolicyUI::Answer answer) { FetchPrivacyPolicy(*Manager::Instance()->Request, std::move(answer)); };
     policy->OnFailed = [&popup] { popup.SetActivePolicyUI(false); };
-    focus.push_back(&BackButton(page, "PolicyBackButton", [&popup] { popup.SetActivePolicyUI(false); }));
+    popup.PolicyBackButton = &BackButton(page, "PolicyBackButton", [&popup] { popup.SetActivePolicyUI(false); });
+    focus.push_back(popup.PolicyBackButton);
     popup.PolicyUI = policy;
     page.SetActive(false);
 }

@@ -69,13 +69,19 @@ void PopupOption::Login() {
     });
 }
 
+// The focus moves before the pages change, while the button that holds it is
+// still shown: a hidden focus is no focus, and the group would keep it there.
 void PopupOption::SetActiveCredit(bool isActive) {
+    FocusOn(isActive ? CreditBackButton : CreditsButton);
     if (OptionObject) OptionObject->SetActive(!isActive);
     if (CreditObject) CreditObject->SetActive(isActive);
     ShowTitle(isActive ? "Options/Credits" : "Options/Title");
 }
 
+// The page shows once the policy has come; the remote's focus waits on its
+// back button meanwhile, and returns to the entry if the fetch fails.
 void PopupOption::SetActivePolicyUI(bool isActive) {
+    FocusOn(isActive ? PolicyBackButton : PrivacyButton);
     if (OptionObject) OptionObject->SetActive(!isActive);
     ShowTitle(isActive ? "Options/Privacy" : "Options/Title");
     if (!PolicyUI) return;
@@ -88,17 +94,15 @@ void PopupOption::SetActivePolicyUI(bool isActive) {
 // The consent panel: the decision shown and changed (withdrawing asks
 // first), and the way to the data the analytics service holds.
 void PopupOption::SetActiveConsentSetting(bool isActive) {
+    if (ConsentPanel) FocusOn(isActive ? ConsentPanel->ConsentToggle : ConsentButton);
     if (OptionObject) OptionObject->SetActive(!isActive);
     if (ConsentObject) ConsentObject->SetActive(isActive);
     ShowTitle(isActive ? "Options/Consent" : "Options/Title");
     if (!ConsentPanel) return;
-    if (!isActive) {
+    if (isActive)
+        ConsentPanel->Show();
+    else
         ConsentPanel->Close();
-        if (DefaultSelector) DefaultSelector->Focus(ConsentButton);
-        return;
-    }
-    ConsentPanel->Show();
-    if (DefaultSelector) DefaultSelector->Focus(ConsentPanel->ConsentToggle);
 }
 
 void PopupOption::OnSliderBGMChange(float value) {
@@ -130,6 +134,10 @@ void PopupOption::ShowLanguageName() {
     const bool indonesian =
         DataSelf::Instance()->Device->Language == static_cast<std::int32_t>(SystemLanguage::Indonesian);
     LanguageName->SetText(indonesian ? "Bahasa Indonesia" : "English");
+}
+
+void PopupOption::FocusOn(platform::ui::Button* button) {
+    if (DefaultSelector && button) DefaultSelector->Focus(button);
 }
 
 void PopupOption::ShowTitle(const char* key) {

@@ -29,6 +29,12 @@ public:
     platform::GameObject* OptionObject = nullptr;
     platform::GameObject* CreditObject = nullptr;
     Tamri::PolicyUI* PolicyUI = nullptr;
+    // Each page's entry on the options page and its own back button: the
+    // remote's focus goes to the one shown.
+    platform::ui::Button* CreditsButton = nullptr;
+    platform::ui::Button* CreditBackButton = nullptr;
+    platform::ui::Button* PrivacyButton = nullptr;
+    platform::ui::Button* PolicyBackButton = nullptr;
     // The entry of the consent page, the page and the panel on it.
     platform::ui::Button* ConsentButton = nullptr;
     platform::GameObject* ConsentObject = nullptr;
@@ -61,6 +67,7 @@ private:
     bool HandleBackKey();
     void ShowLanguageName();
     void ShowTitle(const char* key);
+    void FocusOn(platform::ui::Button* button);
 };
 
 }  // namespace Tamri

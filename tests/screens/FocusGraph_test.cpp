@@ -1,24 +1,41 @@
 // Every view's focus graph, walked as the remote walks it: from the view's
 // first focus, along the arrows' links (passing over hidden selectors), every
 // enabled button must be reached, and from every selector reached the way
-// back to the first focus must exist (no trap).
+// back to the first focus must exist (no trap). The popups are also left with
+// the back key: a page of the options goes back to the options first.
 #include "app/GameScreen.h"
 #include "app/MainMenu.h"
+#include "app/Manager.h"
 #include "app/PopupBase.h"
 #include "app/PopupManager.h"
 #include "app/PopupPrefabs.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Time.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/services/AndroidBridge.h"
 #include "platform/ui/Button.h"
 #include "screens/AchievementBoxSpecial.h"
 #include "screens/AchievementScreen.h"
 #include "screens/AchievementUI.h"
+#include "screens/OptionsBuilder.h"
+#include "screens/PauseBuilder.h"
+#include "screens/PolicyUI.h"
+#include "screens/PopupOption.h"
+#include "screens/RateUsBuilder.h"
+#include "screens/ShopBuilder.h"
 #include "screens/UpgradeRoomBuilder.h"
 #include "screens/UpgradeRoomUI.h"
+#include "run/Restaurant.h"
+#include "run/RestaurantBuilder.h"
+#include "run/RoomLayout.h"
+#include "platform/assets/AssetSource.h"
+#include "platform/assets/TextAsset.h"
 #include "support/Harness.h"
+#include "support/PlayerRecords.h"
 #include "ui/DefaultSelector.h"
+#include "ui/FocusGroup.h"
 #include "ui/MenuSelector.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +163,147 @@ TEST_F(FocusGraphs, EverySharedPopupReachesEachOfItsButtons) {
         popup->DeactivatePopup();
         ASSERT_TRUE(game.StepUntil([] { return !Tamri::PopupBase::AlredyTriggerClose; }, 2.0));
     }
+}
+
+
+TEST_F(FocusGraphs, TheShopReachesItsTabsSlotsAndClose) {
+    testsupport::LoadPlayerTables();
+    testsupport::NewPlayer();
+    Tamri::BuildShop(game.World(), *screen)();
+    GameObject& panel = *screen->Interfaces.back().Object;
+    // A slot's card and buy button are a finger's; the remote presses the
+    // slot itself, which does what they do.
+    const std::set<std::string> fingersOnly{"ClickButton cannot be reached", "BuyButton cannot be reached"};
+    for (const std::string& problem : Walk(panel)) EXPECT_TRUE(fingersOnly.contains(problem)) << problem;
+}
+
+// The popups over a loaded root manager, as the game builds them, and the
+// remote's keys.
+class PopupGraphs : public FocusGraphs {
+protected:
+    PopupGraphs() {
+        testsupport::LoadPlayerTables();
+        testsupport::NewPlayer();
+        manager.StartRoutine(manager.LoadAssetsAsync());
+        game.StepUntil([&] { return manager.IsLoaded(); }, 2.0);
+    }
+    ~PopupGraphs() override { platform::Settings::Default().Set("developer_tuning", ""); }
+
+    // Shown, its opening animation done and its first focus given.
+    void Settle() {
+        game.StepFrames(2);
+        ASSERT_TRUE(game.StepUntil([] { return !Tamri::PopupBase::AlredyTriggerClose; }, 2.0));
+        game.StepFrames(2);
+    }
+    void Back() {
+        keys.TapKey(platform::KeyCode::Escape);
+        Settle();
+    }
+    // The remote's way to a button: the focus on it, then OK.
+    void PressWithRemote(Tamri::FocusGroup& group, Button& button) {
+        group.Focus(&button);
+        game.StepFrames(1);
+        keys.TapKey(platform::KeyCode::JoystickButton0);
+        Settle();
+    }
+    GameObject& Popup(const char* name) { return *manager.Popup->Canvas()->Find(name); }
+    std::string TopPopup() const {
+        const auto& stack = Tamri::PopupBase::PopupStack();
+        return stack.empty() ? "" : stack.back()->GetGameObject().Name();
+    }
+    std::string FocusedName() {
+        const MenuSelector* focused = MenuSelector::Focused(game.World());
+        return focused ? Name(*focused) : "";
+    }
+
+    Tamri::Manager& manager = *Tamri::Manager::Instance();
+    platform::ScriptedInput keys{game.World()};
+};
+
+TEST_F(PopupGraphs, EachPageOfTheOptionsHoldsTheFocusAndTheBackKeyLeavesThePageFirst) {
+    Tamri::BuildOptions(game.World(), *screen)();
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    ASSERT_EQ(TopPopup(), "PopupOption");
+    auto& options = *Popup("PopupOption").GetComponent<Tamri::PopupOption>();
+    EXPECT_EQ(FocusedName(), "MusicSelector");
+    EXPECT_EQ(Walk(options.GetGameObject()), std::vector<std::string>{});
+    EXPECT_EQ(options.TuningButton, nullptr) << "only a developer setting shows the tuning panel";
+    // The policy as the content server would answer it, at once.
+    options.PolicyUI->Fetch = [](Tamri::PolicyUI::Answer answer) {
+        Tamri::PolicyReturnData policy;
+        policy.content = "We keep what the game needs.";
+        answer(policy);
+    };
+    struct Page {
+        Button* entry;
+        const char* focus;
+    };
+    for (const Page& page : {Page{options.CreditsButton, "CreditBackButton"},
+                             Page{options.PrivacyButton, "PolicyBackButton"},
+                             Page{options.ConsentButton, "ConsentToggle"}}) {
+        const std::string entry = page.entry->GetGameObject().Name();
+        SCOPED_TRACE(entry);
+        ASSERT_NO_FATAL_FAILURE(PressWithRemote(*options.DefaultSelector, *page.entry));
+        EXPECT_FALSE(options.OptionObject->ActiveSelf());
+        EXPECT_EQ(FocusedName(), page.focus) << "the page takes the remote's focus";
+        EXPECT_EQ(Walk(options.GetGameObject()), std::vector<std::string>{});
+        Back();
+        EXPECT_EQ(TopPopup(), "PopupOption");
+        EXPECT_TRUE(options.OptionObject->ActiveSelf());
+        EXPECT_EQ(FocusedName(), entry) << "the focus comes back where it left";
+    }
+    Back();
+    EXPECT_EQ(TopPopup(), "");
+}
+
+TEST_F(PopupGraphs, WithTheDeveloperSettingTheTuningPanelJoinsTheOptionsAndIsWalkedToo) {
+    platform::Settings::Default().Set("developer_tuning", "true");
+    Tamri::BuildOptions(game.World(), *screen)();
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    auto& options = *Popup("PopupOption").GetComponent<Tamri::PopupOption>();
+    ASSERT_NE(options.TuningButton, nullptr);
+    EXPECT_EQ(Walk(options.GetGameObject()), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(PressWithRemote(*options.DefaultSelector, *options.TuningButton));
+    ASSERT_EQ(TopPopup(), "PopupTuning");
+    EXPECT_EQ(Walk(Popup("PopupTuning")), std::vector<std::string>{});
+    Back();
+    EXPECT_EQ(TopPopup(), "PopupOption");
+    EXPECT_EQ(FocusedName(), "TuningButton");
+}
+
+TEST_F(PopupGraphs, ThePauseReachesItsVolumesAndButtonsAndTheBackKeyResumes) {
+    // The room the game builds, so that leaving for the menu has a shift to end.
+    auto layout = platform::TextAsset::Load(platform::AssetSource::Default(), "scenes/Restaurant");
+    screen->Restaurant = Tamri::BuildRestaurant(nullptr, Tamri::RoomLayout::FromJson(layout->Text()));
+    screen->Restaurant->Screen = screen;
+    auto open = Tamri::BuildPause(game.World(), *screen);
+    open();
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    EXPECT_EQ(platform::Time::TimeScale(), 0.0f);
+    EXPECT_EQ(FocusedName(), "ResumeButton");
+    EXPECT_EQ(Walk(Popup("PopupPause")), std::vector<std::string>{});
+    Back();
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
+    // Leaving for the menu ends the shift that the pause held.
+    open();
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    Popup("PopupPause").Find("Content/MainMenuButton")->GetComponent<Button>()->Press();
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(PopupGraphs, TheRateUsQuestionReachesBothAnswersAndTheBackKeySaysLater) {
+    Tamri::DataSelf::Instance()->User->PlayGameCount = 5;
+    Tamri::BuildRateUs(game.World(), *screen)();
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    ASSERT_EQ(TopPopup(), "PopupRateUs");
+    EXPECT_EQ(FocusedName(), "RateButton");
+    EXPECT_EQ(Walk(Popup("PopupRateUs")), std::vector<std::string>{});
+    Back();
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_FALSE(Tamri::DataSelf::Instance()->User->IsAlreadyRate);
 }
 
 }  // namespace
