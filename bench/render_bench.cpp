@@ -1,10 +1,12 @@
 // Draws the full restaurant offscreen at 1280 x 720: every table seated and
 // served, an obstacle and a banana peel, both stands full, the waiter
 // carrying two dishes, steam over the stands; and beside it, at the same size
-// and multisampling, an empty frame (a camera that only clears), so that what
-// the scene itself costs shows. Each frame is drawn, resolved and read back,
-// as a picture of the game is. Reports the time per frame (finished on the
-// graphics side: the Time column) and the draw calls and triangles of a frame.
+// and antialiasing, an empty frame (a camera that only clears), so that what
+// the scene itself costs shows. Each frame is drawn, resolved (or edge
+// filtered) and read back, as a picture of the game is. Reports the time per
+// frame (finished on the graphics side: the Time column) and the draw calls
+// and triangles of a frame; BM_FullOverEmpty times both in one run and
+// reports their ratio.
 #include "app/GameScene.h"
 #include "platform/app/Window.h"
 #include "platform/assets/AssetSource.h"
@@ -18,6 +20,7 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -34,7 +37,7 @@ struct FullHouse {
     std::unique_ptr<platform::Renderer> renderer;
 
     // Empty, the world holds only the main camera, clearing to the room's background.
-    FullHouse(int samples, bool empty) {
+    FullHouse(platform::Antialiasing antialiasing, bool empty) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         if (!window.Open("render bench", 64, 64, true)) std::abort();
         platform::AssetSource::Default().SetRoot(PLATE_BENCH_ASSETS);
@@ -46,7 +49,7 @@ struct FullHouse {
         } else {
             scene = Tamri::GameScene::Build(*world, Tamri::Staging::FullHouse);
         }
-        renderer = std::make_unique<platform::Renderer>(*world, platform::RendererOptions{samples});
+        renderer = std::make_unique<platform::Renderer>(*world, platform::RendererOptions{antialiasing, 4});
         renderer->SetOffscreenOutput(kWidth, kHeight);
     }
 
@@ -69,45 +72,102 @@ struct FullHouse {
 };
 
 // One house at a time: each holds the current world.
-FullHouse& House(int samples, bool empty = false) {
+FullHouse& House(platform::Antialiasing antialiasing, bool empty = false) {
     static std::unique_ptr<FullHouse> house;
     static int made = -1;
-    const int kind = samples * 2 + (empty ? 1 : 0);
+    const int kind = static_cast<int>(antialiasing) * 2 + (empty ? 1 : 0);
     if (made != kind) {
         house.reset();
-        house = std::make_unique<FullHouse>(samples, empty);
+        house = std::make_unique<FullHouse>(antialiasing, empty);
         made = kind;
     }
     return *house;
 }
 
-void Report(benchmark::State& state, const platform::RenderStats& stats) {
-    state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["triangles"] = stats.triangles;
+void Report(benchmark::State& state, const platform::Renderer& renderer) {
+    state.counters["draw_calls"] = renderer.Stats().drawCalls;
+    state.counters["triangles"] = renderer.Stats().triangles;
+    state.counters["samples"] = renderer.Samples();
+    state.SetLabel(std::string(platform::AntialiasingName(renderer.AntialiasingMode())));
 }
 
-// samples is the multisampling of the frame: 4 as the game draws, 0 to see its cost; empty:1 draws the
-// empty frame of the same size and samples.
-void BM_Frame(benchmark::State& state) {
-    FullHouse& house = House(static_cast<int>(state.range(0)), state.range(1) != 0);
+// Auto is what the game chooses on this machine (the label names it); the others show what each way costs.
+void BM_Frame(benchmark::State& state, platform::Antialiasing antialiasing, bool empty) {
+    FullHouse& house = House(antialiasing, empty);
     double t = 0;
     house.Frame(t);
     for (auto _ : state) house.Frame(t += 1.0 / 60.0);
-    Report(state, house.renderer->Stats());
+    Report(state, *house.renderer);
 }
-BENCHMARK(BM_Frame)
-    ->ArgNames({"samples", "empty"})
-    ->Args({0, 1})
-    ->Args({0, 0})
-    ->Args({4, 1})
-    ->Args({4, 0})
+BENCHMARK_CAPTURE(BM_Frame, chosen_empty, platform::Antialiasing::Auto, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_Frame, chosen_full, platform::Antialiasing::Auto, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_Frame, multisample_empty, platform::Antialiasing::Multisample, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_Frame, multisample_full, platform::Antialiasing::Multisample, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_Frame, none_empty, platform::Antialiasing::None, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_Frame, none_full, platform::Antialiasing::None, false)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);
 
+// Milliseconds of wall time per frame over frames frames of the house.
+double TimeFrames(FullHouse& house, int frames) {
+    double t = 0;
+    house.Frame(t);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) house.Frame(t += 1.0 / 60.0);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+}
+
+// The empty frame and the full restaurant taken turn about, a batch of each per
+// iteration, so that both see the same load on the machine; the Time column
+// is the pair, the counters each one and full_over_empty the ratio.
+void BM_FullOverEmpty(benchmark::State& state, platform::Antialiasing antialiasing) {
+    constexpr int kBatch = 20;
+    double empty = 0, full = 0;
+    for (auto _ : state) {
+        const double e = TimeFrames(House(antialiasing, true), kBatch);
+        const double f = TimeFrames(House(antialiasing, false), kBatch);
+        state.SetIterationTime((e + f) / 1000.0);
+        empty += e;
+        full += f;
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["empty_ms"] = empty / iterations;
+    state.counters["full_ms"] = full / iterations;
+    state.counters["full_over_empty"] = full / empty;
+    Report(state, *House(antialiasing, false).renderer);
+}
+BENCHMARK_CAPTURE(BM_FullOverEmpty, chosen, platform::Antialiasing::Auto)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_FullOverEmpty, multisample, platform::Antialiasing::Multisample)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_FullOverEmpty, none, platform::Antialiasing::None)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+
 // A shop preview swaps every table's look: the merged furniture is rebuilt in that frame.
 void BM_FrameAfterTableSwap(benchmark::State& state) {
-    FullHouse& house = House(4);
+    FullHouse& house = House(platform::Antialiasing::Auto);
     double t = 0;
     house.Frame(t);
     std::vector<platform::MeshRenderer*> tables;
@@ -122,7 +182,7 @@ void BM_FrameAfterTableSwap(benchmark::State& state) {
         for (auto* renderer : tables) renderer->SetMesh(swapped == (renderer->GetMesh() == small) ? big : small);
         house.Frame(t += 1.0 / 60.0);
     }
-    Report(state, house.renderer->Stats());
+    Report(state, *house.renderer);
 }
 BENCHMARK(BM_FrameAfterTableSwap)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 

@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/DataSelf.h"
 #include "server/LoginManager.h"
@@ -70,6 +71,20 @@ void PopupGameOver::ShowBlueprints(const std::map<BlueprintType, std::int32_t>& 
     for (; index < BlueprintTexts.size(); ++index) {
         if (BlueprintTexts[index].Object) BlueprintTexts[index].Object->SetActive(false);
     }
+    LayOutResources();
+}
+
+// A kind found 0 times takes no room: the shown lines follow one another, in the kinds' order.
+void PopupGameOver::LayOutResources() {
+    float width = CoinContainer ? CoinContainer->SizeDelta().x : 0.0f;
+    for (const BlueprintLine& line : BlueprintTexts) {
+        if (!line.Object || !line.Object->ActiveSelf()) continue;
+        auto* rect = line.Object->GetComponent<platform::ui::RectTransform>();
+        if (!rect) continue;
+        rect->SetAnchoredPosition({width, rect->AnchoredPosition().y});
+        width += rect->SizeDelta().x;
+    }
+    if (ResourceRect) ResourceRect->SetSizeDelta({width, ResourceRect->SizeDelta().y});
 }
 
 platform::Routine PopupGameOver::Countdown(int seconds, int showing) {
@@ -82,12 +97,18 @@ platform::Routine PopupGameOver::Countdown(int seconds, int showing) {
     SetActiveButtons(false);
 }
 
-// The focus sits on whichever of the two is shown.
+// The focus sits on whichever of the two is shown: the popup opens there, and
+// while it is open the focus moves with the offer's place, before the button
+// going is hidden (a hidden one hands nothing on). A player who has moved it
+// to "Main menu" keeps it there.
 void PopupGameOver::SetActiveButtons(bool isDoubleCoinActive) {
-    SetShown(Buttons[0], isDoubleCoinActive);
-    SetShown(Buttons[1], !isDoubleCoinActive);
+    platform::ui::Button* shown = Buttons[isDoubleCoinActive ? 0 : 1];
+    platform::ui::Button* going = Buttons[isDoubleCoinActive ? 1 : 0];
+    SetShown(shown, true);
+    auto* focus = GetGameObject().GetComponent<FocusGroup>();
+    if (focus && (!IsPopupActive() || focus->Focused() == going)) focus->Focus(shown);
+    SetShown(going, false);
     if (!isDoubleCoinActive) Write(CountdownText, "");
-    if (auto* focus = GetGameObject().GetComponent<FocusGroup>()) focus->Focus(Buttons[isDoubleCoinActive ? 0 : 1]);
 }
 
 bool PopupGameOver::IsDoubleCoinOffered() const {

@@ -21,6 +21,7 @@ class GameObject;
 namespace platform::ui {
 class Button;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace platform::ui
 
@@ -42,6 +43,11 @@ public:
     platform::ui::Text* CountdownText = nullptr;
     // One per blueprint kind: at least as many as a run's result can hold.
     std::array<BlueprintLine, 5> BlueprintTexts{};
+    // The row of what the run earned: the coins' container, then the shown
+    // blueprint lines side by side from its left edge; the row is made as
+    // wide as they are, so that its parent centres exactly what is shown.
+    platform::ui::RectTransform* ResourceRect = nullptr;
+    platform::ui::RectTransform* CoinContainer = nullptr;
     platform::ui::Button* MainMenuButton = nullptr;
     // [0] doubles the coins, [1] (play again) is shown in its place when doubling is not offered.
     std::array<platform::ui::Button*, 2> Buttons{};
@@ -72,6 +78,7 @@ public:
 
 private:
     void ShowBlueprints(const std::map<BlueprintType, std::int32_t>& blueprints);
+    void LayOutResources();
     platform::Routine Countdown(int seconds, int showing);
     void OnDoubleCoinReward(std::int32_t transactionId);
 

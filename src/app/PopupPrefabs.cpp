@@ -188,13 +188,18 @@ void BuildGameOver(GameObject& root) {
              "Popup/HighScore");
     popup.HighScoreText = &Label(Centred(content, "HighScore", {150, 96}, {240, 44}), "0", 34,
                                  TextAnchor::MiddleCenter, kInk);
+    // The popup places the lines and sizes the row (PopupGameOver::LayOutResources).
     RectTransform& resources = Centred(content, "Resources", {0, 20}, {600, 80});
     GameObject& row = resources.GetGameObject();
-    Picture(Centred(row, "CoinIcon", {-250, 0}, {56, 56}), "Icon_TamriCoin");
-    popup.CoinText = &Label(Centred(row, "Coins", {-160, 0}, {120, 56}), "+0", 36, TextAnchor::MiddleLeft, kInk);
+    RectTransform& coins = Box(row, "Coin", {0, 0.5f}, {0, 0.5f}, {0, 0}, {200, 80});
+    Picture(Centred(coins.GetGameObject(), "CoinIcon", {-70, 0}, {56, 56}), "Icon_TamriCoin");
+    popup.CoinText = &Label(Centred(coins.GetGameObject(), "Coins", {35, 0}, {120, 56}), "+0", 36,
+                            TextAnchor::MiddleLeft, kInk);
+    popup.ResourceRect = &resources;
+    popup.CoinContainer = &coins;
     for (size_t i = 0; i < popup.BlueprintTexts.size(); ++i) {
         const std::string name = "Blueprint" + std::to_string(i);
-        RectTransform& line = Centred(row, name, {-40 + 80.0f * static_cast<float>(i), 0}, {80, 80});
+        RectTransform& line = Box(row, name, {0, 0.5f}, {0, 0.5f}, {200 + 80.0f * static_cast<float>(i), 0}, {80, 80});
         auto& icon = Picture(Centred(line.GetGameObject(), "Icon", {0, 8}, {52, 52}), "Blueprint_Food");
         Text& amount = Label(Centred(line.GetGameObject(), "Amount", {0, -30}, {80, 26}), "", 22,
                              TextAnchor::MiddleCenter, kInk);

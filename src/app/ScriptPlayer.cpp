@@ -4,6 +4,7 @@
 #include "app/LoadingUI.h"
 #include "app/PopupBase.h"
 #include "app/PopupGameOver.h"
+#include "app/PopupNotification.h"
 #include "app/TutorialDriver.h"
 #include "data/EnumNames.h"
 #include "data/Localization.h"
@@ -14,17 +15,21 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/Screen.h"
+#include "platform/services/Analytics.h"
 #include "platform/services/AndroidBridge.h"
 #include "platform/services/PlayGames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "player/DataSelf.h"
 #include "run/Restaurant.h"
+#include "ui/MenuSelector.h"
 
 #include <cmath>
 
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -124,6 +129,27 @@ bool TutorialStepShown(const std::string& name) {
            tutorial->IsWaitingForPlayer();
 }
 
+// What the collection has kept: the lines of the analytics file, 0 without one.
+int AnalyticsLines() {
+    std::ifstream file(platform::Analytics::EventFile());
+    int lines = 0;
+    for (std::string line; std::getline(file, line);) lines += !line.empty();
+    return lines;
+}
+
+std::string NotificationReward() {
+    const auto& stack = PopupBase::PopupStack();
+    const auto* top = stack.empty() ? nullptr : dynamic_cast<const PopupNotification*>(stack.back().Get());
+    return top && top->RewardText ? top->RewardText->GetText() : "";
+}
+
+// The control a remote's OK would press now.
+std::string FocusedControl() {
+    const MenuSelector* focused = MenuSelector::Focused(platform::World::Current());
+    const platform::ui::Button* button = focused ? focused->GetClickButton() : nullptr;
+    return button ? button->GetGameObject().Name() : "";
+}
+
 std::string TopPopup() {
     const auto& stack = PopupBase::PopupStack();
     return stack.empty() || !stack.back() ? "" : stack.back()->Title();
@@ -156,6 +182,16 @@ std::optional<nlohmann::json> ScriptPlayer::SettingsField(const std::string& nam
     return std::nullopt;
 }
 
+// What a result pays and what the services around it keep.
+std::optional<nlohmann::json> ScriptPlayer::PayoutField(const std::string& name) {
+    const GameScreen* screen = GameScreen::GetInstance();
+    if (name == "reward_box") return screen && screen->IsRewardActive && screen->IsRewardActive();
+    if (name == "notification_reward") return NotificationReward();
+    if (name == "analytics_lines") return AnalyticsLines();
+    if (name == "focus") return FocusedControl();
+    return SettingsField(name);
+}
+
 std::optional<nlohmann::json> ScriptPlayer::Field(const std::string& name) {
     const std::optional<UserData>& user = DataSelf::Instance()->User;
     const GameScreen* screen = GameScreen::GetInstance();
@@ -185,7 +221,7 @@ std::optional<nlohmann::json> ScriptPlayer::Field(const std::string& name) {
     if (name == "game_over_score") return result ? result->ShownScore() : 0;
     if (name == "game_over_coins") return result ? result->ShownCoin() : 0;
     if (name == "double_coin_offered") return result && result->IsDoubleCoinOffered();
-    return SettingsField(name);
+    return PayoutField(name);
 }
 
 bool ScriptPlayer::IsShown(const std::string& name) {

@@ -41,6 +41,7 @@ public:
 
     // The value a script can expect, or nothing for a field that does not exist.
     static std::optional<nlohmann::json> SettingsField(const std::string& name);
+    static std::optional<nlohmann::json> PayoutField(const std::string& name);
     static std::optional<nlohmann::json> Field(const std::string& name);
     // Whether that screen, panel or popup is shown now.
     static bool IsShown(const std::string& name);

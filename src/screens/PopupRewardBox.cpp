@@ -4,6 +4,7 @@
 #include "app/PopupInfo.h"
 #include "app/PopupManager.h"
 #include "app/PopupNotification.h"
+#include "app/Report.h"
 #include "app/Translate.h"
 #include "data/DataStatic.h"
 #include "data/Enum.h"
@@ -41,11 +42,22 @@ void PopupRewardBox::CheckRewardBox() {
     // A new player's shifts and rooms are the guide's: no box leads off its path.
     const auto& user = DataSelf::Instance()->User;
     if (user && !user->HasDoneTutorial()) return;
-    if (IsRewardActive() || !CanClaimReward()) return;
-    if (++count_ < chanceCount_) return;
-    SetSpawnChance();
-    // Without Play services no video can open it: the count cycles, the box stays away.
-    SetRewardObject(DataStatic::Instance()->IsDeviceHasPlayServices);
+    const int drawn = chanceCount_;
+    const bool counts = !IsRewardActive() && CanClaimReward();
+    if (counts) ++count_;
+    const int counted = count_;
+    if (counts && count_ >= chanceCount_) {
+        SetSpawnChance();
+        // Without Play services no video can open it: the count cycles, the box stays away.
+        SetRewardObject(DataStatic::Instance()->IsDeviceHasPlayServices);
+    }
+    Record(counts, drawn, counted);
+}
+
+// The report lists each game over as the box took it, so that a tester sees it come after its drawn number.
+void PopupRewardBox::Record(bool counted, int drawn, int count) const {
+    Report::Current().Data()["reward_box"].push_back(
+        {{"counted", counted}, {"drawn", drawn}, {"count", count}, {"shown", IsRewardActive()}});
 }
 
 bool PopupRewardBox::IsRewardActive() const { return RewardObject && RewardObject->ActiveSelf(); }

@@ -50,6 +50,7 @@ public:
 private:
     void SetSpawnChance();
     void SetRewardObject(bool shown);
+    void Record(bool counted, int drawn, int count) const;
     void OnSuccessClaim();
     void OnAnswer(const Json& answer);
     void AfterClaim(const std::string& reward, int rewardType);

@@ -4,37 +4,55 @@
 
 namespace platform {
 
-void BatchBuilder::Clear() {
+void BatchBuilder::Clear() { Clear(nullptr, nullptr); }
+
+void BatchBuilder::Clear(Vertex* vertices, std::uint32_t* indices) {
     vertices_.clear();
     indices_.clear();
     ranges_.clear();
+    roomVertices_ = vertices;
+    roomIndices_ = indices;
+    vertexCount_ = 0;
+    indexCount_ = 0;
+}
+
+void BatchBuilder::PutVertex(const Vertex& v) {
+    if (roomVertices_) roomVertices_[vertexCount_] = v;
+    else vertices_.push_back(v);
+    ++vertexCount_;
+}
+
+void BatchBuilder::PutIndex(std::uint32_t index) {
+    if (roomIndices_) roomIndices_[indexCount_] = index;
+    else indices_.push_back(index);
+    ++indexCount_;
 }
 
 void BatchBuilder::Begin(const std::shared_ptr<Material>& material, int layer) {
     if (!ranges_.empty() && ranges_.back().material == material && ranges_.back().layer == layer) return;
-    ranges_.push_back({material, layer, static_cast<std::uint32_t>(indices_.size()), 0});
+    ranges_.push_back({material, layer, indexCount_, 0});
 }
 
 void BatchBuilder::Append(const Mesh& mesh, const glm::mat4& model, const glm::vec4& tint) {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     const bool tinted = tint != glm::vec4(1.0f);
-    const auto base = static_cast<std::uint32_t>(vertices_.size());
+    const std::uint32_t base = vertexCount_;
     for (const Vertex& source : mesh.Vertices()) {
         Vertex v = source;
         v.position = glm::vec3(model * glm::vec4(source.position, 1.0f));
         v.normal = glm::normalize(normalMatrix * source.normal);
         if (tinted) v.color = PackColor(UnpackColor(source.color) * tint);
-        vertices_.push_back(v);
+        PutVertex(v);
     }
-    for (std::uint32_t index : mesh.Indices()) indices_.push_back(base + index);
+    for (std::uint32_t index : mesh.Indices()) PutIndex(base + index);
     ranges_.back().indexCount += static_cast<std::uint32_t>(mesh.Indices().size());
 }
 
 void BatchBuilder::AppendQuad(const glm::vec3 (&corners)[4], const glm::vec3& normal, std::uint32_t color) {
     static constexpr glm::vec2 kUv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    const auto base = static_cast<std::uint32_t>(vertices_.size());
-    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], normal, kUv[i], color});
-    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    const std::uint32_t base = vertexCount_;
+    for (int i = 0; i < 4; ++i) PutVertex({corners[i], normal, kUv[i], color});
+    for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) PutIndex(base + k);
     ranges_.back().indexCount += 6;
 }
 

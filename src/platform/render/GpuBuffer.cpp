@@ -5,11 +5,17 @@
 namespace platform {
 namespace {
 
+// A stream buffer grows with room to spare, as what it holds changes from frame
+// to frame. A static one is sized to what it holds: a software rasteriser keeps
+// every buffer in the process's own memory, and room to spare there is memory
+// nothing uses.
+size_t CapacityFor(size_t bytes, GLenum usage) { return usage == GL_STREAM_DRAW ? bytes + bytes / 2 : bytes; }
+
 void Fill(GLenum target, size_t bytes, const void* data, size_t& capacity, GLenum usage) {
     // Growing reallocates; otherwise orphan the old storage so the driver
     // need not wait for the frame that still reads it.
-    if (bytes > capacity) {
-        capacity = bytes + bytes / 2;
+    if (bytes > capacity || (usage != GL_STREAM_DRAW && bytes != capacity)) {
+        capacity = CapacityFor(bytes, usage);
         glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, usage);
     } else if (usage == GL_STREAM_DRAW) {
         glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, usage);
@@ -51,6 +57,49 @@ void GpuBuffer::Upload(const std::vector<Vertex>& vertices, const std::vector<st
     Fill(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), indexCapacity_, usage_);
     indexCount_ = static_cast<GLsizei>(indices.size());
     glBindVertexArray(0);
+}
+
+void GpuBuffer::Reserve(size_t vertexBytes, size_t indexBytes) {
+    if (vertexBytes != vertexCapacity_) {
+        vertexCapacity_ = vertexBytes;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), nullptr, usage_);
+    }
+    if (indexBytes != indexCapacity_) {
+        indexCapacity_ = indexBytes;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), nullptr, usage_);
+    }
+}
+
+GpuBuffer::Room GpuBuffer::Map(size_t vertexCount, size_t indexCount) {
+    // A driver may not map an empty range; there is nothing to write anyway.
+    if (vertexCount == 0 || indexCount == 0) return {};
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    Reserve(vertexCount * sizeof(Vertex), indexCount * sizeof(std::uint32_t));
+    constexpr GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT;
+    Room room;
+    room.vertices = static_cast<Vertex*>(
+        glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexCount * sizeof(Vertex)), access));
+    room.indices = static_cast<std::uint32_t*>(glMapBufferRange(
+        GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexCount * sizeof(std::uint32_t)), access));
+    if (!room) {
+        if (room.vertices) glUnmapBuffer(GL_ARRAY_BUFFER);
+        if (room.indices) glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+        glBindVertexArray(0);
+        return {};
+    }
+    indexCount_ = static_cast<GLsizei>(indexCount);
+    glBindVertexArray(0);
+    return room;
+}
+
+bool GpuBuffer::Unmap() {
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const bool vertices = glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE;
+    const bool indices = glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER) == GL_TRUE;
+    glBindVertexArray(0);
+    return vertices && indices;
 }
 
 }  // namespace platform

@@ -3,31 +3,29 @@
 // coordinates and a colour per vertex. The renderer uploads it when it first
 // draws it and again after each change; a mesh holds no graphics handle, so
 // game code may build and keep meshes without a graphics context.
+#include "platform/render/MeshData.h"
+
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace platform {
-
-struct Vertex {
-    glm::vec3 position{0.0f};
-    glm::vec3 normal{0.0f, 1.0f, 0.0f};
-    glm::vec2 uv{0.0f};
-    std::uint32_t color = 0xFFFFFFFFu;  // PackColor
-};
 
 class Mesh {
 public:
     Mesh();
     Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+    // Shows arrays that other meshes may show too (MeshData::Shared).
+    explicit Mesh(std::shared_ptr<const MeshData> data);
 
-    const std::vector<Vertex>& Vertices() const { return vertices_; }
-    const std::vector<std::uint32_t>& Indices() const { return indices_; }
+    const std::vector<Vertex>& Vertices() const { return data_->vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return data_->indices; }
     void Set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
 
-    size_t TriangleCount() const { return indices_.size() / 3; }
-    bool Empty() const { return indices_.empty(); }
+    size_t TriangleCount() const { return Indices().size() / 3; }
+    bool Empty() const { return Indices().empty(); }
     const glm::vec3& BoundsMin() const { return boundsMin_; }
     const glm::vec3& BoundsMax() const { return boundsMax_; }
 
@@ -36,10 +34,10 @@ public:
     std::uint64_t Version() const { return version_; }
 
 private:
+    void Check(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) const;
     void ComputeBounds();
 
-    std::vector<Vertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    std::shared_ptr<const MeshData> data_;
     glm::vec3 boundsMin_{0.0f};
     glm::vec3 boundsMax_{0.0f};
     std::uint64_t id_;

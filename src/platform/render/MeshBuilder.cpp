@@ -316,6 +316,9 @@ MeshBuilder& MeshBuilder::Append(const Mesh& mesh) {
     return *this;
 }
 
-std::shared_ptr<Mesh> MeshBuilder::Build() const { return std::make_shared<Mesh>(vertices_, indices_); }
+// Figures alike are built alike, so most meshes of a scene repeat one another: they share their arrays.
+std::shared_ptr<Mesh> MeshBuilder::Build() const {
+    return std::make_shared<Mesh>(MeshData::Shared(vertices_, indices_));
+}
 
 }  // namespace platform

@@ -3,11 +3,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "platform/core/World.h"
 #include "platform/render/BatchBuilder.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Color.h"
+#include "platform/render/EdgeFilter.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GpuBuffer.h"
 #include "platform/render/GpuCache.h"
@@ -40,10 +42,16 @@ constexpr float kShadowLift = 0.012f;
 // way, and it keeps the per-pixel work small on phones and software renderers.
 // Wrapped diffuse light and a sky-to-ground ambient give the soft, bright
 // shading of the style; a faint rim separates figures from the floor.
-const char* const kVertexShader = R"(#version 300 es
+//
+// The scene program comes in two builds from one source: the plain one, for
+// everything painted in its vertex colours, passes one colour to the pixels and
+// adds the emission per vertex (the same sum, as it is linear); the textured
+// one (shadows, particles) also passes the texture coordinates and samples.
+// A software rasteriser pays for every varying and every branch in every
+// pixel, and nearly every pixel is plain.
+const char* const kVertexShader = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
 uniform mat4 u_viewProjection;
 uniform mat4 u_model;
@@ -55,7 +63,12 @@ uniform vec3 u_lightColor;
 uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
 uniform vec3 u_cameraPosition;
+#ifdef TEXTURED
+layout(location = 2) in vec2 a_uv;
 out vec2 v_uv;
+#else
+uniform vec3 u_emission;
+#endif
 out vec4 v_color;
 void main() {
     vec4 world = u_model * vec4(a_position, 1.0);
@@ -68,45 +81,63 @@ void main() {
         float edge = 1.0 - max(dot(n, normalize(u_cameraPosition - world.xyz)), 0.0);
         rgb = albedo.rgb * (ambient + u_lightColor * diffuse) + (edge * edge * edge * 0.12) * u_lightColor;
     }
+#ifdef TEXTURED
     v_uv = a_uv;
+#else
+    rgb += u_emission;
+#endif
     v_color = vec4(rgb, albedo.a);
     gl_Position = u_viewProjection * world;
 }
 )";
 
-const char* const kSceneFragmentShader = R"(#version 300 es
+const char* const kSceneFragmentShader = R"(
 precision mediump float;
-in vec2 v_uv;
 in vec4 v_color;
+out vec4 o_color;
+#ifdef TEXTURED
+in vec2 v_uv;
 uniform vec3 u_emission;
 uniform sampler2D u_texture;
-uniform int u_useTexture;
-out vec4 o_color;
 void main() {
-    vec4 color = v_color;
-    if (u_useTexture != 0) color *= texture(u_texture, v_uv);
+    vec4 color = v_color * texture(u_texture, v_uv);
     o_color = vec4(color.rgb + u_emission, color.a);
 }
+#else
+void main() { o_color = v_color; }
+#endif
 )";
 
-const char* const kIdFragmentShader = R"(#version 300 es
+const char* const kIdFragmentShader = R"(
 precision highp float;
 uniform vec4 u_color;
 out vec4 o_color;
 void main() { o_color = u_color; }
 )";
 
+std::string Source(const char* body, bool textured) {
+    return std::string("#version 300 es\n") + (textured ? "#define TEXTURED\n" : "") + body;
+}
+
 struct SceneUniforms {
-    GLint viewProjection, model, normalMatrix, color, emission, texture, useTexture, lit, toLight, lightColor,
-        ambientSky, ambientGround, cameraPosition;
+    GLint viewProjection, model, normalMatrix, color, emission, texture, lit, toLight, lightColor, ambientSky,
+        ambientGround, cameraPosition;
 
     explicit SceneUniforms(const GlProgram& p)
         : viewProjection(p.Uniform("u_viewProjection")), model(p.Uniform("u_model")),
           normalMatrix(p.Uniform("u_normalMatrix")), color(p.Uniform("u_color")), emission(p.Uniform("u_emission")),
-          texture(p.Uniform("u_texture")), useTexture(p.Uniform("u_useTexture")), lit(p.Uniform("u_lit")),
-          toLight(p.Uniform("u_toLight")), lightColor(p.Uniform("u_lightColor")),
-          ambientSky(p.Uniform("u_ambientSky")), ambientGround(p.Uniform("u_ambientGround")),
-          cameraPosition(p.Uniform("u_cameraPosition")) {}
+          texture(p.Uniform("u_texture")), lit(p.Uniform("u_lit")), toLight(p.Uniform("u_toLight")),
+          lightColor(p.Uniform("u_lightColor")), ambientSky(p.Uniform("u_ambientSky")),
+          ambientGround(p.Uniform("u_ambientGround")), cameraPosition(p.Uniform("u_cameraPosition")) {}
+};
+
+// One build of the scene program and where its uniforms are.
+struct SceneProgram {
+    GlProgram program;
+    SceneUniforms uniforms{program};
+
+    explicit SceneProgram(bool textured)
+        : program(Source(kVertexShader, textured).c_str(), Source(kSceneFragmentShader, textured).c_str()) {}
 };
 
 struct StaticEntry {
@@ -148,13 +179,17 @@ struct Renderer::Impl {
     int frames = 0;
     RenderStats stats;
 
-    GlProgram sceneProgram{kVertexShader, kSceneFragmentShader};
-    SceneUniforms scene{sceneProgram};
+    SceneProgram plainProgram{false};
+    SceneProgram texturedProgram{true};
+    const SceneProgram* currentProgram = nullptr;
     // Compiled when first asked for: only tests and tools draw object ids, and a compile is dear at start-up.
     std::unique_ptr<GlProgram> idProgram;
     GpuCache cache;
+    // Multisampled, or sampled by the edge filter; unused without antialiasing.
     RenderTarget drawTarget;
     RenderTarget outputTarget;
+    std::unique_ptr<EdgeFilter> edgeFilter;
+    bool filtered = false;  // this frame's 3D picture has gone through the edge filter
     RenderTarget idTarget;
 
     GpuBuffer staticBuffer{false};
@@ -181,7 +216,11 @@ struct Renderer::Impl {
     Impl(World& w, RendererOptions o) : world(w), options(o) {}
 
     GLuint DrawFramebuffer() const {
-        return options.samples > 0 ? drawTarget.Framebuffer() : outputTarget.Framebuffer();
+        switch (options.antialiasing) {
+            case Antialiasing::Multisample: return drawTarget.Framebuffer();
+            case Antialiasing::EdgeFilter: return filtered ? outputTarget.Framebuffer() : drawTarget.Framebuffer();
+            default: return outputTarget.Framebuffer();
+        }
     }
 
     void Render();
@@ -191,11 +230,13 @@ struct Renderer::Impl {
     void DrawCamera(Camera& camera);
     void SetCameraUniforms(const Camera& camera);
     void BuildParticles(const Camera& camera);
-    void ApplyMaterial(const Material& material, const glm::vec4& tint);
+    const SceneUniforms& UseProgram(const SceneProgram& program);
+    const SceneUniforms& ApplyMaterial(const Material& material, const glm::vec4& tint);
     void DrawRanges(const GpuBuffer& buffer, const std::vector<DrawRange>& ranges, size_t from, size_t to,
                     const Camera& camera);
     void DrawAlone(MeshRenderer& renderer);
     void Count(GLsizei indices);
+    void FilterEdges();
     void Resolve();
     ObjectIdImage RenderIds(Camera& camera);
 };
@@ -233,12 +274,21 @@ void Renderer::Impl::PrepareStatic() {
         return SortKey(*a->GetMaterial(), a->GetGameObject().Layer()) <
                SortKey(*b->GetMaterial(), b->GetGameObject().Layer());
     });
-    staticBatch.Clear();
+    // Merged straight into its graphics buffer: the driver's copy is the only one.
+    size_t vertexCount = 0, indexCount = 0;
+    for (MeshRenderer* r : merged) {
+        vertexCount += r->GetMesh()->Vertices().size();
+        indexCount += r->GetMesh()->Indices().size();
+    }
+    const GpuBuffer::Room room = staticBuffer.Map(vertexCount, indexCount);
+    if (room) staticBatch.Clear(room.vertices, room.indices);
+    else staticBatch.Clear();
     for (MeshRenderer* r : merged) {
         staticBatch.Begin(r->GetMaterial(), r->GetGameObject().Layer());
         staticBatch.Append(*r->GetMesh(), r->GetTransform().LocalToWorld(), r->Tint());
     }
-    staticBuffer.Upload(staticBatch.Vertices(), staticBatch.Indices());
+    if (!room) staticBuffer.Upload(staticBatch.Vertices(), staticBatch.Indices());
+    else if (!staticBuffer.Unmap()) staticSignature.clear();  // lost by the driver: merged again next frame
     ++stats.staticRebuilds;
 }
 
@@ -287,16 +337,22 @@ void Renderer::Impl::Count(GLsizei indices) {
     stats.triangles += indices / 3;
 }
 
-void Renderer::Impl::ApplyMaterial(const Material& material, const glm::vec4& tint) {
+const SceneUniforms& Renderer::Impl::UseProgram(const SceneProgram& program) {
+    if (currentProgram != &program) {
+        program.program.Use();
+        currentProgram = &program;
+    }
+    return program.uniforms;
+}
+
+const SceneUniforms& Renderer::Impl::ApplyMaterial(const Material& material, const glm::vec4& tint) {
+    const SceneUniforms& scene = UseProgram(material.Texture() ? texturedProgram : plainProgram);
     glUniform4fv(scene.color, 1, glm::value_ptr(material.Color() * tint));
     glUniform3fv(scene.emission, 1, glm::value_ptr(material.Emission()));
     glUniform1i(scene.lit, material.Lit() ? 1 : 0);
     if (material.Texture()) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, cache.TextureHandle(material.Texture()));
-        glUniform1i(scene.useTexture, 1);
-    } else {
-        glUniform1i(scene.useTexture, 0);
     }
     const bool faded = material.Color().a * tint.a < 1.0f;
     if (material.Blend() == BlendMode::Additive) {
@@ -311,19 +367,20 @@ void Renderer::Impl::ApplyMaterial(const Material& material, const glm::vec4& ti
     glDepthMask(material.IsTransparent() || faded ? GL_FALSE : GL_TRUE);
     if (material.DoubleSided()) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
+    return scene;
 }
 
 void Renderer::Impl::DrawRanges(const GpuBuffer& buffer, const std::vector<DrawRange>& ranges, size_t from,
                                 size_t to, const Camera& camera) {
     buffer.Bind();
     const glm::mat4 identity(1.0f);
-    glUniformMatrix4fv(scene.model, 1, GL_FALSE, glm::value_ptr(identity));
     const glm::mat3 normal(1.0f);
-    glUniformMatrix3fv(scene.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
     for (size_t i = from; i < to && i < ranges.size(); ++i) {
         const DrawRange& range = ranges[i];
         if (range.indexCount == 0 || !camera.DrawsLayer(range.layer)) continue;
-        ApplyMaterial(*range.material, glm::vec4(1.0f));
+        const SceneUniforms& scene = ApplyMaterial(*range.material, glm::vec4(1.0f));
+        glUniformMatrix4fv(scene.model, 1, GL_FALSE, glm::value_ptr(identity));
+        glUniformMatrix3fv(scene.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(range.firstIndex) * 4u));
         Count(static_cast<GLsizei>(range.indexCount));
@@ -332,21 +389,17 @@ void Renderer::Impl::DrawRanges(const GpuBuffer& buffer, const std::vector<DrawR
 
 void Renderer::Impl::DrawAlone(MeshRenderer& renderer) {
     const GpuBuffer& buffer = cache.MeshBuffer(renderer.GetMesh());
+    const SceneUniforms& scene = ApplyMaterial(*renderer.GetMaterial(), renderer.Tint());
     const glm::mat4& model = renderer.GetTransform().LocalToWorld();
     glUniformMatrix4fv(scene.model, 1, GL_FALSE, glm::value_ptr(model));
     const glm::mat3 normal = NormalMatrix(model);
     glUniformMatrix3fv(scene.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
-    ApplyMaterial(*renderer.GetMaterial(), renderer.Tint());
     buffer.Bind();
     glDrawElements(GL_TRIANGLES, buffer.IndexCount(), GL_UNSIGNED_INT, nullptr);
     Count(buffer.IndexCount());
 }
 
 void Renderer::Impl::SetCameraUniforms(const Camera& camera) {
-    sceneProgram.Use();
-    glUniformMatrix4fv(scene.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
-    glUniform3fv(scene.cameraPosition, 1, glm::value_ptr(camera.GetTransform().Position()));
-    glUniform1i(scene.texture, 0);
     glm::vec3 toLight = glm::normalize(glm::vec3(0.35f, 0.85f, -0.4f));
     glm::vec3 lightColor(0.85f), sky(0.5f), ground(0.32f);
     for (Light* light : RenderRegistry<Light>::All(world)) {
@@ -356,10 +409,18 @@ void Renderer::Impl::SetCameraUniforms(const Camera& camera) {
         ground = light->AmbientGround();
         break;
     }
-    glUniform3fv(scene.toLight, 1, glm::value_ptr(toLight));
-    glUniform3fv(scene.lightColor, 1, glm::value_ptr(lightColor));
-    glUniform3fv(scene.ambientSky, 1, glm::value_ptr(sky));
-    glUniform3fv(scene.ambientGround, 1, glm::value_ptr(ground));
+    // A screen pass may have used any program since the last camera.
+    currentProgram = nullptr;
+    for (const SceneProgram* program : {&plainProgram, &texturedProgram}) {
+        const SceneUniforms& scene = UseProgram(*program);
+        glUniformMatrix4fv(scene.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
+        glUniform3fv(scene.cameraPosition, 1, glm::value_ptr(camera.GetTransform().Position()));
+        glUniform1i(scene.texture, 0);
+        glUniform3fv(scene.toLight, 1, glm::value_ptr(toLight));
+        glUniform3fv(scene.lightColor, 1, glm::value_ptr(lightColor));
+        glUniform3fv(scene.ambientSky, 1, glm::value_ptr(sky));
+        glUniform3fv(scene.ambientGround, 1, glm::value_ptr(ground));
+    }
 }
 
 void Renderer::Impl::BuildParticles(const Camera& camera) {
@@ -441,8 +502,20 @@ void Renderer::Impl::DrawCamera(Camera& camera) {
     glBindVertexArray(0);
 }
 
+// The interface and what is drawn after it go straight into the output: its
+// glyphs and panels are smooth already, and the filter would soften text.
+void Renderer::Impl::FilterEdges() {
+    if (options.antialiasing != Antialiasing::EdgeFilter || filtered) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, outputTarget.Framebuffer());
+    edgeFilter->Apply(drawTarget.ColorTexture(), width, height);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    filtered = true;
+}
+
 void Renderer::Impl::Resolve() {
-    if (options.samples > 0) {
+    FilterEdges();
+    if (options.antialiasing == Antialiasing::Multisample) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, drawTarget.Framebuffer());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputTarget.Framebuffer());
         glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -460,8 +533,10 @@ void Renderer::Impl::Render() {
     const int rebuilds = stats.staticRebuilds;
     stats = {};
     stats.staticRebuilds = rebuilds;
-    if (options.samples > 0) drawTarget.Ensure(width, height, options.samples);
+    if (options.antialiasing == Antialiasing::Multisample) drawTarget.Ensure(width, height, options.samples);
+    if (options.antialiasing == Antialiasing::EdgeFilter) drawTarget.Ensure(width, height, 0, true);
     outputTarget.Ensure(width, height, 0);
+    filtered = false;
     Gather();
     for (Camera* camera : cameras) camera->SetTargetSize(width, height);
     PrepareStatic();
@@ -483,6 +558,7 @@ void Renderer::Impl::Render() {
             DrawCamera(*cameras[c++]);
             continue;
         }
+        FilterEdges();
         glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
         glViewport(0, 0, width, height);
         passes[p++]->run(PassTarget{width, height});
@@ -511,7 +587,10 @@ ObjectIdImage Renderer::Impl::RenderIds(Camera& camera) {
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    if (!idProgram) idProgram = std::make_unique<GlProgram>(kVertexShader, kIdFragmentShader);
+    if (!idProgram) {
+        idProgram = std::make_unique<GlProgram>(Source(kVertexShader, false).c_str(),
+                                                Source(kIdFragmentShader, false).c_str());
+    }
     idProgram->Use();
     glUniformMatrix4fv(idProgram->Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
     const GLint model = idProgram->Uniform("u_model");
@@ -547,10 +626,33 @@ ObjectIdImage Renderer::Impl::RenderIds(Camera& camera) {
     return ObjectIdImage(width, height, std::move(ids), std::move(objects));
 }
 
+namespace {
+
+Antialiasing ChooseAntialiasing(Antialiasing asked, std::string_view rendererName) {
+    if (asked != Antialiasing::Auto) return asked;
+    if (const auto setting = Settings::Default().Get("antialiasing")) {
+        if (const auto chosen = ParseAntialiasing(*setting)) asked = *chosen;
+        else Log::Warning("[RENDER] antialiasing setting \"" + *setting + "\" is not auto, multisample, edge or none");
+    }
+    return asked == Antialiasing::Auto ? AntialiasingFor(rendererName) : asked;
+}
+
+}  // namespace
+
 Renderer::Renderer(World& world, RendererOptions options) : impl_(std::make_unique<Impl>(world, options)) {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string rendererName = name ? name : "";
+    Antialiasing mode = ChooseAntialiasing(options.antialiasing, rendererName);
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    impl_->options.samples = std::clamp(options.samples, 0, static_cast<int>(maxSamples));
+    int samples = std::clamp(options.samples, 0, static_cast<int>(maxSamples));
+    if (mode == Antialiasing::Multisample && samples <= 1) mode = Antialiasing::None;
+    if (mode != Antialiasing::Multisample) samples = 1;
+    if (mode == Antialiasing::EdgeFilter) impl_->edgeFilter = std::make_unique<EdgeFilter>();
+    impl_->options.antialiasing = mode;
+    impl_->options.samples = samples;
+    Log::Info("[RENDER] " + rendererName + ": antialiasing " + std::string(AntialiasingName(mode)) + ", " +
+              std::to_string(samples) + (samples == 1 ? " sample" : " samples") + " per pixel");
     impl_->hook = world.AddHook(FramePhase::Draw, [this] { impl_->Render(); });
 }
 
@@ -574,6 +676,8 @@ void Renderer::SetEnabled(bool enabled) { impl_->enabled = enabled; }
 bool Renderer::Enabled() const { return impl_->enabled; }
 void Renderer::Render() { impl_->Render(); }
 const RenderStats& Renderer::Stats() const { return impl_->stats; }
+Antialiasing Renderer::AntialiasingMode() const { return impl_->options.antialiasing; }
+int Renderer::Samples() const { return impl_->options.samples; }
 ObjectIdImage Renderer::RenderObjectIds(Camera& camera) { return impl_->RenderIds(camera); }
 
 Image Renderer::ReadPixels() const {

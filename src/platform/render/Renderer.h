@@ -1,13 +1,16 @@
 #pragma once
 // Draws a world's scene graph in the frame's draw phase: every camera by its
-// depth, the screen passes between them, into a multisampled offscreen buffer
-// that is resolved into the output (the window, or an offscreen picture that
-// can be read back). Needs a current OpenGL ES 3.0 context while it lives.
+// depth, the screen passes between them, into an offscreen buffer that is
+// resolved into the output (the window, or an offscreen picture that can be
+// read back): multisampled on a GPU, filtered along its edges on a software
+// rasteriser (see Antialiasing.h). Needs a current OpenGL ES 3.0 context while
+// it lives.
 //
 // Draw calls are kept few: opaque static renderers are merged per material
 // and layer and redrawn from the merge until one of them changes; small
 // moving meshes are merged every frame the same way; blob shadows and
 // particles are drawn in one call per material and layer.
+#include "platform/render/Antialiasing.h"
 #include "platform/render/Image.h"
 #include "platform/render/ObjectIdImage.h"
 
@@ -19,7 +22,9 @@ class Camera;
 class World;
 
 struct RendererOptions {
-    int samples = 4;  // multisampling of the frame; 0 for none
+    // Auto takes the `antialiasing` setting, and when that is auto or unset the driver's kind.
+    Antialiasing antialiasing = Antialiasing::Auto;
+    int samples = 4;  // of Multisample
 };
 
 struct RenderStats {
@@ -56,6 +61,9 @@ public:
     // Draws the camera's view once more with each renderer in a colour of its own.
     ObjectIdImage RenderObjectIds(Camera& camera);
     const RenderStats& Stats() const;
+    // What Auto came to, and the samples per pixel drawn.
+    Antialiasing AntialiasingMode() const;
+    int Samples() const;
 
 private:
     struct Impl;

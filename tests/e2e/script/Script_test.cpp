@@ -204,11 +204,10 @@ TEST_F(Scripted, TheBotFromTheMenuAnswersThePopupsAndPlaysItsShifts) {
         ASSERT_GE(shown.size(), expected.size()) << outcome.report.at("screens").dump();
         EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + expected.size()), expected)
             << outcome.report.at("screens").dump();
-        // On a phone "play again" leads into the next shift; on a TV the remote's
-        // way to it once the double-coin offer has gone is not yet settled.
-        if (!tv && shown.size() > expected.size()) {
-            EXPECT_EQ(shown[expected.size()], "PopupGameOver");
-        }
+        // "Play again" leads into the next shift, on a TV by the remote once the
+        // double-coin offer has gone.
+        ASSERT_GT(shown.size(), expected.size()) << outcome.report.at("screens").dump();
+        EXPECT_EQ(shown[expected.size()], "PopupGameOver");
         // Each way out of a result passes an interstitial.
         const std::vector<std::string> all = Shown(outcome);
         EXPECT_GE(std::count(all.begin(), all.end(), "HouseAdvert:video"), 2);

@@ -11,6 +11,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -33,8 +34,10 @@ using Outcome = testsupport::ScriptOutcome;
 class Scripted : public ::testing::Test {
 protected:
     Scripted() {
-        folder = fs::temp_directory_path() / ("plate-script-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name holds a '/': one folder all the same.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '-');
+        folder = fs::temp_directory_path() / ("plate-script-" + std::to_string(::getpid()) + "-" + test);
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -56,7 +59,8 @@ protected:
     // A player of data whose records say the tutorial is behind them: made
     // offline as a new player, then changed through the save command, the
     // way QA prepares a device. The first start with a server takes it there.
-    void PlayerPastTheTutorial(const fs::path& data) {
+    // change: more of the player's fields ({"IsAlreadyRate": true}).
+    void PlayerPastTheTutorial(const fs::path& data, const Json& change = Json::object()) {
         const std::string settings = "--settings " + (folder / "settings.json").string();
         const Outcome made = Run(Json::parse(R"([
             {"wait_for": "PopupInfo:NoPlayServices", "timeout": 15}, {"tap": "PopupInfo/Content/CloseButton"},
@@ -71,6 +75,7 @@ protected:
         ASSERT_EQ(std::system((save + "export User" + where + " > " + records.string() + " 2>/dev/null").c_str()), 0);
         Json user = Json::parse(std::ifstream(records));
         user["User"]["TutorialStatus"] = 1;  // Done
+        user["User"].update(change);
         std::ofstream(records) << user.dump();
         ASSERT_EQ(std::system((save + "import " + records.string() + where + " > /dev/null 2>&1").c_str()), 0);
     }

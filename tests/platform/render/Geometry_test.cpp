@@ -86,6 +86,34 @@ TEST(Mesh, RefusesIndicesThatDoNotMakeTrianglesOfItsVertices) {
     EXPECT_GT(mesh.Version(), version);
 }
 
+// Figures alike are built alike: their meshes hold one copy of the arrays between them,
+// and each stays a mesh of its own (its own id, its own later changes).
+TEST(MeshBuilder, MeshesOfTheSameContentShareTheirArrays) {
+    const auto build = [](const glm::vec4& color) {
+        MeshBuilder b;
+        b.SetColor(color).Box({0, 0, 0}, {1, 1, 1}).Sphere({0, 1, 0}, 0.5f);
+        return b.Build();
+    };
+    auto first = build({1, 0, 0, 1});
+    auto same = build({1, 0, 0, 1});
+    const auto other = build({0, 0, 1, 1});
+    EXPECT_EQ(&first->Vertices(), &same->Vertices());
+    EXPECT_EQ(&first->Indices(), &same->Indices());
+    EXPECT_NE(&first->Vertices(), &other->Vertices());
+    EXPECT_NE(first->Id(), same->Id());
+    EXPECT_EQ(same->BoundsMax(), first->BoundsMax());
+
+    same->Set({platform::Vertex{}, platform::Vertex{}, platform::Vertex{}}, {0, 1, 2});
+    EXPECT_EQ(same->TriangleCount(), 1u);
+    EXPECT_EQ(first->Vertices().front().color, platform::PackColor({1, 0, 0, 1}));
+
+    // Arrays nobody shows any more are let go, and the next build of that content makes them anew.
+    const size_t held = platform::MeshData::SharedCount();
+    first.reset();
+    EXPECT_EQ(platform::MeshData::SharedCount(), held - 1);
+    EXPECT_EQ(build({1, 0, 0, 1})->Vertices().size(), other->Vertices().size());
+}
+
 TEST(Camera, ProjectsTheWorldLeftHandedOntoItsViewport) {
     testsupport::Harness game;
     platform::GameObject* eye = platform::GameObject::Create("Camera");
