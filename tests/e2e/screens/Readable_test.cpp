@@ -6,7 +6,9 @@
 // also photographed there, for a person to look at.
 #include "ServedGame.h"
 
+#include <cctype>
 #include <cstdlib>
+#include <ostream>
 
 namespace {
 
@@ -17,9 +19,11 @@ struct Frame {
     const char* language;
 };
 
+void PrintTo(const Frame& frame, std::ostream* out) { *out << frame.size << " " << frame.language; }
+
 std::string FrameName(const ::testing::TestParamInfo<Frame>& info) {
     std::string name = std::string(info.param.size) + "_" + info.param.language;
-    for (char& c : name) c = c == 'x' ? 'x' : (std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
+    for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
 }
 
