@@ -361,6 +361,7 @@ struct RemoteCase {
     const char* name;
     Json duringOffer;
     Json playAgain;
+    Json settings;  // the game's, beside the server's in the shared file
 };
 
 void PrintTo(const RemoteCase& c, std::ostream* out) { *out << c.name; }
@@ -373,7 +374,9 @@ class RemoteAfterTheOffer : public Payout, public ::testing::WithParamInterface<
 // interstitial, skipped with OK, when no video was watched).
 TEST_P(RemoteAfterTheOffer, OkPlaysAgainOnceTheDoubleCoinOfferHasGone) {
     const RemoteCase& c = GetParam();
-    const std::string server = WithFastRunServer();
+    Json settings = c.settings;
+    settings["run_clock_factor"] = 1000;
+    const std::string server = WithServer(settings);
     const std::string switches = server + Player() + " --autoplay --tv";
     Json steps = Json::parse(R"([
         {"wait_for": "PopupConsent", "timeout": 15},
@@ -406,9 +409,15 @@ TEST_P(RemoteAfterTheOffer, OkPlaysAgainOnceTheDoubleCoinOfferHasGone) {
 INSTANTIATE_TEST_SUITE_P(
     Payout, RemoteAfterTheOffer,
     ::testing::Values(RemoteCase{"TheCountdownRunsOut", Json::parse(R"([{"wait": 6}])"),
-                                 Json::parse(R"([{"key": "Ok"}, {"wait": 0.5}, {"key": "Ok"}])")},
+                                 Json::parse(R"([{"key": "Ok"}, {"wait": 0.5}, {"key": "Ok"}])"), Json::object()},
                       RemoteCase{"TheVideoIsWatched", Json::parse(R"([{"key": "Ok"}, {"wait": 7}])"),
-                                 Json::parse(R"([{"key": "Ok"}])")}),
+                                 Json::parse(R"([{"key": "Ok"}])"), Json::object()},
+                      // The focus comes back from the popup that says so; no interstitial follows a try.
+                      RemoteCase{"TheVideoFails",
+                                 Json::parse(R"([{"key": "Ok"}, {"wait_for": "PopupInfo:Ads/NoFill", "timeout": 2},
+                                                 {"key": "Ok"}, {"wait": 0.5}])"),
+                                 Json::parse(R"([{"key": "Ok"}])"),
+                                 {{"ads_result", "failed"}}}),
     [](const ::testing::TestParamInfo<RemoteCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
