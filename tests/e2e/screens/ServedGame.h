@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -38,8 +40,10 @@ using Outcome = testsupport::ScriptOutcome;
 class ServedGame : public ::testing::Test {
 protected:
     ServedGame() {
-        folder = fs::temp_directory_path() / ("plate-achievements-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name has a slash: one folder each, not one inside another.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '-');
+        folder = fs::temp_directory_path() / ("plate-achievements-" + std::to_string(::getpid()) + "-" + test);
         fs::remove_all(folder);
         fs::create_directories(folder);
         const fs::path settings = folder / "settings.json";
@@ -91,6 +95,18 @@ protected:
         userId = first.report.at("profile").at("user_id");
     }
 
+    // A server that judges a headless shift's minutes, which pass in a second
+    // of its clock, by a fast clock: a new player's shifts are confirmed.
+    void WithFastRunClock() {
+        const fs::path settings = folder / "settings.json";
+        server.reset();
+        fs::remove(settings);
+        testsupport::LocalServer::WriteSettings(kServer, settings, {{"run_clock_factor", 1000}});
+        server = std::make_unique<testsupport::LocalServer>(kServer, settings);
+        switches = "--settings " + settings.string() + " --server " + server->Url() + " --data-dir " +
+                   (folder / "data").string();
+    }
+
     static void Complete(Tamri::AchievementItem& item) {
         item.Progress = item.Amount;
         item.IsCompleted = true;
@@ -103,6 +119,9 @@ protected:
 };
 
 std::vector<std::string> Popups(const Outcome& outcome);
+// What the guided first shift asks of a remote at each of its steps that
+// wait for the player: OK (2035: fire the power-up), or an arrow to turn.
+const std::map<int, const char*>& GuidedShiftKeys();
 std::vector<std::string> Shown(const Outcome& outcome);
 
 }  // namespace screentests
