@@ -99,6 +99,26 @@ void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { Re
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+// The allocations the frames themselves make, in all and in the worst one; the
+// benchmark's own bookkeeping between frames is not counted.
+class FrameAllocations {
+public:
+    template <class Frame>
+    void Measure(Frame frame) {
+        const std::int64_t at = allocations.load(std::memory_order_relaxed);
+        frame();
+        const std::int64_t made = allocations.load(std::memory_order_relaxed) - at;
+        total_ += made;
+        worst_ = std::max(worst_, made);
+    }
+    std::int64_t Total() const { return total_; }
+    std::int64_t Worst() const { return worst_; }
+
+private:
+    std::int64_t total_ = 0;
+    std::int64_t worst_ = 0;
+};
 // Long enough for every pool to have grown to what the level needs.
 constexpr double kWarmUpSeconds = 900.0;
 
@@ -150,23 +170,17 @@ void BM_ShiftFrame(benchmark::State& state) {
     const std::int32_t servedBefore = shift.Restaurant().Statistics.GroupsServed;
     if (const char* traces = std::getenv("PLATE_BENCH_TRACE_ALLOCATIONS")) tracesLeft = std::atoi(traces);
     const std::int32_t powerUpsBefore = shift.Restaurant().Statistics.PowerUps;
-    const std::int64_t before = allocations.load();
     const std::uint64_t layoutsBefore = platform::ui::LayoutPass::TreesLaidOut();
     const std::uint64_t quadsBefore = platform::ui::Text::GlyphQuadsBuilt();
-    std::int64_t worst = 0;
-    for (auto _ : state) {
-        const std::int64_t at = allocations.load(std::memory_order_relaxed);
-        shift.Frame();
-        worst = std::max(worst, allocations.load(std::memory_order_relaxed) - at);
-    }
+    FrameAllocations counted;
+    for (auto _ : state) counted.Measure([&shift] { shift.Frame(); });
     const auto layouts = static_cast<double>(platform::ui::LayoutPass::TreesLaidOut() - layoutsBefore);
     const auto quads = static_cast<double>(platform::ui::Text::GlyphQuadsBuilt() - quadsBefore);
-    const auto made = static_cast<double>(allocations.load() - before);
     tracesLeft = 0;
     const auto frames = static_cast<double>(state.iterations());
     state.counters["game_s_per_wall_s"] = benchmark::Counter(frames * kFrameSeconds, benchmark::Counter::kIsRate);
-    state.counters["allocs_per_frame"] = made / frames;
-    state.counters["allocs_worst_frame"] = static_cast<double>(worst);
+    state.counters["allocs_per_frame"] = static_cast<double>(counted.Total()) / frames;
+    state.counters["allocs_worst_frame"] = static_cast<double>(counted.Worst());
     state.counters["power_ups"] = shift.Restaurant().Statistics.PowerUps - powerUpsBefore;
     state.counters["layouts_per_frame"] = layouts / frames;
     state.counters["glyph_quads_per_frame"] = quads / frames;
@@ -323,18 +337,13 @@ private:
 
 void BM_MenuFrame(benchmark::State& state) {
     Menu menu;
-    const std::int64_t before = allocations.load();
     const std::uint64_t layoutsBefore = platform::ui::LayoutPass::TreesLaidOut();
-    std::int64_t worst = 0;
-    for (auto _ : state) {
-        const std::int64_t at = allocations.load(std::memory_order_relaxed);
-        menu.Frame();
-        worst = std::max(worst, allocations.load(std::memory_order_relaxed) - at);
-    }
+    FrameAllocations counted;
+    for (auto _ : state) counted.Measure([&menu] { menu.Frame(); });
     const auto frames = static_cast<double>(state.iterations());
     state.counters["game_s_per_wall_s"] = benchmark::Counter(frames * kFrameSeconds, benchmark::Counter::kIsRate);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
-    state.counters["allocs_worst_frame"] = static_cast<double>(worst);
+    state.counters["allocs_per_frame"] = static_cast<double>(counted.Total()) / frames;
+    state.counters["allocs_worst_frame"] = static_cast<double>(counted.Worst());
     state.counters["layouts_per_frame"] =
         static_cast<double>(platform::ui::LayoutPass::TreesLaidOut() - layoutsBefore) / frames;
 }

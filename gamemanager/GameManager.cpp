@@ -20,6 +20,10 @@ namespace {
 
 constexpr std::int32_t Code(Error::Type type) { return static_cast<std::int32_t>(type); }
 
+// Players whose last state is kept read (PlayerStateCache): the busy ones of
+// a large server, at about 10 KB each.
+constexpr std::size_t kCachedPlayers = 4096;
+
 std::string IsoTime(std::int64_t ms) {
     const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
     std::tm utc{};
@@ -45,6 +49,7 @@ GameManager::GameManager(const ServerSettings& settings, const DesignTables& tab
       clock_(std::move(clock)),
       sessions_(settings),
       judge_(tables),
+      states_(kCachedPlayers),
       random_(std::random_device{}()) {
     handlers_ = {
         {std::string(RequestType::GET_USER_PROFILE), &GameManager::GetUserProfile},
@@ -148,12 +153,17 @@ Json GameManager::WithPlayer(const Envelope& envelope, Handler handler, std::str
         p.userId = check.userId;
         *player = p.userId;
         if (const auto document = tx.LoadPlayer(p.userId)) {
-            p.state = Tamri::FromJson<PlayerState>(Json::parse(*document));
+            p.state = states_.Find(p.userId, *document);
+            if (!p.state) p.state = Tamri::FromJson<PlayerState>(Json::parse(*document));
             std::lock_guard lock(randomMutex_);
             p.state->RollDay(tables_, UtcDay(p.nowMs), random_);
         }
         answer = (this->*handler)(tx, p, envelope.data ? *envelope.data : Json::object());
-        if (p.state) tx.SavePlayer(p.userId, Tamri::ToJson(*p.state).dump());
+        if (p.state) {
+            std::string document = Tamri::ToJson(*p.state).dump();
+            tx.SavePlayer(p.userId, document);
+            states_.Keep(p.userId, std::move(document), std::move(*p.state));
+        }
     });
     return answer;
 }

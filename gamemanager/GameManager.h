@@ -6,6 +6,7 @@
 // the cipher.
 #include "DesignTables.h"
 #include "PlayerState.h"
+#include "PlayerStateCache.h"
 #include "RequestDecoder.h"
 #include "RunJudge.h"
 #include "ServerSettings.h"
@@ -79,6 +80,7 @@ private:
     Clock clock_;
     Sessions sessions_;
     RunJudge judge_;
+    PlayerStateCache states_;
     std::map<std::string, Handler, std::less<>> handlers_;
     std::mutex randomMutex_;
     std::mt19937_64 random_;

@@ -1,16 +1,19 @@
 #pragma once
-// The embedded store: one SQLite file in write-ahead-log mode. Transactions
-// start IMMEDIATE, so two of them (from two threads or two processes on the
-// same file) never interleave their reads and writes. Opening the file
-// applies the schema migrations it lacks.
+// The embedded store: one SQLite file in write-ahead-log mode. A transaction
+// runs ahead on a read connection of its own (RecordedTransaction), so the
+// workers parse, judge and write out players' documents side by side; it
+// then takes the file's write lock (BEGIN IMMEDIATE, for threads and for
+// other processes on the file alike) only to check that what it read is
+// unchanged and to write. One that was overtaken runs again, and after a few
+// tries runs holding the lock throughout, so a busy player cannot starve.
+// Opening the file applies the schema migrations it lacks.
+#include "SqliteConnection.h"
 #include "Storage.h"
+#include "WalCheckpointer.h"
 
+#include <memory>
 #include <mutex>
-#include <string_view>
-#include <unordered_map>
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include <vector>
 
 namespace gamemanager {
 
@@ -24,16 +27,29 @@ public:
 
     void Transact(const std::function<void(StorageTransaction&)>& work) override;
 
-    // The prepared statements by their text (always a literal of the store's own).
-    using StatementCache = std::unordered_map<std::string_view, sqlite3_stmt*>;
-
 private:
-    void Execute(const char* sql);
-    void Migrate(const std::string& path);
+    // False when another transaction changed what it read; nothing was written then.
+    bool TransactAhead(const std::function<void(StorageTransaction&)>& work);
+    void TransactLocked(const std::function<void(StorageTransaction&)>& work);
+    // Runs one write transaction on the writer; the caller holds writeMutex_.
+    void Write(const std::function<void()>& work);
+    std::unique_ptr<SqliteConnection> AcquireReader();
+    void ReleaseReader(std::unique_ptr<SqliteConnection> reader);
+    std::optional<std::int64_t> NextRunId();
+    // A fresh block of run ids once the last is used up; never while a snapshot is open.
+    void ReserveRunIds();
+    void Migrate();
 
-    sqlite3* db_ = nullptr;
-    std::mutex mutex_;
-    StatementCache statements_;
+    std::string path_;
+    SqliteConnection writer_;
+    std::mutex writeMutex_;
+    std::mutex readersMutex_;
+    std::vector<std::unique_ptr<SqliteConnection>> idleReaders_;
+    std::mutex reserveMutex_;
+    std::mutex runIdsMutex_;
+    std::int64_t nextRunId_ = 0;  // the reserved ids still free: nextRunId_ … runIdsEnd_ - 1
+    std::int64_t runIdsEnd_ = 0;
+    WalCheckpointer checkpointer_;
 };
 
 }  // namespace gamemanager

@@ -20,6 +20,7 @@ struct RunRow {
     std::string userId;
     std::int32_t coins = 0;
     bool doubled = false;
+    bool operator==(const RunRow&) const = default;
 };
 
 struct TokenRow {
@@ -27,6 +28,7 @@ struct TokenRow {
     std::int64_t accessExpiresMs = 0;
     std::int64_t refreshExpiresMs = 0;
     bool revoked = false;
+    bool operator==(const TokenRow&) const = default;
 };
 
 class StorageTransaction {
@@ -65,7 +67,9 @@ public:
     virtual ~Storage() = default;
     // Runs work in one transaction: committed when it returns, rolled back
     // when it throws (the exception goes on to the caller). A failing store
-    // throws StorageError.
+    // throws StorageError. A store may run work more than once (when another
+    // transaction overtook it), keeping only the last run's writes, so work
+    // changes nothing outside the transaction but what it hands back.
     virtual void Transact(const std::function<void(StorageTransaction&)>& work) = 0;
 
     // Whether the database takes a transaction now (the health address asks).

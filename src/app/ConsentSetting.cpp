@@ -78,8 +78,11 @@ ConsentSetting& BuildConsentSetting(platform::GameObject& parent) {
     platform::ui::RectTransform& panel = Centred(parent, "ConsentSetting", {0, 0}, {520, 160});
     platform::GameObject& root = panel.GetGameObject();
     auto& setting = *root.AddComponent<ConsentSetting>();
-    Localize(Label(Centred(root, "Caption", {-90, 40}, {320, 50}), "", 26, TextAnchor::MiddleLeft, kInk),
-             "Consent/Setting");
+    platform::ui::Text& caption = Label(Centred(root, "Caption", {-90, 40}, {320, 50}), "", 26, TextAnchor::MiddleLeft, kInk);
+    // Some languages say it at more length.
+    caption.SetBestFit(true);
+    caption.SetBestFitRange(16, 26);
+    Localize(caption, "Consent/Setting");
     platform::ui::Button& toggle = CaptionButton(root, "ConsentToggle", "UI_ButtonGrey", "", {150, 40}, {160, 56});
     setting.ToggleText = toggle.GetGameObject().Find("Label")->GetComponent<platform::ui::Text>();
     setting.ToggleKnob = &Picture(Centred(toggle.GetGameObject(), "Knob", {-50, 0}, {40, 40}), "UI_Circle");

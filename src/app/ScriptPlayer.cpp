@@ -25,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "player/DataSelf.h"
 #include "run/Restaurant.h"
+#include "ui/ClippedText.h"
 #include "ui/MenuSelector.h"
 
 #include <cmath>
@@ -179,6 +180,8 @@ std::optional<nlohmann::json> ScriptPlayer::SettingsField(const std::string& nam
     if (name == "games_to_rate") return data.User ? std::optional<nlohmann::json>(data.User->PlayGameCount) : std::nullopt;
     if (name == "rated") return data.User ? std::optional<nlohmann::json>(data.User->IsAlreadyRate) : std::nullopt;
     if (name == "opened_url") return platform::AndroidBridge::LastOpenedUrl();
+    // Every label on screen that cannot be read whole; [] when all can.
+    if (name == "clipped_text") return ClippedTexts(platform::World::Current());
     return std::nullopt;
 }
 

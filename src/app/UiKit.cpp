@@ -88,7 +88,10 @@ platform::ui::Button& CaptionButton(GameObject& parent, const std::string& name,
     look.SetRaycastTarget(true);
     auto& button = *rect.GetGameObject().AddComponent<platform::ui::Button>();
     rect.GetGameObject().AddComponent<ButtonBase>()->Bind(button);
-    Text& label = Label(Fill(rect.GetGameObject(), "Label"), caption, 28, TextAnchor::MiddleCenter, kWhite);
+    // Kept off the face's rounded ends: a long caption shrinks before it reaches them.
+    RectTransform& room = Fill(rect.GetGameObject(), "Label");
+    room.SetSizeDelta({-32, -8});
+    Text& label = Label(room, caption, 28, TextAnchor::MiddleCenter, kWhite);
     label.SetBestFit(true);
     label.SetBestFitRange(14, 28);
     return button;

@@ -270,8 +270,17 @@ glm::vec2 WorldMarkers::ToCanvas(const glm::vec3& worldPoint) const {
     return Helper::ViewportToCanvasSpace(viewport, canvasSize_);
 }
 
-Marker& WorldMarkers::Take(Layer& layer) {
-    if (layer.Used == layer.Markers.size()) layer.Markers.push_back(layer.Make(*layer.Root));
+Marker& WorldMarkers::Take(Layer& layer, size_t poolSize) {
+    if (layer.Used == layer.Markers.size()) {
+        // As many as the pool holds at once, hidden until taken: a layer grows when its pool does,
+        // not at each new most shown at once in the middle of a shift.
+        const size_t wanted = std::max(layer.Markers.size() + 1, poolSize);
+        layer.Markers.reserve(wanted);
+        while (layer.Markers.size() < wanted) {
+            layer.Markers.push_back(layer.Make(*layer.Root));
+            layer.Markers.back().Rect->GetGameObject().SetActive(false);
+        }
+    }
     Marker& marker = layer.Markers[layer.Used++];
     GameObject& object = marker.Rect->GetGameObject();
     if (!object.ActiveSelf()) object.SetActive(true);
@@ -293,7 +302,7 @@ void WorldMarkers::ShowBars() {
     Begin(bars_, before);
     for (const GroupBar* bar : screen_.Restaurant->GroupBarPooler->GetAllUsedObjects()) {
         if (!Shown(bar)) continue;
-        Marker& marker = Take(bars_);
+        Marker& marker = Take(bars_, screen_.Restaurant->GroupBarPooler->Count());
         Settle(marker, bar, ToCanvas(bar->WorldPosition()));
         marker.Picture->GetRectTransform().SetSizeWithCurrentAnchors(platform::ui::Axis::Horizontal,
                                                                      (kBarWidth - 2 * kBarRim) * bar->FillAmount());
@@ -318,7 +327,7 @@ void WorldMarkers::ShowBalloons() {
     Begin(balloons_, before);
     for (const FoodBalloon* balloon : screen_.Restaurant->BallonPooler->GetAllUsedObjects()) {
         if (!Shown(balloon)) continue;
-        Marker& marker = Take(balloons_);
+        Marker& marker = Take(balloons_, screen_.Restaurant->BallonPooler->Count());
         const glm::vec2 wanted = ToCanvas(balloon->WorldPosition());
         Lean(marker, wanted.x < NearestTableOnScreen(balloon->WorldPosition()).x);
         Settle(marker, balloon, wanted);
@@ -334,7 +343,7 @@ void WorldMarkers::ShowFaces() {
     Begin(faces_, before);
     for (const CustomerEmoticon* face : screen_.Restaurant->CustomerEmoticonPooler->GetAllUsedObjects()) {
         if (!Shown(face)) continue;
-        Marker& marker = Take(faces_);
+        Marker& marker = Take(faces_, screen_.Restaurant->CustomerEmoticonPooler->Count());
         Settle(marker, face, ToCanvas(face->WorldPosition() + glm::vec3(0, kFaceHeight, 0)));
         const bool angry = face->IsAngry();
         ShowPicture(faces_, marker, face->Emoticon(), angry ? 1 : 0,
@@ -348,7 +357,7 @@ void WorldMarkers::ShowScores() {
     Begin(scores_, before);
     for (const ScoreText* score : screen_.Restaurant->ScoreTextPooler->GetAllUsedObjects()) {
         if (!Shown(score)) continue;
-        Marker& marker = Take(scores_);
+        Marker& marker = Take(scores_, screen_.Restaurant->ScoreTextPooler->Count());
         const float progress = score->Progress();
         marker.Rect->SetAnchoredPosition(ToCanvas(score->WorldPosition() + glm::vec3(0, kTableMarkHeight, 0)) +
                                          glm::vec2(0, kScoreRise * EaseOut(progress)));
@@ -372,7 +381,7 @@ void WorldMarkers::ShowBlueprints() {
     Begin(blueprints_, before);
     for (const Blueprint* blueprint : screen_.Restaurant->BlueprintPooler->GetAllUsedObjects()) {
         if (!Shown(blueprint)) continue;
-        Marker& marker = Take(blueprints_);
+        Marker& marker = Take(blueprints_, screen_.Restaurant->BlueprintPooler->Count());
         const float progress = blueprint->Progress();
         marker.Rect->SetAnchoredPosition(ToCanvas(blueprint->WorldPosition() + glm::vec3(0, kTableMarkHeight, 0)) +
                                          glm::vec2(0, kBlueprintRise * EaseOut(progress)));

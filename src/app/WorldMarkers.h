@@ -83,8 +83,9 @@ private:
     void BeginLayout();
     // Where a world point shows on the canvas, through the camera as it stood when this frame's layout began.
     glm::vec2 ToCanvas(const glm::vec3& worldPoint) const;
-    // The next marker of the layer, made when the layer has no more, and shown; the caller places it.
-    Marker& Take(Layer& layer);
+    // The next marker of the layer, shown; the caller places it. A layer that has no more makes
+    // as many as the pool of what it shows holds.
+    Marker& Take(Layer& layer, size_t poolSize);
     // Places the marker just taken for owner at the free spot nearest to where it wants to be.
     void Settle(Marker& marker, const void* owner, glm::vec2 wanted);
     void ShowBars();

@@ -3,29 +3,70 @@
 #include "platform/core/Settings.h"
 
 #include <cctype>
+#include <cstdint>
 
 namespace Tamri {
 namespace {
 
-std::string GooglePlayId(std::string_view constant) {
+// An id read from the settings, kept until they change: a served group asks
+// for one, and a lookup in the settings builds strings.
+struct KeptId {
+    std::string value;
+    std::uint64_t revision = 0;
+    bool read = false;
+};
+
+const std::string& GooglePlayId(std::string_view constant, KeptId& kept) {
+    const auto& settings = platform::Settings::Default();
+    if (kept.read && kept.revision == settings.Revision()) return kept.value;
     std::string setting(constant);
     for (char& c : setting) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return platform::Settings::Default().GetOr(setting, std::string(constant));
+    kept.value = settings.GetOr(setting, std::string(constant));
+    kept.revision = settings.Revision();
+    kept.read = true;
+    return kept.value;
 }
 
 }  // namespace
 
-std::string Const::ACHIEVEMENT_X8_COMBO() { return GooglePlayId("ACHIEVEMENT_X8_COMBO"); }
-std::string Const::ACHIEVEMENT_FAMILY_EXPERT() { return GooglePlayId("ACHIEVEMENT_FAMILY_EXPERT"); }
-std::string Const::ACHIEVEMENT_COUPLE_EXPERT() { return GooglePlayId("ACHIEVEMENT_COUPLE_EXPERT"); }
-std::string Const::ACHIEVEMENT_SINGLE_EXPERT() { return GooglePlayId("ACHIEVEMENT_SINGLE_EXPERT"); }
-std::string Const::ACHIEVEMENT_POWERUP() { return GooglePlayId("ACHIEVEMENT_POWERUP"); }
-std::string Const::ACHIEVEMENT_MAX_LIFE() { return GooglePlayId("ACHIEVEMENT_MAX_LIFE"); }
-std::string Const::ACHIEVEMENT_MAX_FOOD() { return GooglePlayId("ACHIEVEMENT_MAX_FOOD"); }
-std::string Const::ACHIEVEMENT_MAX_POWERUP() { return GooglePlayId("ACHIEVEMENT_MAX_POWERUP"); }
-std::string Const::LEADERBOARD_HIGHSCORE() { return GooglePlayId("LEADERBOARD_HIGHSCORE"); }
+const std::string& Const::ACHIEVEMENT_X8_COMBO() {
+    static KeptId kept;
+    return GooglePlayId("ACHIEVEMENT_X8_COMBO", kept);
+}
+const std::string& Const::ACHIEVEMENT_FAMILY_EXPERT() {
+    static KeptId kept;
+    return GooglePlayId("ACHIEVEMENT_FAMILY_EXPERT", kept);
+}
+const std::string& Const::ACHIEVEMENT_COUPLE_EXPERT() {
+    static KeptId kept;
+    return GooglePlayId("ACHIEVEMENT_COUPLE_EXPERT", kept);
+}
+const std::string& Const::ACHIEVEMENT_SINGLE_EXPERT() {
+    static KeptId kept;
+    return GooglePlayId("ACHIEVEMENT_SINGLE_EXPERT", kept);
+}
+const std::string& Const::ACHIEVEMENT_POWERUP() {
+    static KeptId kept;
+    return GooglePlayId("ACHIEVEMENT_POWERUP", kept);
+}
+const std::string& Const::ACHIEVEMENT_MAX_LIFE() {
+    static KeptId kept;
+    return GooglePlayId("ACHIEVEMENT_MAX_LIFE", kept);
+}
+const std::string& Const::ACHIEVEMENT_MAX_FOOD() {
+    static KeptId kept;
+    return GooglePlayId("ACHIEVEMENT_MAX_FOOD", kept);
+}
+const std::string& Const::ACHIEVEMENT_MAX_POWERUP() {
+    static KeptId kept;
+    return GooglePlayId("ACHIEVEMENT_MAX_POWERUP", kept);
+}
+const std::string& Const::LEADERBOARD_HIGHSCORE() {
+    static KeptId kept;
+    return GooglePlayId("LEADERBOARD_HIGHSCORE", kept);
+}
 
-std::string Const::GetGoogleAchievementFromGroupType(GroupType type) {
+const std::string& Const::GetGoogleAchievementFromGroupType(GroupType type) {
     switch (type) {
         case GroupType::Couple: return ACHIEVEMENT_COUPLE_EXPERT();
         case GroupType::SmallFamily:

@@ -50,18 +50,19 @@ struct Const {
 
     // Google Play Games ids, read from the settings (lower-case names: "achievement_x8_combo" and so on).
     // Without a setting the id is the constant's own name, which the desktop service keeps as it is.
-    static std::string ACHIEVEMENT_X8_COMBO();
-    static std::string ACHIEVEMENT_FAMILY_EXPERT();
-    static std::string ACHIEVEMENT_COUPLE_EXPERT();
-    static std::string ACHIEVEMENT_SINGLE_EXPERT();
-    static std::string ACHIEVEMENT_POWERUP();
-    static std::string ACHIEVEMENT_MAX_LIFE();
-    static std::string ACHIEVEMENT_MAX_FOOD();
-    static std::string ACHIEVEMENT_MAX_POWERUP();
-    static std::string LEADERBOARD_HIGHSCORE();
+    // Each is read once and kept until the settings change (Settings::Revision).
+    static const std::string& ACHIEVEMENT_X8_COMBO();
+    static const std::string& ACHIEVEMENT_FAMILY_EXPERT();
+    static const std::string& ACHIEVEMENT_COUPLE_EXPERT();
+    static const std::string& ACHIEVEMENT_SINGLE_EXPERT();
+    static const std::string& ACHIEVEMENT_POWERUP();
+    static const std::string& ACHIEVEMENT_MAX_LIFE();
+    static const std::string& ACHIEVEMENT_MAX_FOOD();
+    static const std::string& ACHIEVEMENT_MAX_POWERUP();
+    static const std::string& LEADERBOARD_HIGHSCORE();
 
     // The "expert" achievement a served group counts towards.
-    static std::string GetGoogleAchievementFromGroupType(GroupType type);
+    static const std::string& GetGoogleAchievementFromGroupType(GroupType type);
 };
 
 }  // namespace Tamri

@@ -198,7 +198,13 @@ void DataStatic::SynchronizeMeta(int level) {
         throw DesignDataError(platform::Format("StaticStage: no row for stage {0}", clamped));
     }
     StageMeta = &*stageRow;
-    GroupMeta.clear();
+    // Levels change in the middle of a shift and mostly have the same kinds of group: the
+    // entries of those stay and are pointed at the new rows, only the others come and go.
+    std::erase_if(GroupMeta, [&](const auto& entry) {
+        return std::ranges::none_of(StaticGroup.dataArray, [&](const StaticGroupData& row) {
+            return row.stage == clamped && row.grouptype == entry.first;
+        });
+    });
     for (auto& row : StaticGroup.dataArray) {
         if (row.stage == clamped) GroupMeta[row.grouptype] = &row;
     }

@@ -170,12 +170,14 @@ platform::Routine Group::LeavingRoutine() {
 
 void Group::ShowScore() {
     Restaurant* restaurant = restaurant_;
-    const glm::vec3 position = table_->GetTransform().Position();
-    const bool drop = isSpawnBlueprint_;
-    restaurant->ScoreTextPooler->GetObject()->Spawn(score_, position, [restaurant, position, drop] {
-        if (!drop) return;
-        restaurant->SpawnBlueprint(DataStatic::Instance()->RestaurantBaseData.GetRandomBlueprint().Type, position);
-    });
+    ScoreText::FollowUp drop;
+    // Small enough for the function's own room: a served group allocates nothing.
+    if (isSpawnBlueprint_) {
+        drop = [restaurant](const glm::vec3& position) {
+            restaurant->SpawnBlueprint(DataStatic::Instance()->RestaurantBaseData.GetRandomBlueprint().Type, position);
+        };
+    }
+    restaurant->ScoreTextPooler->GetObject()->Spawn(score_, table_->GetTransform().Position(), std::move(drop));
 }
 
 void Group::CountServedGroup() {

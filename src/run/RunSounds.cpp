@@ -8,6 +8,32 @@
 #include "platform/core/World.h"
 
 namespace Tamri {
+namespace {
+
+// What the run and its tutorial play.
+constexpr Enum::Sound kRunSounds[] = {
+    Enum::Sound::BalloonFoodSpawn,
+    Enum::Sound::ChildLaughing,
+    Enum::Sound::ClickButton,
+    Enum::Sound::Combo,
+    Enum::Sound::Crash,
+    Enum::Sound::CustomerAngry,
+    Enum::Sound::CustomerFinishEating,
+    Enum::Sound::CustomerNotWantFood,
+    Enum::Sound::FoodPlate,
+    Enum::Sound::FreezingField,
+    Enum::Sound::GranpaWalk,
+    Enum::Sound::LuckyDay,
+    Enum::Sound::PatientCustomer,
+    Enum::Sound::PlayerSkate,
+    Enum::Sound::PunkLaughing,
+    Enum::Sound::ShinyBlueprint,
+    Enum::Sound::SlipUp,
+    Enum::Sound::StandSpawnFood,
+    Enum::Sound::ThrowFood,
+};
+
+}  // namespace
 
 void RunSounds::PlayOneShot(Enum::Sound sound) {
     if (SoundPlayer* player = SoundPlayer::Current()) return player->PlayOneShot(sound);
@@ -29,17 +55,22 @@ RunSounds& RunSounds::Current() {
     auto* sounds = object->AddComponent<RunSounds>();
     sounds->source_ = object->AddComponent<platform::audio::AudioSource>();
     current = sounds;
+    for (Enum::Sound sound : kRunSounds) sounds->Load(sound);
     return *sounds;
 }
 
 void RunSounds::Play(Enum::Sound sound) {
     auto clip = clips_.find(sound);
     if (clip == clips_.end()) {
-        auto loaded = platform::audio::AudioClip::Load(platform::AssetSource::Default(), EnumName(sound));
-        clip = clips_.emplace(sound, std::move(loaded)).first;
+        Load(sound);
+        clip = clips_.find(sound);
     }
     // A clip that failed to load plays nothing; AudioSource says so once per try.
     if (clip->second) source_->PlayOneShot(clip->second);
+}
+
+void RunSounds::Load(Enum::Sound sound) {
+    clips_.emplace(sound, platform::audio::AudioClip::Load(platform::AssetSource::Default(), EnumName(sound)));
 }
 
 }  // namespace Tamri

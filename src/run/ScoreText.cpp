@@ -11,7 +11,7 @@ namespace Tamri {
 
 void ScoreText::Awake() { pool_ = GetGameObject().GetComponentInParent<ScoreTextPooler>(); }
 
-void ScoreText::Spawn(std::int32_t score, const glm::vec3& worldPosition, std::function<void()> callback) {
+void ScoreText::Spawn(std::int32_t score, const glm::vec3& worldPosition, FollowUp callback) {
     worldPosition_ = worldPosition;
     text_ = std::to_string(score);
     spawnTime_ = platform::Time::TimeSinceStart();
@@ -37,7 +37,7 @@ platform::Routine ScoreText::Transition() {
 }
 
 void ScoreText::End() {
-    if (auto callback = std::exchange(callback_, nullptr)) callback();
+    if (auto callback = std::exchange(callback_, nullptr)) callback(worldPosition_);
     if (pool_) pool_->ReturnObject(this);
 }
 

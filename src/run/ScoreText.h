@@ -25,7 +25,9 @@ public:
     // From 0 when shown to 1 when the transition ends.
     float Progress() const;
 
-    void Spawn(std::int32_t score, const glm::vec3& worldPosition, std::function<void()> callback);
+    // The follow-up is told where the text stood.
+    using FollowUp = std::function<void(const glm::vec3& worldPosition)>;
+    void Spawn(std::int32_t score, const glm::vec3& worldPosition, FollowUp callback);
     // Ends the transition at once: the follow-up runs now and the text goes
     // back to its pool.
     void Finish();
@@ -41,7 +43,7 @@ private:
     std::string text_;
     glm::vec3 worldPosition_{0.0f};
     double spawnTime_ = 0;
-    std::function<void()> callback_;
+    FollowUp callback_;
     platform::RoutineHandle transition_;
 };
 

@@ -46,7 +46,10 @@ Button& CloseButton(GameObject& panel) {
 void Title(GameObject& panel, const std::string& key) {
     RectTransform& bar = Box(panel, "TitleBar", {0.5f, 1}, {0.5f, 1}, {0, -14}, {440, 84});
     Sliced(bar, "UI_PanelDark", 48);
-    auto& title = Label(Fill(bar.GetGameObject(), "Title"), "", 44, TextAnchor::MiddleCenter, kGold);
+    // Off the plate's rounded ends, as every caption on a face.
+    RectTransform& room = Fill(bar.GetGameObject(), "Title");
+    room.SetSizeDelta({-48, -8});
+    auto& title = Label(room, "", 44, TextAnchor::MiddleCenter, kGold);
     title.SetBestFit(true);
     title.SetBestFitRange(20, 44);
     Localize(title, key);
@@ -70,7 +73,9 @@ Tab BuildTab(GameObject& parent, const std::string& name, const std::string& cap
     Sliced(placed, "UI_ButtonGrey", 40).SetRaycastTarget(true);
     RectTransform& on = Fill(tab, "On");
     Sliced(on, "UI_Button", 40);
-    auto& caption = Label(Fill(tab, "Label"), "", 26, TextAnchor::MiddleCenter, kWhite);
+    RectTransform& room = Fill(tab, "Label");
+    room.SetSizeDelta({-32, -6});
+    auto& caption = Label(room, "", 26, TextAnchor::MiddleCenter, kWhite);
     caption.SetBestFit(true);
     caption.SetBestFitRange(14, 26);
     Localize(caption, captionKey);

@@ -22,6 +22,15 @@ TEST(Const, GooglePlayIdsComeFromTheSettings) {
     EXPECT_EQ(Const::GetGoogleAchievementFromGroupType(static_cast<GroupType>(12)), "single-id");
 }
 
+// The ids are kept between reads, so a change of the settings must still reach the next one.
+TEST(Const, AnIdFollowsAChangeOfTheSettings) {
+    auto& settings = platform::Settings::Default();
+    settings.Set("achievement_powerup", "first-id");
+    EXPECT_EQ(Const::ACHIEVEMENT_POWERUP(), "first-id");
+    settings.Set("achievement_powerup", "second-id");
+    EXPECT_EQ(Const::ACHIEVEMENT_POWERUP(), "second-id");
+}
+
 TEST(Const, AnUnsetIdIsTheConstantsName) {
     EXPECT_EQ(Const::LEADERBOARD_HIGHSCORE(), "LEADERBOARD_HIGHSCORE");
 }

@@ -38,21 +38,26 @@ void SendTogether(Client& client, const std::vector<std::pair<std::string, Json>
 
 TEST(ManyProcesses, TheSameRequestsAtThreeServersAtOncePayOnce) {
     // The reference server prepares the player on its own clock, which ends
-    // at the wall clock that the three processes judge by.
-    LoopbackServer server;
-    server.Advance(gamemanager::GameManager::SystemClock() - server.Now() - 40 * 60 * 1000);
+    // at the wall clock that the three processes judge by. It judges runs on
+    // a fast clock, so that the preparation takes seconds: begun minutes
+    // before a UTC midnight, the processes would see a new day, with other
+    // achievements drawn.
+    ServerOptions options;
+    options.runClockFactor = 1e6;
+    LoopbackServer server(options);
+    server.Advance(gamemanager::GameManager::SystemClock() - server.Now() - 2000);
     Client setup(server.ClientSettings());
     setup.channel.Initialize("busy@example.com");
     const Json login = setup.Ask("auth.login", Json{{"token", server.IdToken("busy@example.com")}});
     ASSERT_EQ(login["Error"], 0) << login.dump();
     setup.channel.SetServerToken(login["token"]);
     setup.Ask("user.set_user_profile", Json{{"TutorialStatus", 1}});
-    server.Advance(30 * 60 * 1000);
+    server.Advance(1000);
     const Json run = setup.Ask("transaction.calculate_game", Json{{"StageLevel", 1}, {"Score", 2000}});
     ASSERT_EQ(run["Error"], 0) << run.dump();
     const Json achievement = setup.Ask("user.get_achievement")["Achievement"][0];
     const std::string name = Tamri::EnumName(static_cast<AchievementName>(achievement["Name"].get<int>()));
-    server.Advance(10 * 60 * 1000);
+    server.Advance(1000);
     ASSERT_EQ(setup.Ask("transaction.calculate_game",
                         Json{{"StageLevel", 1}, {"Score", 0}, {"AchievementCount", {{name, 99}}}})["Error"],
               0);

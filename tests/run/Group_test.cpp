@@ -262,7 +262,7 @@ TEST_F(Groups, AServedGroupScoringNothingCountsForNothing) {
     EXPECT_EQ(screen->PlayerCombo->Combo(), 0);
     EXPECT_TRUE(restaurant->ScoreTextPooler->GetAllUsedObjects().empty());
     EXPECT_EQ(self->Achievement->Progress[AchievementName::Customers], 0);
-    EXPECT_TRUE(playGames.Calls().empty());
+    EXPECT_EQ(playGames.CountCalls(), 0);
     EXPECT_EQ(restaurant->PlayerHealth, 3);
 }
 

@@ -4,12 +4,15 @@
 #include "platform/anim/ColorTarget.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/ScratchVector.h"
 #include "platform/core/Transform.h"
 
 #include <glm/common.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 namespace platform::anim {
 namespace {
@@ -230,7 +233,8 @@ void Animator::Enter(size_t state, double startTime, float blendSeconds, Ease bl
 bool Animator::RaiseEvents(double previous, double current, bool entering) {
     const auto& state = CurrentState();
     const double duration = state.desc.duration;
-    std::vector<std::pair<double, const std::string*>> due;
+    ScratchVector<std::pair<double, const std::string*>> dueEvents;
+    auto& due = *dueEvents;
     for (const AnimationEvent& event : state.desc.events) {
         const double at = event.time ? *event.time : duration;
         if (!state.desc.loop) {
@@ -243,7 +247,11 @@ bool Animator::RaiseEvents(double previous, double current, bool entering) {
             if (Crossed(point, previous, current, entering)) due.emplace_back(point, &event.name);
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // In time order, those at one time as the state lists them: an insertion sort, stable and
+    // without the buffer std::stable_sort takes, for the handful of events an update has due.
+    for (std::size_t i = 1; i < due.size(); ++i) {
+        for (std::size_t j = i; j > 0 && due[j].first < due[j - 1].first; --j) std::swap(due[j], due[j - 1]);
+    }
     for (const auto& [at, name] : due) {
         if (!Deliver(*name)) return false;
     }
@@ -253,11 +261,11 @@ bool Animator::RaiseEvents(double previous, double current, bool entering) {
 bool Animator::Deliver(const std::string& event) {
     const auto alive = AliveToken();
     const std::uint64_t entry = entries_;
-    std::vector<Ref<Component>> receivers;
+    ScratchVector<Ref<Component>> receivers;
     for (const auto& component : GetGameObject().Components()) {
-        if (component.get() != this) receivers.emplace_back(component.get());
+        if (component.get() != this) receivers->emplace_back(component.get());
     }
-    for (const Ref<Component>& receiver : receivers) {
+    for (const Ref<Component>& receiver : *receivers) {
         Component* component = receiver.Get();
         if (!component || !component->IsActiveAndEnabled()) continue;
         component->OnAnimationEvent(event);

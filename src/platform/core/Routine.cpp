@@ -4,7 +4,9 @@
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Time.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <exception>
 #include <new>
 #include <string>
@@ -17,27 +19,46 @@ namespace {
 constexpr std::size_t kGranule = 64;
 constexpr std::size_t kClasses = 64;
 
-// Never destroyed: frames freed during static destruction still find it, and
-// pooled frames stay reachable for leak checkers.
-std::array<std::vector<void*>, kClasses>& FreeFrames() {
-    static auto* frames = new std::array<std::vector<void*>, kClasses>();
-    return *frames;
+// A dry class doubles its frames (at least kFirstFrames) in one block: a game's routines reach
+// their most at once step by step (one more group seated, one more customer eating), and
+// growing by one frame would allocate at each step in the middle of play.
+constexpr std::size_t kFirstFrames = 4;
+
+struct SizeClassPool {
+    std::vector<void*> free;    // room for every frame of the class, so freeing never allocates
+    std::vector<void*> blocks;  // kept, so that the frames stay reachable for leak checkers
+    std::size_t frames = 0;
+};
+
+// Never destroyed: frames freed during static destruction still find it.
+std::array<SizeClassPool, kClasses>& Pools() {
+    static auto* pools = new std::array<SizeClassPool, kClasses>();
+    return *pools;
 }
 
 std::size_t SizeClass(std::size_t size) { return (size + kGranule - 1) / kGranule; }
+
+void Grow(SizeClassPool& pool, std::size_t cls) {
+    const std::size_t count = std::max(kFirstFrames, pool.frames);
+    const std::size_t frameBytes = cls * kGranule;
+    pool.free.reserve(pool.frames + count);
+    pool.blocks.reserve(pool.blocks.size() + 1);
+    auto* block = static_cast<std::byte*>(::operator new(count * frameBytes));
+    pool.blocks.push_back(block);
+    for (std::size_t i = 0; i < count; ++i) pool.free.push_back(block + i * frameBytes);
+    pool.frames += count;
+}
 
 }  // namespace
 
 void* Routine::promise_type::operator new(std::size_t size) {
     const std::size_t cls = SizeClass(size);
     if (cls >= kClasses) return ::operator new(size);
-    auto& list = FreeFrames()[cls];
-    if (!list.empty()) {
-        void* frame = list.back();
-        list.pop_back();
-        return frame;
-    }
-    return ::operator new(cls * kGranule);
+    auto& pool = Pools()[cls];
+    if (pool.free.empty()) Grow(pool, cls);
+    void* frame = pool.free.back();
+    pool.free.pop_back();
+    return frame;
 }
 
 void Routine::promise_type::operator delete(void* pointer, std::size_t size) noexcept {
@@ -46,11 +67,7 @@ void Routine::promise_type::operator delete(void* pointer, std::size_t size) noe
         ::operator delete(pointer);
         return;
     }
-    try {
-        FreeFrames()[cls].push_back(pointer);
-    } catch (...) {
-        ::operator delete(pointer);
-    }
+    Pools()[cls].free.push_back(pointer);
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {

@@ -29,10 +29,14 @@ bool Settings::LoadFile(const std::string& path, std::string* error) {
         values_[name] = value.is_string() ? value.get<std::string>() : value.dump();
     }
     path_ = path;
+    ++revision_;
     return true;
 }
 
-void Settings::Set(std::string name, std::string value) { overrides_[std::move(name)] = std::move(value); }
+void Settings::Set(std::string name, std::string value) {
+    overrides_[std::move(name)] = std::move(value);
+    ++revision_;
+}
 
 std::optional<std::string> Settings::Get(std::string_view name) const {
     if (auto it = overrides_.find(name); it != overrides_.end()) return it->second;

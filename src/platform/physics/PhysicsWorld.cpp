@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/ScratchVector.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ContactTracker.h"
@@ -53,16 +54,18 @@ void PhysicsWorld::RemoveRigidbody(Rigidbody& rigidbody) {
     std::erase(rigidbodies_, &rigidbody);
     const GameObject& object = rigidbody.GetGameObject();
     const bool collidersStay = object.ActiveInHierarchy() && !object.IsDestroying();
-    std::vector<Collider*> attached = std::move(rigidbody.colliders_);
+    // Copied out, so that the body keeps its list's room for when it is switched on again (a pooled obstacle).
+    ScratchVector<Collider*> attached;
+    attached->assign(rigidbody.colliders_.begin(), rigidbody.colliders_.end());
     rigidbody.colliders_.clear();
-    for (Collider* collider : attached) {
+    for (Collider* collider : *attached) {
         collider->Unbuild();
         collider->rigidbody_ = nullptr;
     }
     rigidbody.DestroyBody(*box2d_);
     rigidbody.physics_ = nullptr;
     if (!collidersStay) return;
-    for (Collider* collider : attached) Reattach(*collider);
+    for (Collider* collider : *attached) Reattach(*collider);
 }
 
 void PhysicsWorld::Reattach(Collider& collider) {
@@ -85,14 +88,14 @@ void PhysicsWorld::AddCollider(Collider& collider) {
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
-    std::vector<PhysicsEvent> exits;
+    ScratchVector<PhysicsEvent> exits;
     collider.Unbuild();
-    contacts_->Forget(collider, exits);
+    contacts_->Forget(collider, *exits);
     if (collider.rigidbody_) std::erase(collider.rigidbody_->colliders_, &collider);
     collider.rigidbody_ = nullptr;
     collider.physics_ = nullptr;
     std::erase(colliders_, &collider);
-    for (const PhysicsEvent& exit : exits) Deliver(exit);
+    for (const PhysicsEvent& exit : *exits) Deliver(exit);
 }
 
 void PhysicsWorld::Step() {

@@ -46,6 +46,11 @@ void Mesh::Set(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
     ++version_;
 }
 
+void Mesh::SetCoarse(std::shared_ptr<const Mesh> coarse, float pixels) {
+    coarse_ = std::move(coarse);
+    coarsePixels_ = coarse_ ? pixels : 0.0f;
+}
+
 void Mesh::ComputeBounds() {
     const std::vector<Vertex>& vertices = Vertices();
     if (vertices.empty()) {

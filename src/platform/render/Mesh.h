@@ -29,6 +29,13 @@ public:
     const glm::vec3& BoundsMin() const { return boundsMin_; }
     const glm::vec3& BoundsMax() const { return boundsMax_; }
 
+    // A simpler mesh of the same shape that the renderer draws in its place
+    // where this one stands fewer than `pixels` high on screen (level of
+    // detail: a figure across the room needs a tenth of its triangles).
+    void SetCoarse(std::shared_ptr<const Mesh> coarse, float pixels);
+    const Mesh* Coarse() const { return coarse_.get(); }
+    float CoarseBelowPixels() const { return coarsePixels_; }
+
     // Unique for the process; the version grows with every Set.
     std::uint64_t Id() const { return id_; }
     std::uint64_t Version() const { return version_; }
@@ -38,6 +45,8 @@ private:
     void ComputeBounds();
 
     std::shared_ptr<const MeshData> data_;
+    std::shared_ptr<const Mesh> coarse_;
+    float coarsePixels_ = 0.0f;
     glm::vec3 boundsMin_{0.0f};
     glm::vec3 boundsMax_{0.0f};
     std::uint64_t id_;

@@ -51,6 +51,15 @@ MeshBuilder& MeshBuilder::SetFlat(bool flat) {
     return *this;
 }
 
+MeshBuilder& MeshBuilder::SetDetail(float detail) {
+    detail_ = std::clamp(detail, 0.0f, 1.0f);
+    return *this;
+}
+
+int MeshBuilder::Detailed(int steps, int least) const {
+    return std::max(std::min(steps, least), static_cast<int>(std::lround(static_cast<float>(steps) * detail_)));
+}
+
 MeshBuilder& MeshBuilder::Push(const glm::mat4& transform) {
     const glm::mat4 combined = frames_.back().transform * transform;
     frames_.push_back({combined, NormalMatrix(combined)});
@@ -149,7 +158,7 @@ void MeshBuilder::Grid(const glm::vec3& normal, const glm::vec3& uAxis, const gl
 MeshBuilder& MeshBuilder::RoundedBox(const glm::vec3& center, const glm::vec3& size, float radius, int segments) {
     const glm::vec3 half = glm::abs(size) * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
-    segments = std::max(segments, 1);
+    segments = std::max(Detailed(segments, 1), 1);
     const std::vector<float> stops[3] = {RoundedStops(half.x, radius, segments), RoundedStops(half.y, radius, segments),
                                          RoundedStops(half.z, radius, segments)};
     Begin();
@@ -180,7 +189,7 @@ MeshBuilder& MeshBuilder::Cone(const glm::vec3& base, float radius, float height
 
 MeshBuilder& MeshBuilder::Frustum(const glm::vec3& base, float bottomRadius, float topRadius, float height,
                                   int segments) {
-    segments = std::max(segments, 3);
+    segments = std::max(Detailed(segments, 6), 3);
     Begin();
     const glm::vec3 up(0.0f, height, 0.0f);
     const std::uint32_t side = static_cast<std::uint32_t>(scratchVertices_.size());
@@ -218,8 +227,8 @@ MeshBuilder& MeshBuilder::Sphere(const glm::vec3& center, float radius, int segm
 }
 
 MeshBuilder& MeshBuilder::Sphere(const glm::vec3& center, const glm::vec3& radii, int segments, int rings) {
-    segments = std::max(segments, 3);
-    rings = std::max(rings, 2);
+    segments = std::max(Detailed(segments, 6), 3);
+    rings = std::max(Detailed(rings, 3), 2);
     Begin();
     const auto row = static_cast<std::uint32_t>(segments + 1);
     for (int r = 0; r <= rings; ++r) {
@@ -242,7 +251,8 @@ MeshBuilder& MeshBuilder::Sphere(const glm::vec3& center, const glm::vec3& radii
 }
 
 MeshBuilder& MeshBuilder::Capsule(const glm::vec3& center, float radius, float height, int segments, int rings) {
-    segments = std::max(segments, 3);
+    segments = std::max(Detailed(segments, 6), 3);
+    rings = Detailed(rings, 3);
     rings = std::max(rings + (rings % 2), 2);
     const float halfStraight = std::max(0.0f, height * 0.5f - radius);
     Begin();
@@ -284,8 +294,8 @@ MeshBuilder& MeshBuilder::Plane(const glm::vec3& center, const glm::vec2& size) 
 }
 
 MeshBuilder& MeshBuilder::Torus(const glm::vec3& center, float radius, float tube, int segments, int sides) {
-    segments = std::max(segments, 3);
-    sides = std::max(sides, 3);
+    segments = std::max(Detailed(segments, 6), 3);
+    sides = std::max(Detailed(sides, 3), 3);
     Begin();
     const auto row = static_cast<std::uint32_t>(sides + 1);
     for (int i = 0; i <= segments; ++i) {

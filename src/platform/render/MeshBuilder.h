@@ -24,6 +24,10 @@ public:
     MeshBuilder& SetColor(const glm::vec4& color);
     // Faceted normals for the primitives that follow: the low-poly look.
     MeshBuilder& SetFlat(bool flat);
+    // Scales the steps round every curved primitive that follows (segments,
+    // rings, sides, rounded edges), keeping at least 6 round an axis and 3
+    // from pole to pole: 1 as asked, less for a coarse copy seen from afar.
+    MeshBuilder& SetDetail(float detail);
     // Places what follows by transform (after the transforms already pushed) until the matching Pop.
     MeshBuilder& Push(const glm::mat4& transform);
     MeshBuilder& Pop();
@@ -60,6 +64,8 @@ private:
 
     void Begin();
     std::uint32_t Add(const glm::vec3& position, const glm::vec3& normal, const glm::vec2& uv);
+    // A step count under the detail, never below least (or below the count itself when that is less).
+    int Detailed(int steps, int least) const;
     void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     void Quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
     // Moves the scratch primitive into the mesh: transformed, coloured, faceted when asked,
@@ -71,6 +77,7 @@ private:
     std::vector<Frame> frames_;
     glm::vec4 color_{1.0f};
     bool flat_ = false;
+    float detail_ = 1.0f;
     std::vector<Vertex> scratchVertices_;
     std::vector<std::uint32_t> scratchIndices_;
     std::vector<Vertex> vertices_;

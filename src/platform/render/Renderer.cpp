@@ -212,6 +212,10 @@ struct Renderer::Impl {
     std::vector<const RenderPasses::Entry*> passes;
     std::vector<ParticleSystem*> particles;
     std::vector<BlobShadow*> shadows;
+    // Where the main camera stands and how many pixels a metre spans one metre
+    // in front of it: what picks the coarse meshes of far things. None without a main camera.
+    glm::vec3 detailEye{0.0f};
+    float pixelsPerMetre = 0.0f;
 
     Impl(World& w, RendererOptions o) : world(w), options(o) {}
 
@@ -227,6 +231,8 @@ struct Renderer::Impl {
     void Gather();
     void PrepareStatic();
     void PrepareFrame();
+    void TakeDetailView();
+    const Mesh& MeshToDraw(const MeshRenderer& renderer) const;
     void DrawCamera(Camera& camera);
     void SetCameraUniforms(const Camera& camera);
     void BuildParticles(const Camera& camera);
@@ -292,7 +298,34 @@ void Renderer::Impl::PrepareStatic() {
     ++stats.staticRebuilds;
 }
 
+void Renderer::Impl::TakeDetailView() {
+    pixelsPerMetre = 0.0f;
+    const Camera* main = Camera::Main();
+    if (!main) return;
+    detailEye = main->GetTransform().Position();
+    const float halfAngle = glm::radians(main->EffectiveFieldOfView()) * 0.5f;
+    pixelsPerMetre = static_cast<float>(main->PixelHeight()) / (2.0f * std::tan(halfAngle));
+}
+
+// The coarse mesh where the whole of the fine one would stand smaller on the
+// main camera's picture than its mesh asks for: its bounding sphere's
+// diameter over its distance, in pixels.
+const Mesh& Renderer::Impl::MeshToDraw(const MeshRenderer& renderer) const {
+    const Mesh& mesh = *renderer.GetMesh();
+    const Mesh* coarse = mesh.Coarse();
+    if (!coarse || pixelsPerMetre <= 0.0f) return mesh;
+    const glm::mat4& model = renderer.GetTransform().LocalToWorld();
+    const glm::vec3 center(model * glm::vec4(0.5f * (mesh.BoundsMin() + mesh.BoundsMax()), 1.0f));
+    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                  glm::length(glm::vec3(model[2]))});
+    const float size = glm::length(mesh.BoundsMax() - mesh.BoundsMin()) * scale;
+    const float distance = glm::length(center - detailEye);
+    if (distance <= size) return mesh;
+    return size / distance * pixelsPerMetre < mesh.CoarseBelowPixels() ? *coarse : mesh;
+}
+
 void Renderer::Impl::PrepareFrame() {
+    TakeDetailView();
     merged.clear();
     alone.clear();
     transparent.clear();
@@ -309,7 +342,7 @@ void Renderer::Impl::PrepareFrame() {
     frameBatch.Clear();
     for (MeshRenderer* r : merged) {
         frameBatch.Begin(r->GetMaterial(), r->GetGameObject().Layer());
-        frameBatch.Append(*r->GetMesh(), r->GetTransform().LocalToWorld(), r->Tint());
+        frameBatch.Append(MeshToDraw(*r), r->GetTransform().LocalToWorld(), r->Tint());
     }
     shadowRangesFrom = frameBatch.Ranges().size();
     shadows.clear();

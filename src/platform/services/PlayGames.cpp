@@ -73,12 +73,14 @@ void DesktopPlayGames::ShowLeaderboardUI(const std::string& leaderboardId) {
 }
 
 bool DesktopPlayGames::Answer(CallKind kind, const std::string& id, double value) {
-    const bool succeeded = signedIn_ && !id.empty();
-    calls_.push_back({kind, id, value, succeeded});
-    return succeeded;
+    const auto call = calls_.find(std::tuple{kind, std::string_view(id), value});
+    if (call == calls_.end()) calls_.emplace(std::tuple{kind, id, value}, 1);
+    else ++call->second;
+    return signedIn_ && !id.empty();
 }
 
-void DesktopPlayGames::Change(const std::function<void()>& change) {
+template <class Apply>
+void DesktopPlayGames::Change(const Apply& change) {
     if (filePath_.empty()) {
         change();
         return;
@@ -120,9 +122,23 @@ void DesktopPlayGames::ReportScore(std::int64_t score, const std::string& leader
     if (done) done(succeeded);
 }
 
-int DesktopPlayGames::CountCalls(CallKind kind, const std::string& id) const {
-    return static_cast<int>(
-        std::count_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.Kind == kind && c.Id == id; }));
+int DesktopPlayGames::CountCalls() const {
+    int count = 0;
+    for (const auto& [call, times] : calls_) count += times;
+    return count;
+}
+
+int DesktopPlayGames::CountCalls(CallKind kind, std::string_view id) const {
+    int count = 0;
+    for (const auto& [call, times] : calls_) {
+        if (std::get<CallKind>(call) == kind && std::get<std::string>(call) == id) count += times;
+    }
+    return count;
+}
+
+int DesktopPlayGames::CountCalls(CallKind kind, std::string_view id, double value) const {
+    const auto call = calls_.find(std::tuple{kind, id, value});
+    return call == calls_.end() ? 0 : call->second;
 }
 
 int DesktopPlayGames::AchievementSteps(const std::string& id) const {

@@ -3,13 +3,14 @@
 // report progress in percent) and the high-score leaderboard. Each call
 // answers through its completion with success or failure. On Android the SDK
 // stands behind this interface; on the desktop DesktopPlayGames keeps the
-// same state in a local file and records every call, so that every path can
+// same state in a local file and counts every call, so that every path can
 // be played and tested.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
-#include <vector>
+#include <string_view>
+#include <tuple>
 
 namespace platform {
 
@@ -47,12 +48,6 @@ public:
 class DesktopPlayGames : public PlayGames {
 public:
     enum class CallKind { Increment, Progress, Score };
-    struct Call {
-        CallKind Kind;
-        std::string Id;
-        double Value;
-        bool Succeeded;
-    };
 
     // With a file path, the achievements and leaderboards are read from it now
     // and written back after every change. Several processes may share the
@@ -82,8 +77,11 @@ public:
     static std::string LocalAccountEmail();
     static std::string SignIdToken(std::int64_t nowSeconds);
 
-    const std::vector<Call>& Calls() const { return calls_; }
-    int CountCalls(CallKind kind, const std::string& id) const;
+    // The calls made, failed ones too: all of them, those of a kind to an id, and those with a value
+    // as well (the steps, the progress or the score).
+    int CountCalls() const;
+    int CountCalls(CallKind kind, std::string_view id) const;
+    int CountCalls(CallKind kind, std::string_view id, double value) const;
     int AchievementSteps(const std::string& id) const;
     double AchievementProgress(const std::string& id) const;
     // The best score reported to a leaderboard, 0 when none was.
@@ -94,16 +92,19 @@ private:
         int steps = 0;
         double progress = 0;
     };
-
     bool Answer(CallKind kind, const std::string& id, double value);
     // Applies a change to the figures, as a locked read-modify-write of the file when there is one.
-    void Change(const std::function<void()>& change);
+    template <class Apply>
+    void Change(const Apply& change);
     void Load();
     void Save() const;
 
     std::string filePath_;
     bool signedIn_ = false;
-    std::vector<Call> calls_;
+    // Calls are counted by what they were (kind, id, value), not listed: a served group makes one,
+    // and a list would grow for as long as the game runs. A call like one made before finds its
+    // count without building anything.
+    std::map<std::tuple<CallKind, std::string, double>, int, std::less<>> calls_;
     std::map<std::string, Achievement> achievements_;
     std::map<std::string, std::int64_t> bestScores_;
     int leaderboardShows_ = 0;

@@ -20,6 +20,11 @@ constexpr float kPlateTop = 0.028f;
 
 // Dishes are drawn at this size and scaled to the plate radius.
 constexpr float kDrawnPlateRadius = 0.19f;
+// On the tables and in hands a dish stands some 10 to 20 pixels high: below
+// this many a copy with half the steps round each shape looks the same. The
+// large dish on a stand's board keeps every step.
+constexpr float kCoarseBelowPixels = 36.0f;
+constexpr float kCoarseDetail = 0.5f;
 
 void SmallPlate(MeshBuilder& b) {
     const float r = kDrawnPlateRadius;
@@ -127,8 +132,9 @@ void Pizza(MeshBuilder& b) {
     }
 }
 
-std::shared_ptr<platform::Mesh> MakeDish(Enum::Food food) {
+std::shared_ptr<platform::Mesh> MakeDish(Enum::Food food, float detail) {
     MeshBuilder b;
+    b.SetDetail(detail);
     b.Push(Pose({0, 0, 0}, {0, 0, 0}, glm::vec3(DishModels::kPlateRadius / kDrawnPlateRadius)));
     SmallPlate(b);
     switch (food) {
@@ -147,7 +153,11 @@ std::shared_ptr<platform::Mesh> MakeDish(Enum::Food food) {
 std::shared_ptr<platform::Mesh> DishModels::Mesh(Enum::Food food) {
     static const std::array<std::shared_ptr<platform::Mesh>, 6> meshes = [] {
         std::array<std::shared_ptr<platform::Mesh>, 6> made;
-        for (const auto& [food, name] : EnumValues<Enum::Food>()) made[static_cast<size_t>(food)] = MakeDish(food);
+        for (const auto& [food, name] : EnumValues<Enum::Food>()) {
+            auto dish = MakeDish(food, 1.0f);
+            dish->SetCoarse(MakeDish(food, kCoarseDetail), kCoarseBelowPixels);
+            made[static_cast<size_t>(food)] = std::move(dish);
+        }
         return made;
     }();
     return meshes.at(static_cast<size_t>(food));

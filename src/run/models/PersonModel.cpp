@@ -26,8 +26,24 @@ GameObject* Part(GameObject& parent, const char* name, const glm::vec3& at) {
     return part;
 }
 
-void Paint(GameObject& object, const MeshBuilder& builder) {
-    object.AddComponent<platform::MeshRenderer>(builder.Build(), ModelMaterials::Painted());
+// Across the room a figure stands some 50 pixels high and a part of it 10
+// to 25: below this many a copy with fewer steps round each shape (a head 8
+// round instead of 12) looks the same. Close views keep every step.
+constexpr float kCoarseBelowPixels = 40.0f;
+constexpr float kCoarseDetail = 0.6f;
+
+// Gives the object a renderer of what shape builds, fine and coarse; none when it builds nothing.
+template <typename Shape>
+void Paint(GameObject& object, const Shape& shape) {
+    MeshBuilder fine;
+    shape(fine);
+    if (fine.Empty()) return;
+    MeshBuilder coarse;
+    coarse.SetDetail(kCoarseDetail);
+    shape(coarse);
+    auto mesh = fine.Build();
+    mesh->SetCoarse(coarse.Build(), kCoarseBelowPixels);
+    object.AddComponent<platform::MeshRenderer>(std::move(mesh), ModelMaterials::Painted());
 }
 
 // The last segment of a path: the name of the object itself.
@@ -194,18 +210,19 @@ void Torso(MeshBuilder& b, const PersonLook& look, const PersonProportions& p) {
 
 void Arm(GameObject& body, const char* name, float side, const PersonLook& look, const PersonProportions& p) {
     GameObject* arm = Part(body, Leaf(name), {side * (p.TorsoWidth * 0.5f + p.ArmRadius * 0.7f), p.ShoulderY, 0});
-    MeshBuilder b;
-    const float sleeve = p.ArmLength * 0.55f;
-    b.SetColor(look.Top).Capsule({0, -sleeve * 0.5f + p.ArmRadius * 0.5f, 0}, p.ArmRadius * 1.08f,
-                                 sleeve + p.ArmRadius, 8, 4);
-    b.SetColor(look.Skin).Capsule({0, -(sleeve + p.ArmLength) * 0.5f, 0}, p.ArmRadius * 0.92f,
-                                  p.ArmLength - sleeve + p.ArmRadius, 8, 4);
-    b.Sphere({0, -p.ArmLength, 0.01f}, p.ArmRadius * 1.35f, 8, 4);
-    if (look.Cane && side > 0) {
-        b.SetColor(Palette::WoodDark).Cylinder({0, -p.ShoulderY + 0.02f, 0.06f}, 0.018f, p.ShoulderY - p.ArmLength, 6);
-        b.Sphere({0, -p.ArmLength + 0.02f, 0.06f}, 0.035f, 6, 4);
-    }
-    Paint(*arm, b);
+    Paint(*arm, [&](MeshBuilder& b) {
+        const float sleeve = p.ArmLength * 0.55f;
+        b.SetColor(look.Top).Capsule({0, -sleeve * 0.5f + p.ArmRadius * 0.5f, 0}, p.ArmRadius * 1.08f,
+                                     sleeve + p.ArmRadius, 8, 4);
+        b.SetColor(look.Skin).Capsule({0, -(sleeve + p.ArmLength) * 0.5f, 0}, p.ArmRadius * 0.92f,
+                                      p.ArmLength - sleeve + p.ArmRadius, 8, 4);
+        b.Sphere({0, -p.ArmLength, 0.01f}, p.ArmRadius * 1.35f, 8, 4);
+        if (look.Cane && side > 0) {
+            b.SetColor(Palette::WoodDark)
+                .Cylinder({0, -p.ShoulderY + 0.02f, 0.06f}, 0.018f, p.ShoulderY - p.ArmLength, 6);
+            b.Sphere({0, -p.ArmLength + 0.02f, 0.06f}, 0.035f, 6, 4);
+        }
+    });
     const std::string hand = side < 0 ? "LeftHand" : "RightHand";
     Part(*arm, hand.c_str(), {0, -p.ArmLength, 0.02f});
 }
@@ -214,20 +231,20 @@ void Leg(GameObject& body, const char* name, const char* shinName, const char* s
          const PersonLook& look, const PersonProportions& p) {
     GameObject* leg = Part(body, Leaf(name), {side * p.LegX, p.HipY, 0});
     const float thigh = p.HipY - p.KneeY;
-    MeshBuilder upper;
-    upper.SetColor(look.Skirt ? look.Skin : look.Bottom)
-        .Capsule({0, -thigh * 0.5f, 0}, p.LegRadius * 1.1f, thigh + p.LegRadius * 1.6f, 8, 4);
-    Paint(*leg, upper);
+    Paint(*leg, [&](MeshBuilder& b) {
+        b.SetColor(look.Skirt ? look.Skin : look.Bottom)
+            .Capsule({0, -thigh * 0.5f, 0}, p.LegRadius * 1.1f, thigh + p.LegRadius * 1.6f, 8, 4);
+    });
     GameObject* shin = Part(*leg, Leaf(shinName), {0, -thigh, 0});
-    MeshBuilder lower;
-    lower.SetColor(look.Skirt ? look.Skin : look.Bottom)
-        .Capsule({0, -p.KneeY * 0.5f + 0.03f, 0}, p.LegRadius, p.KneeY, 8, 4);
-    Paint(*shin, lower);
+    Paint(*shin, [&](MeshBuilder& b) {
+        b.SetColor(look.Skirt ? look.Skin : look.Bottom)
+            .Capsule({0, -p.KneeY * 0.5f + 0.03f, 0}, p.LegRadius, p.KneeY, 8, 4);
+    });
     GameObject* shoe = Part(*shin, Leaf(shoeName), {0, -p.KneeY, 0});
-    MeshBuilder foot;
-    const float width = p.LegRadius * 2.1f;
-    foot.SetColor(look.Shoes).RoundedBox({0, 0.045f, 0.035f}, {width, 0.09f, width * 1.9f}, 0.035f, 1);
-    Paint(*shoe, foot);
+    Paint(*shoe, [&](MeshBuilder& b) {
+        const float width = p.LegRadius * 2.1f;
+        b.SetColor(look.Shoes).RoundedBox({0, 0.045f, 0.035f}, {width, 0.09f, width * 1.9f}, 0.035f, 1);
+    });
 }
 
 }  // namespace
@@ -255,17 +272,12 @@ GameObject* PersonModel::Build(GameObject& parent, const std::string& name, cons
     GameObject* root = GameObject::Create(name, &parent);
     GameObject* body = Part(*root, ModelParts::Body, {0, 0, 0});
     GameObject* upper = Part(*body, Leaf(ModelParts::Upper), {0, 0, 0});
-    MeshBuilder head;
-    Face(head, look, p);
-    Hair(head, look, p);
-    Paint(*upper, head);
-    MeshBuilder dress;
-    Torso(dress, look, p);
-    Paint(*Part(*upper, Leaf(ModelParts::Dress), {0, 0, 0}), dress);
-    MeshBuilder hat;
-    HatOf(hat, look, p);
-    GameObject* hatSlot = Part(*upper, Leaf(ModelParts::Hat), {0, 0, 0});
-    if (!hat.Empty()) Paint(*hatSlot, hat);
+    Paint(*upper, [&](MeshBuilder& b) {
+        Face(b, look, p);
+        Hair(b, look, p);
+    });
+    Paint(*Part(*upper, Leaf(ModelParts::Dress), {0, 0, 0}), [&](MeshBuilder& b) { Torso(b, look, p); });
+    Paint(*Part(*upper, Leaf(ModelParts::Hat), {0, 0, 0}), [&](MeshBuilder& b) { HatOf(b, look, p); });
     Arm(*body, ModelParts::LeftArm, -1.0f, look, p);
     Arm(*body, ModelParts::RightArm, 1.0f, look, p);
     Leg(*body, ModelParts::LeftLeg, ModelParts::LeftShin, ModelParts::LeftShoe, -1.0f, look, p);

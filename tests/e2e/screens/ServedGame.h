@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -38,8 +39,10 @@ using Outcome = testsupport::ScriptOutcome;
 class ServedGame : public ::testing::Test {
 protected:
     ServedGame() {
-        folder = fs::temp_directory_path() / ("plate-achievements-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name has a slash: one folder each, not one inside another.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '-');
+        folder = fs::temp_directory_path() / ("plate-achievements-" + std::to_string(::getpid()) + "-" + test);
         fs::remove_all(folder);
         fs::create_directories(folder);
         const fs::path settings = folder / "settings.json";

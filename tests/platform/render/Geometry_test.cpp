@@ -77,6 +77,28 @@ TEST(MeshBuilder, FlatShadingGivesEachFaceItsOwnNormal) {
     }
 }
 
+TEST(MeshBuilder, LessDetailTakesFewerStepsRoundButStaysClosedAndRound) {
+    const auto sphere = [](float detail) {
+        MeshBuilder b;
+        b.SetDetail(detail).Sphere({0, 0, 0}, 1.0f, 12, 8);
+        return b.Build();
+    };
+    MeshBuilder asked;
+    asked.Sphere({0, 0, 0}, 1.0f, 12, 8);
+    EXPECT_EQ(sphere(1.0f)->TriangleCount(), asked.Build()->TriangleCount());
+    const auto half = sphere(0.5f);
+    EXPECT_LT(half->TriangleCount(), asked.Build()->TriangleCount() / 2);
+    ExpectOutward(*half, {0, 0, 0}, "coarse sphere");
+    // However little detail is asked, a round shape keeps six steps round and three from pole to pole.
+    EXPECT_EQ(sphere(0.0f)->TriangleCount(), sphere(0.25f)->TriangleCount());
+    EXPECT_LT(sphere(0.0f)->TriangleCount(), half->TriangleCount());
+    MeshBuilder small;
+    small.SetDetail(0.0f).Cylinder({0, 0, 0}, 1.0f, 1.0f, 4);
+    MeshBuilder smallAsked;
+    smallAsked.Cylinder({0, 0, 0}, 1.0f, 1.0f, 4);
+    EXPECT_EQ(small.Build()->TriangleCount(), smallAsked.Build()->TriangleCount());
+}
+
 TEST(Mesh, RefusesIndicesThatDoNotMakeTrianglesOfItsVertices) {
     EXPECT_THROW(platform::Mesh({platform::Vertex{}}, {0, 0}), std::invalid_argument);
     EXPECT_THROW(platform::Mesh({platform::Vertex{}}, {0, 0, 1}), std::out_of_range);

@@ -145,6 +145,28 @@ TEST_F(RendererTest, MovingThingsOfOneMaterialShareADrawAndASwappedMaterialShows
     ExpectColor(ColorAt(renderer->ReadPixels(), {0, -2, 0}), {1, 0, 1, 1});
 }
 
+TEST_F(RendererTest, AFarThingIsDrawnWithItsCoarseMeshAndANearOneWithItsOwn) {
+    // The coarse copy is told apart by its colour here; in the game it is the same shape with fewer steps.
+    platform::MeshBuilder fine, coarse;
+    fine.SetColor({1, 0, 0, 1}).Box({0, 0, 0}, glm::vec3(1.0f));
+    coarse.SetColor({0, 1, 0, 1}).Box({0, 0, 0}, glm::vec3(1.0f));
+    auto mesh = fine.Build();
+    // The cube's diagonal stands some 43 pixels high 10 m off and 21 pixels at 20 m.
+    mesh->SetCoarse(coarse.Build(), 30.0f);
+    GameObject* thing = GameObject::Create("Thing");
+    thing->AddComponent<platform::MeshRenderer>(mesh, Unlit({1, 1, 1, 1}));
+    game.StepFrames(1);
+    ExpectColor(ColorAt(renderer->ReadPixels(), {0, 0, 0}), {1, 0, 0, 1});
+    EXPECT_EQ(renderer->Stats().triangles, 12);
+    thing->GetTransform().SetPosition({0, 0, 10});
+    game.StepFrames(1);
+    ExpectColor(ColorAt(renderer->ReadPixels(), {0, 0, 10}), {0, 1, 0, 1});
+    // Scaled up, the same distance is near enough again.
+    thing->GetTransform().SetLocalScale(glm::vec3(2.0f));
+    game.StepFrames(1);
+    ExpectColor(ColorAt(renderer->ReadPixels(), {0, 0, 10}), {1, 0, 0, 1});
+}
+
 TEST_F(RendererTest, ASecondCameraDrawsItsLayerAboveTheInterface) {
     platform::Layers::Define(9, "Highlight");
     const int highlight = platform::Layers::NameToLayer("Highlight");

@@ -29,8 +29,10 @@ TEST_F(DesktopPlayGamesTest, CallsFailUntilSignedInAndAreAllRecorded) {
     service.IncrementAchievement("single", 1, record);
     service.IncrementAchievement("", 1, record);  // an id that was never configured
     EXPECT_EQ(answers, (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(service.Calls().size(), 3u);
+    EXPECT_EQ(service.CountCalls(), 3);
     EXPECT_EQ(service.CountCalls(DesktopPlayGames::CallKind::Increment, "single"), 2);
+    EXPECT_EQ(service.CountCalls(DesktopPlayGames::CallKind::Increment, "single", 1), 2);
+    EXPECT_EQ(service.CountCalls(DesktopPlayGames::CallKind::Increment, "single", 2), 0);
     EXPECT_EQ(service.AchievementSteps("single"), 1);
 }
 

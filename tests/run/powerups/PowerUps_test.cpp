@@ -43,11 +43,7 @@ struct PowerUps : hudtest::HudFixture {
         throw std::runtime_error("no free table");
     }
 
-    int PowerUpIncrements() const {
-        return static_cast<int>(std::count_if(playGames.Calls().begin(), playGames.Calls().end(), [](const auto& c) {
-            return c.Kind == CallKind::Increment && c.Id == "ACHIEVEMENT_POWERUP" && c.Value == 1;
-        }));
-    }
+    int PowerUpIncrements() const { return playGames.CountCalls(CallKind::Increment, "ACHIEVEMENT_POWERUP", 1); }
 
     // Seconds until the running power-up ends, stepping frames.
     double SecondsRunning() {

@@ -26,11 +26,7 @@ struct Combo : hudtest::HudFixture {
         return shown;
     }
 
-    int X8Reports() const {
-        return static_cast<int>(std::count_if(playGames.Calls().begin(), playGames.Calls().end(), [](const auto& c) {
-            return c.Kind == CallKind::Progress && c.Id == "ACHIEVEMENT_X8_COMBO" && c.Value == 100;
-        }));
-    }
+    int X8Reports() const { return playGames.CountCalls(CallKind::Progress, "ACHIEVEMENT_X8_COMBO", 100); }
 };
 
 TEST_F(Combo, GroupsWithinTheWindowChainAndOneAfterItStartsAgainAtOne) {
