@@ -34,8 +34,9 @@ class Tour {
 public:
     Tour(std::string shots, std::string frame) : shots_(std::move(shots)), frame_(std::move(frame)) {}
 
-    Tour& View(const std::string& name) {
-        steps_.push_back({{"wait", 0.6}});
+    Tour& View(const std::string& name) { return Wait(0.6).Check(name); }
+    // At once: for a view that does not stay.
+    Tour& Check(const std::string& name) {
         steps_.push_back({{"expect", {{"clipped_text", Json::array()}}}});
         if (!shots_.empty()) steps_.push_back({{"screenshot", shots_ + "/" + frame_ + "-" + name + ".png"}});
         return *this;
@@ -82,8 +83,9 @@ protected:
 };
 
 TEST_P(Readable, EveryScreenAndPopupShowsEachOfItsLabelsWhole) {
-    // A first start: the consent question, then the menu.
+    // A first start: the loading screen, the consent question, then the menu.
     Tour first = NewTour();
+    first.WaitFor("Loading", 20).Wait(0.3).Check("loading");
     first.WaitFor("PopupConsent", 20).View("consent").Tap("PopupConsent/Content/AgreeButton").WaitFor("MainMenu", 20);
     const Outcome signedUp = Play(first);
     ASSERT_EQ(signedUp.status, 0) << signedUp.output;
