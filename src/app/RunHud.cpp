@@ -48,6 +48,7 @@ using UiKit::kCream;
 using UiKit::kSky;
 using UiKit::kWhite;
 using UiKit::Label;
+using UiKit::Localize;
 using UiKit::Picture;
 using UiKit::ShadowedLabel;
 using UiKit::Sliced;
@@ -57,8 +58,9 @@ Image& Panel(RectTransform& rect) { return Sliced(rect, "UI_PanelDark", 48); }
 void BuildScore(GameObject& hud, GameScreen& screen) {
     RectTransform& panel = Box(hud, "ScorePanel", {0, 1}, {0, 1}, {20, -16}, {260, 70});
     Panel(panel);
-    Label(Box(panel.GetGameObject(), "Caption", {0, 0.5f}, {0, 0.5f}, {20, 0}, {90, 40}), "SCORE", 20,
-          TextAnchor::MiddleLeft, kCream);
+    Localize(Label(Box(panel.GetGameObject(), "Caption", {0, 0.5f}, {0, 0.5f}, {20, 0}, {90, 40}), "SCORE", 20,
+                   TextAnchor::MiddleLeft, kCream),
+             "Hud/Score");
     Text& number = Label(Box(panel.GetGameObject(), "Number", {1, 0.5f}, {1, 0.5f}, {-20, 2}, {160, 56}), "0", 40,
                          TextAnchor::MiddleRight, kWhite);
     auto* sliding = panel.GetGameObject().AddComponent<SlidingNumber>();
@@ -135,7 +137,7 @@ void BuildPowerUpBar(GameObject& hud, GameScreen& screen) {
     fill.SetFillOrigin(platform::ui::FillOrigin::Left);
     fill.SetColor(kPowerTeal);
     fill.SetFillAmount(0);
-    ShadowedLabel(bar.GetGameObject(), "Caption", "POWER-UP", 18, {0, 1}, {300, 30});
+    Localize(ShadowedLabel(bar.GetGameObject(), "Caption", "POWER-UP", 18, {0, 1}, {300, 30}), "Hud/PowerUp");
     auto* powerUpBar = bar.GetGameObject().AddComponent<PowerUpBar>();
     powerUpBar->BarImage = &fill;
     screen.PowerUpBar = powerUpBar;

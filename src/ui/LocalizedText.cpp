@@ -7,6 +7,8 @@
 namespace Tamri {
 
 void LocalizedText::SetKey(std::string key) {
+    const auto* text = GetGameObject().GetComponent<platform::ui::Text>();
+    keepsOwnWords_ = key_.empty() && text && !text->GetText().empty();
     key_ = std::move(key);
     Render();
 }
@@ -20,6 +22,8 @@ void LocalizedText::Render() {
         listening_ = source_->OnLanguageChanged.Add([this] { Render(); });
     }
     if (!text || key_.empty()) return;
+    // A run started alone has no texts.
+    if (!localization && keepsOwnWords_) return;
     text->SetText(localization ? localization->Translate(key_) : key_);
 }
 

@@ -27,6 +27,8 @@ protected:
 
 private:
     std::string key_;
+    // The label was built with words of its own, which stand in for its first key until texts exist.
+    bool keepsOwnWords_ = false;
     // The component listened to; it may be gone (or no longer current) by the time this text hides.
     platform::Ref<Localization> source_;
     platform::EventHandle listening_;

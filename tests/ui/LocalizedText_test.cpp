@@ -89,4 +89,23 @@ TEST_F(Translating, RefreshReadsBothShippedLanguagesFromTheAssets) {
     EXPECT_EQ(localization->Translate("Popup/Yes"), "Ya");
 }
 
+// A run started alone loads no texts: a label built with words keeps them
+// for its first key, a blank one shows its key, and a later key shows as itself.
+TEST(LocalizedTextAlone, WithoutTextsAWordedLabelKeepsItsWordsForItsFirstKeyOnly) {
+    testsupport::Harness game;
+    auto label = [](const std::string& words) {
+        auto* text = GameObject::Create("Label")->AddComponent<platform::ui::Text>();
+        text->SetText(words);
+        return text;
+    };
+    platform::ui::Text* worded = label("SCORE");
+    platform::ui::Text* blank = label("");
+    worded->GetGameObject().AddComponent<Tamri::LocalizedText>()->SetKey("Hud/Score");
+    blank->GetGameObject().AddComponent<Tamri::LocalizedText>()->SetKey("Hud/Score");
+    EXPECT_EQ(worded->GetText(), "SCORE");
+    EXPECT_EQ(blank->GetText(), "Hud/Score");
+    worded->GetGameObject().GetComponent<Tamri::LocalizedText>()->SetKey("Popup/Close");
+    EXPECT_EQ(worded->GetText(), "Popup/Close");
+}
+
 }  // namespace
