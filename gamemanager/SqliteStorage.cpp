@@ -53,9 +53,10 @@ void SqliteStorage::Migrate() {
     Write([&] {
         writer_.Execute("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
         sqlite3_stmt* current = writer_.Prepared("SELECT COALESCE(MAX(version), 0) FROM schema_version");
-        sqlite3_step(current);
+        const bool read = sqlite3_step(current) == SQLITE_ROW;
         const int version = sqlite3_column_int(current, 0);
         sqlite3_reset(current);
+        if (!read) throw StorageError(std::string("database: ") + sqlite3_errmsg(writer_.Handle()));
         for (const auto& migration : PendingMigrations(kMigrations, version, "database '" + path_ + "'")) {
             writer_.Execute(migration.sql);
             sqlite3_stmt* record = writer_.Prepared("INSERT INTO schema_version (version) VALUES (?)");

@@ -73,9 +73,11 @@ public:
     virtual void Transact(const std::function<void(StorageTransaction&)>& work) = 0;
 
     // Whether the database takes a transaction now (the health address asks).
+    // It reads a row, so that a store which begins its transactions lazily
+    // (the SQLite file's snapshots) reaches the database too.
     bool Answers() {
         try {
-            Transact([](StorageTransaction&) {});
+            Transact([](StorageTransaction& tx) { tx.FindToken(""); });
             return true;
         } catch (const StorageError&) {
             return false;

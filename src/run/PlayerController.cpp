@@ -16,6 +16,8 @@
 #include "run/RunSounds.h"
 #include "run/RunTutorial.h"
 
+#include <utility>
+
 namespace Tamri {
 namespace {
 
@@ -49,14 +51,6 @@ Direction Opposite(Direction direction) {
             return Direction::Left;
     }
     return direction;
-}
-
-// What the afterFlicker of a crash runs: a waiter still standing in a dead end crashes again.
-std::function<void()> CheckCrashIntersection(Restaurant* restaurant) {
-    platform::Ref<Restaurant> room = restaurant;
-    return [room] {
-        if (room) room->CheckCrashIntersection();
-    };
 }
 
 }  // namespace
@@ -165,11 +159,13 @@ platform::Routine PlayerController::CrashRoutine(std::function<void()> afterFall
                                                  std::function<void()> afterFlicker) {
     co_await platform::WaitSeconds{Const::ANIMATION_PLAYER_FALL_SECONDS};
     crashRoutine = {};
-    platform::Ref<PlayerController> self = this;
-    Model->StartFlicker(Const::FLICKER_PLAYER_SECONDS, [self, afterFlicker = std::move(afterFlicker)] {
-        if (!self) return;
-        self->canCrash = true;
-        if (afterFlicker) afterFlicker();
+    // The blink is his own figure's, under his object, so it ends with him. Its callback holds
+    // no more than him (what follows is kept here), so that it fits in its function: a
+    // std::function allocates for anything that is not trivially copied, a Ref included.
+    pendingAfterFlicker = std::move(afterFlicker);
+    Model->StartFlicker(Const::FLICKER_PLAYER_SECONDS, [this] {
+        canCrash = true;
+        if (auto action = std::exchange(pendingAfterFlicker, nullptr)) action();
     });
     Model->GetUp();
     // He skates on in the direction he had.
@@ -200,7 +196,14 @@ void PlayerController::ExitIntersection(platform::Collider& collider) {
 void PlayerController::CheckObstacleCrash(platform::Collider& collider) {
     if (!collider.GetGameObject().CompareTag("Obstacle") || !canCrash) return;
     const bool isBanana = collider.GetGameObject().GetComponent<ObstacleBanana>() != nullptr;
-    Crash(nullptr, CheckCrashIntersection(Restaurant), isBanana);
+    // After the blink, a waiter still standing in a dead end crashes again. Only he is held, so
+    // that the function needs no allocation; his room is there for as long as he is.
+    Crash(
+        nullptr,
+        [this] {
+            if (Restaurant) Restaurant->CheckCrashIntersection();
+        },
+        isBanana);
 }
 
 void PlayerController::Died() {

@@ -105,6 +105,8 @@ private:
     std::optional<Swipe> savedSwipe;
     platform::Ref<BaseNode> currentNode;
     platform::RoutineHandle crashRoutine;
+    // What runs when the blinking after the last crash ends.
+    std::function<void()> pendingAfterFlicker;
 };
 
 }  // namespace Tamri

@@ -38,6 +38,7 @@ class BlueprintPooler;
 class CustomerEmoticonPooler;
 class FoodBalloonPooler;
 class GroupBarPooler;
+class MoveObstacle;
 class ScoreTextPooler;
 class PlayerCombo;
 class PlayerController;
@@ -180,6 +181,8 @@ private:
     platform::RoutineHandle powerUpRoutine;
     platform::RoutineHandle freezeShakingRoutine;
     std::function<void()> powerUpFinishAction;
+    // The obstacle the running freeze holds, kept here so that the freeze's end holds only the room.
+    platform::Ref<MoveObstacle> frozenObstacle;
     bool isLuckyDay = false;
     bool isPlaying = false;
     float leftSideFoodChance = 0.5f;

@@ -30,12 +30,13 @@ void CountPowerUp(AchievementName name) {
 
 void Restaurant::PowerUpFreeze() {
     EndPowerUp();
-    const platform::Ref<MoveObstacle> obstacle = ObstaclePooler->GetUsedObstacle();
-    if (obstacle) obstacle->SetFreeze(true);
+    frozenObstacle = ObstaclePooler->GetUsedObstacle();
+    if (frozenObstacle) frozenObstacle->SetFreeze(true);
     CountPowerUp(AchievementName::Freeze);
-    // Only the obstacle walking now is frozen, and only that one is let go.
-    powerUpRoutine = StartRoutine(PowerUpRoutine(Enum::PowerUp::FreezeObstacle, [obstacle] {
-        if (obstacle) obstacle->SetFreeze(false);
+    // Only the obstacle walking now is frozen, and only that one is let go. The end holds no
+    // more than the room, so that its function needs no allocation.
+    powerUpRoutine = StartRoutine(PowerUpRoutine(Enum::PowerUp::FreezeObstacle, [this] {
+        if (MoveObstacle* obstacle = std::exchange(frozenObstacle, {}).Get()) obstacle->SetFreeze(false);
     }));
     const float shakeDelay = PowerUpDuration(Enum::PowerUp::FreezeObstacle) - Const::ANIMATION_FREZE_SHAKING;
     freezeShakingRoutine = StartRoutine(FreezeShakingRoutine(shakeDelay));

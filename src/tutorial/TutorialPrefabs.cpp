@@ -71,6 +71,9 @@ void BuildBox(GameObject& root) {
     Text& text = Label(Box(content.GetGameObject(), "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 8}, {660, 90}), "", 27,
                        TextAnchor::MiddleLeft, kInk);
     text.SetWrap(true);
+    // A longer hint (some languages say it at more length) shrinks a little rather than losing its last line.
+    text.SetBestFit(true);
+    text.SetBestFitRange(20, 27);
     Text& next = Label(Box(content.GetGameObject(), "NextText", {1, 0}, {1, 0}, {-40, 12}, {320, 28}), "", 18,
                        TextAnchor::MiddleRight, {0.62f, 0.36f, 0.12f, 1.0f});
     auto& button = WholeButton(content.GetGameObject());

@@ -24,6 +24,7 @@
 #include "screens/PolicyUI.h"
 #include "screens/PopupOption.h"
 #include "screens/RateUsBuilder.h"
+#include "screens/RewardBoxBuilder.h"
 #include "screens/ShopBuilder.h"
 #include "screens/UpgradeRoomBuilder.h"
 #include "screens/UpgradeRoomUI.h"
@@ -304,6 +305,24 @@ TEST_F(PopupGraphs, TheRateUsQuestionReachesBothAnswersAndTheBackKeySaysLater) {
     Back();
     EXPECT_EQ(TopPopup(), "");
     EXPECT_FALSE(Tamri::DataSelf::Instance()->User->IsAlreadyRate);
+}
+
+TEST_F(PopupGraphs, TheGameOverTheCrossPromotionAndTheRewardBoxReachEachOfTheirButtons) {
+    auto gameOver = manager.Assets->InstantiateAsync<Tamri::PopupBase>(Tamri::PopupPrefabs::kGameOver,
+                                                                       manager.Popup->Canvas());
+    auto promotion = manager.Assets->InstantiateAsync<Tamri::PopupBase>(Tamri::PopupPrefabs::kCrossPromotion,
+                                                                        manager.Popup->Canvas());
+    ASSERT_TRUE(game.StepUntil([&] { return gameOver.IsDone() && promotion.IsDone(); }, 1.0));
+    Tamri::BuildRewardBox(game.World(), *screen);
+    GameObject& box = *game.World().Find("RewardBoxCanvas/PopupRewardBox");
+    for (Tamri::PopupBase* popup : {gameOver.Result(), promotion.Result(), box.GetComponent<Tamri::PopupBase>()}) {
+        SCOPED_TRACE(popup->GetGameObject().Name());
+        popup->ActivatePopup();
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        EXPECT_EQ(Walk(popup->GetGameObject()), std::vector<std::string>{});
+        popup->DeactivatePopup();
+        ASSERT_NO_FATAL_FAILURE(Settle());
+    }
 }
 
 }  // namespace

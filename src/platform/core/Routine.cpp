@@ -19,9 +19,12 @@ namespace {
 constexpr std::size_t kGranule = 64;
 constexpr std::size_t kClasses = 64;
 
-// A dry class doubles its frames (at least kFirstFrames) in one block: a game's routines reach
-// their most at once step by step (one more group seated, one more customer eating), and
-// growing by one frame would allocate at each step in the middle of play.
+// A dry class doubles its frames in one block, the first holding kFirstBlockBytes or
+// kFirstFrames frames, whichever is more: a game's routines reach their most at once step by
+// step (one more group seated, one more customer eating), and growing by one frame would
+// allocate at each step in the middle of play. A shift at a high level holds 17 of its most
+// common frames (192 bytes) at once, well inside the first block of that class.
+constexpr std::size_t kFirstBlockBytes = 8192;
 constexpr std::size_t kFirstFrames = 4;
 
 struct SizeClassPool {
@@ -39,8 +42,9 @@ std::array<SizeClassPool, kClasses>& Pools() {
 std::size_t SizeClass(std::size_t size) { return (size + kGranule - 1) / kGranule; }
 
 void Grow(SizeClassPool& pool, std::size_t cls) {
-    const std::size_t count = std::max(kFirstFrames, pool.frames);
     const std::size_t frameBytes = cls * kGranule;
+    const std::size_t first = std::max(kFirstFrames, kFirstBlockBytes / frameBytes);
+    const std::size_t count = std::max(first, pool.frames);
     pool.free.reserve(pool.frames + count);
     pool.blocks.reserve(pool.blocks.size() + 1);
     auto* block = static_cast<std::byte*>(::operator new(count * frameBytes));

@@ -3,7 +3,9 @@
 // screen may lose a line, break a word, run past its box or onto the rounded
 // sides of its button, or be cut by a mask or the screen's edge (the script
 // field "clipped_text"). With PLATE_SCREENSHOTS set to a folder, each view is
-// also photographed there, for a person to look at.
+// also photographed there, for a person to look at. The new player's guide
+// (its story, and every hint of the first shift, the upgrade room and the shop) is
+// read the same way.
 #include "ServedGame.h"
 
 #include <cctype>
@@ -32,8 +34,9 @@ class Tour {
 public:
     Tour(std::string shots, std::string frame) : shots_(std::move(shots)), frame_(std::move(frame)) {}
 
-    Tour& View(const std::string& name) {
-        steps_.push_back({{"wait", 0.6}});
+    Tour& View(const std::string& name) { return Wait(0.6).Check(name); }
+    // At once: for a view that does not stay.
+    Tour& Check(const std::string& name) {
         steps_.push_back({{"expect", {{"clipped_text", Json::array()}}}});
         if (!shots_.empty()) steps_.push_back({{"screenshot", shots_ + "/" + frame_ + "-" + name + ".png"}});
         return *this;
@@ -80,8 +83,9 @@ protected:
 };
 
 TEST_P(Readable, EveryScreenAndPopupShowsEachOfItsLabelsWhole) {
-    // A first start: the consent question, then the menu.
+    // A first start: the loading screen, the consent question, then the menu.
     Tour first = NewTour();
+    first.WaitFor("Loading", 20).Wait(0.3).Check("loading");
     first.WaitFor("PopupConsent", 20).View("consent").Tap("PopupConsent/Content/AgreeButton").WaitFor("MainMenu", 20);
     const Outcome signedUp = Play(first);
     ASSERT_EQ(signedUp.status, 0) << signedUp.output;
@@ -138,6 +142,35 @@ TEST_P(Readable, EveryScreenAndPopupShowsEachOfItsLabelsWhole) {
     offline.WaitFor("MainMenu", 5).Tap("MainMenu/OptionsButton").WaitFor("PopupOption").View("options-signed-out");
     const Outcome alone = Play(offline, "--server none --play-services off --start menu");
     ASSERT_EQ(alone.status, 0) << alone.output;
+}
+
+// The guide's story, each hint of the first shift (played by the remote, on a
+// TV frame and a phone frame alike), of the upgrade room and of the shop.
+TEST_P(Readable, EachPageAndHintOfANewPlayersGuideShowsWhole) {
+    WithFastRunClock();
+    Tour tour = NewTour();
+    tour.WaitFor("PopupConsent", 30).Key("Ok").Wait(0.05);
+    for (int page = 1; page <= 3; ++page) {
+        tour.WaitFor("Tutorial:2001", 20).View("story-" + std::to_string(page)).Key("Ok").Wait(0.05);
+    }
+    for (const auto& [step, key] : GuidedShiftKeys()) {
+        tour.WaitFor("Tutorial:" + std::to_string(step), 40).View("guide-" + std::to_string(step)).Key(key).Wait(0.05);
+    }
+    tour.WaitFor("PopupGameOver", 900).Key("Back").WaitFor("MainMenu");
+    // From play, one step right: the upgrade room, whose guide starts as it opens.
+    tour.Key("Right").Wait(0.05).Key("Ok");
+    for (int step = 3001; step <= 3014; ++step) {
+        tour.WaitFor("Tutorial:" + std::to_string(step), 40).View("guide-" + std::to_string(step)).Key("Ok").Wait(0.05);
+    }
+    // Back, and two steps left past play: the shop and its guide.
+    tour.WaitFor("Upgrade").Wait(0.5).Key("Back").WaitFor("MainMenu").Key("Left").Wait(0.05).Key("Left").Wait(0.05);
+    tour.Key("Ok");
+    for (int step = 4001; step <= 4003; ++step) {
+        tour.WaitFor("Tutorial:" + std::to_string(step), 40).View("guide-" + std::to_string(step)).Key("Ok").Wait(0.05);
+    }
+    tour.WaitFor("Shop");
+    const Outcome guided = Play(tour, "--tv");
+    ASSERT_EQ(guided.status, 0) << guided.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(TvAndPhone, Readable,

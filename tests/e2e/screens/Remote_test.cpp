@@ -7,7 +7,6 @@
 #include "ServedGame.h"
 #include "data/Enum.h"
 
-#include <map>
 #include <set>
 
 namespace {
@@ -17,26 +16,6 @@ using OnATv = ServedGame;
 
 Json Key(const char* key) { return {{"key", key}}; }
 Json WaitFor(const std::string& view, double seconds = 10) { return {{"wait_for", view}, {"timeout", seconds}}; }
-
-// What the guided first shift asks of a remote at each of its steps: OK, or an arrow to turn.
-const std::map<int, const char*>& GuidedShift() {
-    static const std::map<int, const char*> keys = [] {
-        std::map<int, const char*> m;
-        for (int step : {2002, 2003, 2004, 2005, 2006, 2011, 2012, 2016, 2017, 2019, 2026, 2027, 2028, 2029, 2031,
-                         2032, 2033, 2034, 2037, 2039}) {
-            m[step] = "Ok";
-        }
-        // The power-up, fired by OK.
-        m[2035] = "Ok";
-        const std::map<int, const char*> turns = {{2007, "Down"}, {2008, "Left"}, {2009, "Up"},   {2010, "Right"},
-                                                  {2013, "Up"},   {2014, "Left"}, {2015, "Down"}, {2018, "Right"},
-                                                  {2020, "Up"},   {2021, "Up"},   {2022, "Down"}, {2023, "Left"},
-                                                  {2024, "Down"}, {2025, "Down"}, {2038, "Up"}};
-        m.insert(turns.begin(), turns.end());
-        return m;
-    }();
-    return keys;
-}
 
 // A moment after each key, as a hand on a remote leaves one: the focus moves at the end of the frame the key came in.
 Json Paced(const Json& steps) {
@@ -48,18 +27,10 @@ Json Paced(const Json& steps) {
     return paced;
 }
 
-// A headless shift's minutes pass in a second of the server's clock: it judges them by a fast clock.
+// A new player on a server whose clock confirms headless shifts.
 class ColdStartOnATv : public ServedGame {
 protected:
-    ColdStartOnATv() {
-        const fs::path settings = folder / "settings.json";
-        server.reset();
-        fs::remove(settings);
-        testsupport::LocalServer::WriteSettings(kServer, settings, {{"run_clock_factor", 1000}});
-        server = std::make_unique<testsupport::LocalServer>(kServer, settings);
-        switches = "--settings " + settings.string() + " --server " + server->Url() + " --data-dir " +
-                   (folder / "data").string();
-    }
+    ColdStartOnATv() { WithFastRunClock(); }
 };
 
 TEST_F(OnATv, EveryScreenOfTheMainMenuIsReachedAndLeftWithArrowsOkAndBack) {
@@ -116,7 +87,7 @@ TEST_F(ColdStartOnATv, ANewPlayersWholeWayIsPlayedWithArrowsOkAndBackAlone) {
     // From the splash: the consent question, the story, the guided shift to its end, and the options.
     Json first = Json::array({WaitFor("PopupConsent", 30), Key("Ok")});
     for (int page = 0; page < 3; ++page) first.insert(first.end(), {WaitFor("Tutorial:2001", 20), Key("Ok")});
-    for (const auto& [step, key] : GuidedShift()) {
+    for (const auto& [step, key] : GuidedShiftKeys()) {
         first.insert(first.end(), {WaitFor("Tutorial:" + std::to_string(step), 40), Key(key)});
     }
     for (const Json& step : Json::parse(R"([

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -94,6 +95,18 @@ protected:
         userId = first.report.at("profile").at("user_id");
     }
 
+    // A server that judges a headless shift's minutes, which pass in a second
+    // of its clock, by a fast clock: a new player's shifts are confirmed.
+    void WithFastRunClock() {
+        const fs::path settings = folder / "settings.json";
+        server.reset();
+        fs::remove(settings);
+        testsupport::LocalServer::WriteSettings(kServer, settings, {{"run_clock_factor", 1000}});
+        server = std::make_unique<testsupport::LocalServer>(kServer, settings);
+        switches = "--settings " + settings.string() + " --server " + server->Url() + " --data-dir " +
+                   (folder / "data").string();
+    }
+
     static void Complete(Tamri::AchievementItem& item) {
         item.Progress = item.Amount;
         item.IsCompleted = true;
@@ -106,6 +119,9 @@ protected:
 };
 
 std::vector<std::string> Popups(const Outcome& outcome);
+// What the guided first shift asks of a remote at each of its steps that
+// wait for the player: OK (2035: fire the power-up), or an arrow to turn.
+const std::map<int, const char*>& GuidedShiftKeys();
 std::vector<std::string> Shown(const Outcome& outcome);
 
 }  // namespace screentests
