@@ -29,10 +29,12 @@ void NodeIntersection::OnTriggerEnter(platform::Collider& other) {
 void NodeIntersection::CheckCrash() {
     PlayerController* waiter = Player();
     if (CanIntersect || !waiter) return;
-    platform::Ref<Tamri::Restaurant> restaurant = Restaurant;
+    // After his blink the room looks again. The node, like him, goes only with the run, so the
+    // callback holds just the node and needs no allocation (it would for a Ref, which is not
+    // trivially copied).
     waiter->Crash([] { RunTutorial::CheckTriggerStep({Trigger::PlayerCrash}); },
-                  [restaurant] {
-                      if (restaurant) restaurant->CheckCrashIntersection();
+                  [this] {
+                      if (Restaurant) Restaurant->CheckCrashIntersection();
                   },
                   false);
 }

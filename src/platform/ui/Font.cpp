@@ -85,7 +85,8 @@ int GlyphCount() {
 }  // namespace
 
 struct Font::Impl {
-    std::vector<std::uint8_t> data;
+    // Shared with the atlases, which draw their pixels from it again after letting them go.
+    std::shared_ptr<const std::vector<std::uint8_t>> data;
     stbtt_fontinfo info{};
     int ascent = 0, descent = 0, lineGap = 0;
     mutable std::mutex lock;
@@ -106,30 +107,46 @@ struct Font::Impl {
     std::shared_ptr<GlyphAtlas> Bake(int pixelSize) const;
 };
 
-std::shared_ptr<GlyphAtlas> Font::Impl::Bake(int pixelSize) const {
-    std::vector<std::vector<stbtt_packedchar>> packed(kRanges.size());
+namespace {
+
+using PackedRanges = std::vector<std::vector<stbtt_packedchar>>;
+
+// Renders every character at pixelSize into a square picture of side pixels;
+// empty when they do not fit. The same arguments give the same picture, so an
+// atlas can let its pixels go and have them drawn again.
+std::vector<std::uint8_t> Pack(const std::vector<std::uint8_t>& font, int pixelSize, int side, PackedRanges& packed) {
     std::vector<stbtt_pack_range> ranges(kRanges.size());
+    packed.assign(kRanges.size(), {});
     for (size_t i = 0; i < kRanges.size(); ++i) {
         packed[i].resize(static_cast<size_t>(kRanges[i].count));
         ranges[i] = stbtt_pack_range{STBTT_POINT_SIZE(static_cast<float>(pixelSize)), kRanges[i].first, nullptr,
                                      kRanges[i].count, packed[i].data(), 0, 0};
     }
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(side) * side, 0);
+    stbtt_pack_context context;
+    if (!stbtt_PackBegin(&context, pixels.data(), side, side, 0, 2, nullptr)) return {};
+    // One range per call: the library remembers a missing glyph's place across the
+    // ranges of one call and copies it from a range too short to hold it.
+    bool done = true;
+    for (stbtt_pack_range& range : ranges) {
+        done = done && stbtt_PackFontRanges(&context, font.data(), 0, &range, 1) != 0;
+    }
+    stbtt_PackEnd(&context);
+    if (!done) return {};
+    return pixels;
+}
+
+}  // namespace
+
+std::shared_ptr<GlyphAtlas> Font::Impl::Bake(int pixelSize) const {
     // Start from an estimate of the area the glyphs need and grow until they all fit.
     const double area = GlyphCount() * pixelSize * pixelSize * 0.55;
     int side = 64;
     while (static_cast<double>(side) * side < area) side *= 2;
     for (; side <= 4096; side *= 2) {
-        std::vector<std::uint8_t> pixels(static_cast<size_t>(side) * side, 0);
-        stbtt_pack_context context;
-        if (!stbtt_PackBegin(&context, pixels.data(), side, side, 0, 2, nullptr)) break;
-        // One range per call: the library remembers a missing glyph's place across the
-        // ranges of one call and copies it from a range too short to hold it.
-        bool done = true;
-        for (stbtt_pack_range& range : ranges) {
-            done = done && stbtt_PackFontRanges(&context, data.data(), 0, &range, 1) != 0;
-        }
-        stbtt_PackEnd(&context);
-        if (!done) continue;
+        PackedRanges packed;
+        std::vector<std::uint8_t> pixels = Pack(*data, pixelSize, side, packed);
+        if (pixels.empty()) continue;
         std::unordered_map<char32_t, GlyphAtlas::Glyph> glyphs;
         const float inverse = 1.0f / static_cast<float>(side);
         for (size_t r = 0; r < kRanges.size(); ++r) {
@@ -141,21 +158,27 @@ std::shared_ptr<GlyphAtlas> Font::Impl::Bake(int pixelSize) const {
                 glyphs.emplace(static_cast<char32_t>(kRanges[r].first + k), GlyphAtlas::Glyph{quad, uv});
             }
         }
-        return std::make_shared<GlyphAtlas>(pixelSize, side, side, std::move(pixels), std::move(glyphs));
+        auto redraw = [font = data, pixelSize, side] {
+            PackedRanges again;
+            return Pack(*font, pixelSize, side, again);
+        };
+        return std::make_shared<GlyphAtlas>(pixelSize, side, side, std::move(pixels), std::move(glyphs),
+                                            std::move(redraw));
     }
     Log::Error("Could not fit the characters of a font at " + std::to_string(pixelSize) + " pixels into an atlas");
     return nullptr;
 }
 
 Font::Font(std::vector<std::uint8_t> data) : impl_(std::make_unique<Impl>()) {
-    impl_->data = std::move(data);
+    impl_->data = std::make_shared<const std::vector<std::uint8_t>>(std::move(data));
+    const std::vector<std::uint8_t>& bytes = *impl_->data;
     // The collection header, read by the offset lookup, is 16 bytes long.
-    if (impl_->data.size() < 16) throw std::invalid_argument("not a TrueType font (too short)");
-    const int offset = stbtt_GetFontOffsetForIndex(impl_->data.data(), 0);
-    if (offset < 0 || !TablesInside(impl_->data, static_cast<size_t>(offset))) {
+    if (bytes.size() < 16) throw std::invalid_argument("not a TrueType font (too short)");
+    const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), 0);
+    if (offset < 0 || !TablesInside(bytes, static_cast<size_t>(offset))) {
         throw std::invalid_argument("not a whole TrueType font (cut off or damaged)");
     }
-    if (!stbtt_InitFont(&impl_->info, impl_->data.data(), offset)) throw std::invalid_argument("not a TrueType font");
+    if (!stbtt_InitFont(&impl_->info, bytes.data(), offset)) throw std::invalid_argument("not a TrueType font");
     stbtt_GetFontVMetrics(&impl_->info, &impl_->ascent, &impl_->descent, &impl_->lineGap);
 }
 

@@ -20,6 +20,9 @@ public:
     virtual int Channels() const = 0;
     // Rows from the top.
     virtual const std::vector<std::uint8_t>& Pixels() const = 0;
+    // The renderer holds its own copy now: a source that can make its pixels
+    // again may let them go until they are next asked for.
+    virtual void Uploaded() const {}
 
     std::uint64_t TextureId() const { return textureId_; }
 

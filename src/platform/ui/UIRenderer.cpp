@@ -201,6 +201,7 @@ GLuint UIRenderer::Impl::TextureFor(const std::shared_ptr<const TextureSource>& 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     textures.emplace(source->TextureId(), Uploaded{texture, source});
+    source->Uploaded();
     boundTexture = 0;
     return texture;
 }

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "platform/ui/GlyphAtlas.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLinks.h"
@@ -140,6 +141,18 @@ TEST_F(TextTest, ClickOnALinkRaisesItsId) {
     Click(Screen(outside));
     Click(Screen(inside));
     EXPECT_EQ(clicked, (std::vector<std::string>{"policy"}));
+}
+
+// Once drawn, an atlas lets its pixels go and draws the same ones again when they are asked for.
+TEST_F(TextTest, AnAtlasDrawsItsPixelsAgainAfterLettingThemGo) {
+    const auto atlas = text.GetFont()->AtlasFor(23.0f);
+    ASSERT_TRUE(atlas);
+    const std::vector<std::uint8_t> drawn = atlas->Pixels();
+    ASSERT_EQ(drawn.size(), static_cast<size_t>(atlas->PixelWidth()) * static_cast<size_t>(atlas->PixelHeight()));
+    atlas->Uploaded();
+    EXPECT_FALSE(atlas->HoldsPixels());
+    EXPECT_EQ(atlas->Pixels(), drawn);
+    EXPECT_EQ(text.GetFont()->AtlasFor(23.5f), atlas);
 }
 
 }  // namespace
