@@ -124,7 +124,7 @@ const RectTransform* FaceBelow(const Text& text) {
 
 bool OnFace(const Rect& ink, const RectTransform& face) {
     Rect room = CanvasRectOf(face);
-    const float margin = kFaceMargin * CanvasRectOf(face).Width() / std::max(face.GetRect().Width(), 1e-4f);
+    const float margin = kFaceMargin * room.Width() / std::max(face.GetRect().Width(), 1e-4f);
     room.min.x += margin;
     room.max.x -= margin;
     return Inside(ink, room);
