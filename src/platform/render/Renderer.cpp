@@ -300,7 +300,7 @@ void Renderer::Impl::PrepareStatic() {
         indexCount += r->GetMesh()->Indices().size();
     }
     const GpuBuffer::Room room = staticBuffer.Map(vertexCount, indexCount);
-    if (room) staticBatch.Clear(room.vertices, room.indices);
+    if (room) staticBatch.Clear(room.vertices, vertexCount, room.indices, indexCount);
     else staticBatch.Clear();
     for (MeshRenderer* r : merged) {
         staticBatch.Begin(r->GetMaterial(), r->GetGameObject().Layer());
