@@ -20,9 +20,9 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -124,18 +124,25 @@ BENCHMARK_CAPTURE(BM_Frame, none_full, platform::Antialiasing::None, false)
     ->UseRealTime()
     ->MinTime(3.0);
 
-// Milliseconds of wall time per frame over frames frames of the house.
+// Milliseconds of the process's CPU time (the rasteriser's threads included)
+// per frame over frames frames of the house: on a loaded machine the wall
+// time also counts the waits for a core, which no frame asked for.
 double TimeFrames(FullHouse& house, int frames) {
+    const auto cpuMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    };
     double t = 0;
     house.Frame(t);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuMs();
     for (int i = 0; i < frames; ++i) house.Frame(t += 1.0 / 60.0);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+    return (cpuMs() - start) / frames;
 }
 
 // The empty frame and the full restaurant taken turn about, a batch of each per
-// iteration, so that both see the same load on the machine; the Time column
-// is the pair, the counters each one and full_over_empty the ratio.
+// iteration, so that both see the same machine; the Time column is the pair,
+// the counters each one and full_over_empty the ratio, all in CPU time.
 void BM_FullOverEmpty(benchmark::State& state, platform::Antialiasing antialiasing) {
     constexpr int kBatch = 20;
     double empty = 0, full = 0;

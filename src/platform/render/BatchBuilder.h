@@ -26,8 +26,9 @@ class BatchBuilder {
 public:
     // Merges into its own arrays.
     void Clear();
-    // Merges into room the caller gives, which must hold all that will be appended.
-    void Clear(Vertex* vertices, std::uint32_t* indices);
+    // Merges into room the caller gives for this many vertices and indices;
+    // appending more than it holds is refused (std::length_error).
+    void Clear(Vertex* vertices, size_t vertexRoom, std::uint32_t* indices, size_t indexRoom);
     // Starts a new range unless the last one has this material and layer.
     void Begin(const std::shared_ptr<Material>& material, int layer);
     void Append(const Mesh& mesh, const glm::mat4& model, const glm::vec4& tint);
@@ -42,12 +43,15 @@ public:
 private:
     void PutVertex(const Vertex& v);
     void PutIndex(std::uint32_t index);
+    void CheckRoom(size_t vertices, size_t indices) const;
 
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<DrawRange> ranges_;
     Vertex* roomVertices_ = nullptr;
     std::uint32_t* roomIndices_ = nullptr;
+    size_t vertexRoom_ = 0;
+    size_t indexRoom_ = 0;
     std::uint32_t vertexCount_ = 0;
     std::uint32_t indexCount_ = 0;
 };

@@ -156,6 +156,14 @@ std::uint64_t SortKey(const Material& material, int layer) {
     return (material.Id() << 5) | static_cast<std::uint64_t>(layer & 31);
 }
 
+// How far a renderer's mesh reaches across, in the world.
+float WorldSize(const MeshRenderer& renderer) {
+    const glm::mat4& model = renderer.GetTransform().LocalToWorld();
+    const glm::vec3 a(model * glm::vec4(renderer.GetMesh()->BoundsMin(), 1.0f));
+    const glm::vec3 b(model * glm::vec4(renderer.GetMesh()->BoundsMax(), 1.0f));
+    return glm::length(b - a);
+}
+
 glm::mat3 NormalMatrix(const glm::mat4& model) { return glm::transpose(glm::inverse(glm::mat3(model))); }
 
 std::shared_ptr<Material> MakeShadowMaterial() {
@@ -276,9 +284,14 @@ void Renderer::Impl::PrepareStatic() {
     staticSignature.swap(staticScratch);
     merged.clear();
     for (const StaticEntry& e : staticSignature) merged.push_back(e.renderer);
+    // Within a draw, small things before big ones: the furniture stands on the
+    // floor and before the walls, so drawn first it turns away the depth test's
+    // share of the floor's and the walls' pixels before they are shaded.
     std::stable_sort(merged.begin(), merged.end(), [](MeshRenderer* a, MeshRenderer* b) {
-        return SortKey(*a->GetMaterial(), a->GetGameObject().Layer()) <
-               SortKey(*b->GetMaterial(), b->GetGameObject().Layer());
+        const std::uint64_t keyA = SortKey(*a->GetMaterial(), a->GetGameObject().Layer());
+        const std::uint64_t keyB = SortKey(*b->GetMaterial(), b->GetGameObject().Layer());
+        if (keyA != keyB) return keyA < keyB;
+        return WorldSize(*a) < WorldSize(*b);
     });
     // Merged straight into its graphics buffer: the driver's copy is the only one.
     size_t vertexCount = 0, indexCount = 0;
@@ -287,7 +300,7 @@ void Renderer::Impl::PrepareStatic() {
         indexCount += r->GetMesh()->Indices().size();
     }
     const GpuBuffer::Room room = staticBuffer.Map(vertexCount, indexCount);
-    if (room) staticBatch.Clear(room.vertices, room.indices);
+    if (room) staticBatch.Clear(room.vertices, vertexCount, room.indices, indexCount);
     else staticBatch.Clear();
     for (MeshRenderer* r : merged) {
         staticBatch.Begin(r->GetMaterial(), r->GetGameObject().Layer());

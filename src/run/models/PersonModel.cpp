@@ -26,11 +26,13 @@ GameObject* Part(GameObject& parent, const char* name, const glm::vec3& at) {
     return part;
 }
 
-// Across the room a figure stands some 50 pixels high and a part of it 10
-// to 25: below this many a copy with fewer steps round each shape (a head 8
-// round instead of 12) looks the same. Close views keep every step.
-constexpr float kCoarseBelowPixels = 40.0f;
-constexpr float kCoarseDetail = 0.6f;
+// Across the room a figure stands some 50 pixels high and a part of it 20
+// to 50 (measured across its bounds): below this many a copy with three
+// quarters of the steps round each shape (a head 9 round instead of 12)
+// looks the same. Fewer steps would let the skin show through the hair,
+// which is a shell just over the head. Close views keep every step.
+constexpr float kCoarseBelowPixels = 64.0f;
+constexpr float kCoarseDetail = 0.75f;
 
 // Gives the object a renderer of what shape builds, fine and coarse; none when it builds nothing.
 template <typename Shape>

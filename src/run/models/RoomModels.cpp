@@ -96,8 +96,6 @@ GameObject* RoomModels::BuildFloor(GameObject& parent, const RoomLayout& layout)
     const glm::vec2 min = layout.RoomMin - glm::vec2(kWallThickness);
     const glm::vec2 max = layout.RoomMax + glm::vec2(kWallThickness, kWallThickness);
     MeshBuilder b;
-    b.SetColor(Palette::Wood).Box({(min.x + max.x) * 0.5f, -0.03f, (min.y + max.y) * 0.5f},
-                                      {max.x - min.x, 0.04f, max.y - min.y});
     int row = 0;
     for (float z = min.y; z < max.y - 1e-3f; z += kPlankWidth, ++row) {
         const float width = std::min(kPlankWidth, max.y - z);
@@ -111,6 +109,8 @@ GameObject* RoomModels::BuildFloor(GameObject& parent, const RoomLayout& layout)
             x += length;
         }
     }
+    b.SetColor(Palette::Wood).Box({(min.x + max.x) * 0.5f, -0.03f, (min.y + max.y) * 0.5f},
+                                      {max.x - min.x, 0.04f, max.y - min.y});
     return Static(parent, "Floor", b);
 }
 

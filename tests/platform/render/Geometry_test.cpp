@@ -1,4 +1,5 @@
 #include "platform/core/GameObject.h"
+#include "platform/render/BatchBuilder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Color.h"
 #include "platform/render/MeshBuilder.h"
@@ -134,6 +135,24 @@ TEST(MeshBuilder, MeshesOfTheSameContentShareTheirArrays) {
     first.reset();
     EXPECT_EQ(platform::MeshData::SharedCount(), held - 1);
     EXPECT_EQ(build({1, 0, 0, 1})->Vertices().size(), other->Vertices().size());
+}
+
+// Merged into given room (a mapped buffer), the batch writes there and nowhere past it.
+TEST(BatchBuilder, MergesIntoGivenRoomAndRefusesWhatItCannotHold) {
+    const platform::Mesh triangle({platform::Vertex{{0, 0, 0}}, platform::Vertex{{1, 0, 0}}, platform::Vertex{{0, 1, 0}}},
+                                  {0, 1, 2});
+    std::vector<platform::Vertex> vertices(3);
+    std::vector<std::uint32_t> indices(3, 99);
+    platform::BatchBuilder batch;
+    batch.Clear(vertices.data(), vertices.size(), indices.data(), indices.size());
+    batch.Begin(std::make_shared<platform::Material>("Painted"), 0);
+    batch.Append(triangle, platform::Pose({5, 0, 0}), glm::vec4(1.0f));
+    EXPECT_EQ(vertices[1].position, glm::vec3(6, 0, 0));
+    EXPECT_EQ(indices, (std::vector<std::uint32_t>{0, 1, 2}));
+    EXPECT_TRUE(batch.Vertices().empty());
+    EXPECT_EQ(batch.Ranges().front().indexCount, 3u);
+    EXPECT_THROW(batch.Append(triangle, glm::mat4(1.0f), glm::vec4(1.0f)), std::length_error);
+    EXPECT_EQ(vertices[0].position, glm::vec3(5, 0, 0));
 }
 
 TEST(Camera, ProjectsTheWorldLeftHandedOntoItsViewport) {
