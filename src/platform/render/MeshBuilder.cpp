@@ -126,7 +126,10 @@ void MeshBuilder::Commit(bool keepColors) {
     Begin();
 }
 
-MeshBuilder& MeshBuilder::Box(const glm::vec3& center, const glm::vec3& size) { return RoundedBox(center, size, 0, 1); }
+MeshBuilder& MeshBuilder::Box(const glm::vec3& center, const glm::vec3& size, unsigned faces) {
+    Cuboid(center, size, 0.0f, 1, faces);
+    return *this;
+}
 
 void MeshBuilder::Grid(const glm::vec3& normal, const glm::vec3& uAxis, const glm::vec3& vAxis,
                        const std::vector<float>& us, const std::vector<float>& vs, const glm::vec3& half,
@@ -156,6 +159,12 @@ void MeshBuilder::Grid(const glm::vec3& normal, const glm::vec3& uAxis, const gl
 }
 
 MeshBuilder& MeshBuilder::RoundedBox(const glm::vec3& center, const glm::vec3& size, float radius, int segments) {
+    Cuboid(center, size, radius, segments, AllFaces);
+    return *this;
+}
+
+void MeshBuilder::Cuboid(const glm::vec3& center, const glm::vec3& size, float radius, int segments,
+                         unsigned faces) {
     const glm::vec3 half = glm::abs(size) * 0.5f;
     radius = std::clamp(radius, 0.0f, std::min({half.x, half.y, half.z}));
     segments = std::max(Detailed(segments, 1), 1);
@@ -168,6 +177,7 @@ MeshBuilder& MeshBuilder::RoundedBox(const glm::vec3& center, const glm::vec3& s
         uAxis[u] = 1.0f;
         vAxis[v] = 1.0f;
         for (float sign : {1.0f, -1.0f}) {
+            if ((faces & (1u << (2 * axis + (sign < 0.0f ? 1 : 0)))) == 0) continue;
             glm::vec3 normal(0.0f);
             normal[axis] = sign;
             Grid(normal, uAxis, vAxis, stops[u], stops[v], half, radius);
@@ -176,7 +186,6 @@ MeshBuilder& MeshBuilder::RoundedBox(const glm::vec3& center, const glm::vec3& s
     Push(glm::translate(glm::mat4(1.0f), center));
     Commit();
     Pop();
-    return *this;
 }
 
 MeshBuilder& MeshBuilder::Cylinder(const glm::vec3& base, float radius, float height, int segments) {

@@ -32,7 +32,12 @@ public:
     MeshBuilder& Push(const glm::mat4& transform);
     MeshBuilder& Pop();
 
-    MeshBuilder& Box(const glm::vec3& center, const glm::vec3& size);
+    // A box's faces by their outward normal. A face that lies against another
+    // part or faces away from every camera (a bottom on the floor) is left out
+    // by passing only the others: the rasteriser pays for every triangle set up.
+    enum Face : unsigned { PosX = 1, NegX = 2, PosY = 4, NegY = 8, PosZ = 16, NegZ = 32, AllFaces = 63 };
+
+    MeshBuilder& Box(const glm::vec3& center, const glm::vec3& size, unsigned faces = AllFaces);
     // A box whose edges are rounded with radius, each round in `segments` steps.
     MeshBuilder& RoundedBox(const glm::vec3& center, const glm::vec3& size, float radius, int segments = 2);
     MeshBuilder& Cylinder(const glm::vec3& base, float radius, float height, int segments = 12);
@@ -71,6 +76,7 @@ private:
     // Moves the scratch primitive into the mesh: transformed, coloured, faceted when asked,
     // and every triangle wound counter-clockwise about its outward normal.
     void Commit(bool keepColors = false);
+    void Cuboid(const glm::vec3& center, const glm::vec3& size, float radius, int segments, unsigned faces);
     void Grid(const glm::vec3& normal, const glm::vec3& uAxis, const glm::vec3& vAxis, const std::vector<float>& us,
               const std::vector<float>& vs, const glm::vec3& halfSize, float radius);
 

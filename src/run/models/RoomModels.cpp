@@ -59,7 +59,8 @@ void WallSegment(MeshBuilder& b, const WallRun& run, float from, float to, float
                                         : glm::vec3(across, (bottom + top) * 0.5f, along);
     const glm::vec3 size = run.alongX ? glm::vec3(to - from, top - bottom, thickness)
                                       : glm::vec3(thickness, top - bottom, to - from);
-    b.SetColor(color).Box(center, size);
+    // A band standing on the floor never shows its underside.
+    b.SetColor(color).Box(center, size, bottom <= 0.0f ? MeshBuilder::AllFaces & ~MeshBuilder::NegY : MeshBuilder::AllFaces);
 }
 
 void Wall(MeshBuilder& b, const WallRun& run, float height, std::optional<glm::vec2> opening) {
@@ -105,12 +106,14 @@ GameObject* RoomModels::BuildFloor(GameObject& parent, const RoomLayout& layout)
             const float start = std::max(x, min.x), end = std::min(x + length, max.x);
             const float tone = Hash(i, row + 101);
             b.SetColor(glm::mix(Palette::FloorDark, Palette::FloorLight, 0.2f + 0.6f * tone));
-            b.Box({(start + end) * 0.5f, -0.005f, z + width * 0.5f}, {end - start - kGap, 0.01f, width - kGap});
+            // The gaps show a board's sides; its underside lies on the base.
+            b.Box({(start + end) * 0.5f, -0.005f, z + width * 0.5f}, {end - start - kGap, 0.01f, width - kGap},
+                  MeshBuilder::AllFaces & ~MeshBuilder::NegY);
             x += length;
         }
     }
     b.SetColor(Palette::Wood).Box({(min.x + max.x) * 0.5f, -0.03f, (min.y + max.y) * 0.5f},
-                                      {max.x - min.x, 0.04f, max.y - min.y});
+                                      {max.x - min.x, 0.04f, max.y - min.y}, MeshBuilder::AllFaces & ~MeshBuilder::NegY);
     return Static(parent, "Floor", b);
 }
 
