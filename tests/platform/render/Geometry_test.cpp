@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -64,6 +65,28 @@ TEST(MeshBuilder, PlacesColoursAndMergesParts) {
     EXPECT_EQ(mesh->Vertices().back().color, platform::PackColor({0, 0, 1, 1}));
     EXPECT_EQ(mesh->Vertices().front().color, platform::PackColor({1, 0, 0, 1}));
     EXPECT_THROW(b.Pop(), std::logic_error);
+}
+
+TEST(MeshBuilder, ABoxBuildsOnlyTheFacesAskedForStillFacingOut) {
+    const glm::vec3 at(1, 2, 3);
+    const struct {
+        unsigned faces;
+        std::vector<glm::vec3> normals;
+    } cases[] = {
+        {MeshBuilder::AllFaces & ~MeshBuilder::NegY, {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, -1}}},
+        {MeshBuilder::PosX | MeshBuilder::NegZ, {{1, 0, 0}, {0, 0, -1}}},
+        {MeshBuilder::AllFaces & ~(MeshBuilder::PosY | MeshBuilder::NegY), {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}}},
+    };
+    for (const auto& c : cases) {
+        MeshBuilder b;
+        b.Box(at, {1, 2, 3}, c.faces);
+        const auto mesh = b.Build();
+        ExpectOutward(*mesh, at, "faces " + std::to_string(c.faces));
+        ASSERT_EQ(mesh->TriangleCount(), 2 * c.normals.size()) << c.faces;
+        for (const platform::Vertex& v : mesh->Vertices()) {
+            EXPECT_NE(std::find(c.normals.begin(), c.normals.end(), v.normal), c.normals.end()) << c.faces;
+        }
+    }
 }
 
 TEST(MeshBuilder, FlatShadingGivesEachFaceItsOwnNormal) {
