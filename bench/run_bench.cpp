@@ -122,6 +122,17 @@ private:
 // Long enough for every pool to have grown to what the level needs.
 constexpr double kWarmUpSeconds = 900.0;
 
+// Each world starts as the headless game does: clock and seed afresh, the
+// build's assets, the input on this world, sounds timed and not recorded.
+void StartHeadless(platform::World& world) {
+    platform::Time::Reset();
+    platform::Random::Seed(20240611);
+    platform::AssetSource::Default().SetRoot(PLATE_BENCH_ASSETS);
+    platform::Input::Reset();
+    platform::Input::Attach(world);
+    platform::audio::NullAudioBackend::SetRecording(false);
+}
+
 // The started shift of the game, the bot playing, raised to a high level
 // with lives enough that it never ends while measured. Without the
 // interface, nothing lays out the HUD: what is left is the run's logic and
@@ -129,13 +140,7 @@ constexpr double kWarmUpSeconds = 900.0;
 class Shift {
 public:
     Shift(int level, bool interface) {
-        platform::Time::Reset();
-        platform::Random::Seed(20240611);
-        platform::AssetSource::Default().SetRoot(PLATE_BENCH_ASSETS);
-        platform::Input::Reset();
-        platform::Input::Attach(world);
-        // As the headless game does: its sounds are timed, not recorded.
-        platform::audio::NullAudioBackend::SetRecording(false);
+        StartHeadless(world);
         if (interface) ui = std::make_unique<platform::ui::UISystem>(world, platform::ui::UIDrawing::None);
         run = Tamri::StartRun(world, view);
         // An account of its own, kept in memory: the local one would be written at every served group.
@@ -226,12 +231,7 @@ Tamri::RoomLayout MovedRoom(Tamri::RoomLayout room, float dx) {
 class StressStage {
 public:
     StressStage(int level, int factor) {
-        platform::Time::Reset();
-        platform::Random::Seed(20240611);
-        platform::AssetSource::Default().SetRoot(PLATE_BENCH_ASSETS);
-        platform::Input::Reset();
-        platform::Input::Attach(world);
-        platform::audio::NullAudioBackend::SetRecording(false);
+        StartHeadless(world);
         playGames.SetSignedIn(true);
         const Tamri::RoomLayout room = Tamri::RoomLayout::Load();
         const float pitch = room.RoomMax.x - room.RoomMin.x + kGapMetres;
@@ -303,16 +303,11 @@ void BM_StressFrame(benchmark::State& state) {
 class Menu {
 public:
     Menu() {
-        platform::Time::Reset();
-        platform::Random::Seed(20240611);
-        platform::AssetSource::Default().SetRoot(PLATE_BENCH_ASSETS);
+        StartHeadless(world_);
         platform::Settings::Default().Set("server_url", "http://127.0.0.1:1");
         dataDir_ = std::filesystem::temp_directory_path() / ("plate-bench-menu-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dataDir_);
         platform::Paths::SetDataDirectory(dataDir_.string());
-        platform::Input::Reset();
-        platform::Input::Attach(world_);
-        platform::audio::NullAudioBackend::SetRecording(false);
         ui_ = std::make_unique<platform::ui::UISystem>(world_, platform::ui::UIDrawing::None);
         Tamri::StartGame(world_, Tamri::FirstScene::Game);
         while (clock_ < kMenuWarmUpSeconds) Frame();

@@ -64,11 +64,7 @@ Text& Title(GameObject& content, float top) {
 }
 
 Text& Body(GameObject& content, const std::string& name, glm::vec2 position, glm::vec2 size, float fontSize) {
-    Text& body = Label(Centred(content, name, position, size), "", fontSize, TextAnchor::MiddleCenter, kInk);
-    body.SetWrap(true);
-    body.SetBestFit(true);
-    body.SetBestFitRange(14, fontSize);
-    return body;
+    return WrappedLabel(Centred(content, name, position, size), fontSize, TextAnchor::MiddleCenter, kInk, 14);
 }
 
 Text& CaptionOf(Button& button) { return *button.GetGameObject().Find("Label")->GetComponent<Text>(); }

@@ -63,6 +63,14 @@ Text& Label(RectTransform& rect, const std::string& text, float size, TextAnchor
     return label;
 }
 
+Text& WrappedLabel(RectTransform& rect, float size, TextAnchor alignment, glm::vec4 color, float minSize) {
+    Text& label = Label(rect, "", size, alignment, color);
+    label.SetWrap(true);
+    label.SetBestFit(true);
+    label.SetBestFitRange(minSize, size);
+    return label;
+}
+
 Text& ShadowedLabel(GameObject& parent, const std::string& name, const std::string& text, float size,
                     glm::vec2 position, glm::vec2 box) {
     Label(Centred(parent, name + "Shadow", position + glm::vec2(2, -3), box), text, size, TextAnchor::MiddleCenter,

@@ -38,6 +38,9 @@ platform::ui::Image& Picture(platform::ui::RectTransform& rect, const char* addr
 platform::ui::Image& Sliced(platform::ui::RectTransform& rect, const char* address, float border);
 platform::ui::Text& Label(platform::ui::RectTransform& rect, const std::string& text, float size,
                           platform::ui::TextAnchor alignment, glm::vec4 color);
+// A label that wraps and shrinks, down to minSize, rather than lose a line.
+platform::ui::Text& WrappedLabel(platform::ui::RectTransform& rect, float size, platform::ui::TextAnchor alignment,
+                                 glm::vec4 color, float minSize = 12);
 // A label over a dark copy of itself a little down and right, for text over the room.
 platform::ui::Text& ShadowedLabel(platform::GameObject& parent, const std::string& name, const std::string& text,
                                   float size, glm::vec2 position, glm::vec2 box);

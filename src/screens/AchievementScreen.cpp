@@ -38,20 +38,12 @@ constexpr glm::vec4 kBarOrange{1.0f, 0.62f, 0.20f, 1.0f};
 // A box grows a little with the focus: the grid leaves little room.
 constexpr float kBoxFocusScale = 1.05f;
 
-Text& Wrapped(RectTransform& rect, float size, TextAnchor anchor, glm::vec4 color) {
-    Text& text = Label(rect, "", size, anchor, color);
-    text.SetWrap(true);
-    text.SetBestFit(true);
-    text.SetBestFitRange(12, size);
-    return text;
-}
-
 // The picture, what to do and the progress bar, shared by both kinds of box.
 void BuildProgress(GameObject& face, AchievementBoxNormal& box) {
     box.Image = &Picture(Box(face, "Picture", {0, 1}, {0, 1}, {18, -18}, {96, 96}), "Achievement_Customers");
     box.Image->SetPreserveAspect(true);
-    box.DescriptionText =
-        &Wrapped(Box(face, "Description", {0, 1}, {0, 1}, {126, -18}, {246, 96}), 24, TextAnchor::MiddleLeft, kInk);
+    box.DescriptionText = &WrappedLabel(Box(face, "Description", {0, 1}, {0, 1}, {126, -18}, {246, 96}), 24,
+                                        TextAnchor::MiddleLeft, kInk);
     RectTransform& back = Box(face, "Bar", {0.5f, 1}, {0.5f, 1}, {0, -128}, {354, 30});
     Sliced(back, "UI_BarBack", 16);
     box.SlidingBar = &Picture(Fill(back.GetGameObject(), "Fill"), "UI_BarFill");

@@ -35,11 +35,7 @@ void CloseSound(Button& button) { button.GetGameObject().GetComponent<ButtonBase
 
 Text& Paragraph(platform::GameObject& parent, const std::string& name, glm::vec2 position, glm::vec2 size,
                 float fontSize) {
-    Text& text = Label(Centred(parent, name, position, size), "", fontSize, TextAnchor::MiddleCenter, kInk);
-    text.SetWrap(true);
-    text.SetBestFit(true);
-    text.SetBestFitRange(12, fontSize);
-    return text;
+    return WrappedLabel(Centred(parent, name, position, size), fontSize, TextAnchor::MiddleCenter, kInk);
 }
 
 }  // namespace Tamri::PopupParts

@@ -60,12 +60,8 @@ PopupRewardBox& BuildPopup(platform::World& world) {
     Picture(Centred(content, "Glow", {0, 50}, {220, 220}), "UI_Star").SetColor({1.0f, 0.9f, 0.5f, 0.6f});
     Picture(Centred(content, "Box", {0, 50}, {150, 150}), "UI_RewardBox").SetPreserveAspect(true);
     // Two lines in either language; a longer translation shrinks rather than spill.
-    platform::ui::Text& info =
-        Label(Centred(content, "Info", {0, -70}, {480, 60}), "", 24, TextAnchor::MiddleCenter, kInk);
-    info.SetWrap(true);
-    info.SetBestFit(true);
-    info.SetBestFitRange(16, 24);
-    Localize(info, "Popup/RewardBox");
+    Localize(WrappedLabel(Centred(content, "Info", {0, -70}, {480, 60}), 24, TextAnchor::MiddleCenter, kInk, 16),
+             "Popup/RewardBox");
     Button& close = CaptionButton(content, "CloseButton", "UI_Button", "", {-130, -160}, {200, 70});
     Button& claim = CaptionButton(content, "ClaimButton", "UI_ButtonGreen", "", {130, -160}, {200, 70});
     Localize(*close.GetGameObject().Find("Label")->GetComponent<platform::ui::Text>(), "Popup/Close");

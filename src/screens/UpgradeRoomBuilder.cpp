@@ -96,10 +96,7 @@ UpgradeRoomBox& BuildBox(GameObject& list, UpgradeRoomUI& room, int index) {
     name.SetBestFitRange(16, 30);
     entry.Name = name.GetGameObject().AddComponent<LocalizedText>();
     Text& about =
-        Label(Box(box, "Description", {0, 1}, {0, 1}, {150, -52}, {410, 56}), "", 20, TextAnchor::UpperLeft, kCream);
-    about.SetWrap(true);
-    about.SetBestFit(true);
-    about.SetBestFitRange(12, 20);
+        WrappedLabel(Box(box, "Description", {0, 1}, {0, 1}, {150, -52}, {410, 56}), 20, TextAnchor::UpperLeft, kCream);
     entry.Description = about.GetGameObject().AddComponent<LocalizedText>();
     entry.LifeToggleList = &Marks(box, "LifeMarks", "UI_HeartEmpty", "UI_Heart", kLifeMarks, entry.LifeMarks);
     entry.StarToggleList = &Marks(box, "StarMarks", "UI_Star", "UI_Star", kStarMarks, entry.StarMarks);
