@@ -82,6 +82,9 @@ int GlyphCount() {
     return count;
 }
 
+// Where each character of each range went in an atlas.
+using PackedRanges = std::vector<std::vector<stbtt_packedchar>>;
+
 }  // namespace
 
 struct Font::Impl {
@@ -105,16 +108,17 @@ struct Font::Impl {
     }
 
     std::shared_ptr<GlyphAtlas> Bake(int pixelSize) const;
+    std::shared_ptr<GlyphAtlas> MakeAtlas(int pixelSize, int width, int height, std::vector<std::uint8_t> pixels,
+                                          const PackedRanges& packed) const;
 };
 
 namespace {
 
-using PackedRanges = std::vector<std::vector<stbtt_packedchar>>;
-
-// Renders every character at pixelSize into a square picture of side pixels;
-// empty when they do not fit. The same arguments give the same picture, so an
-// atlas can let its pixels go and have them drawn again.
-std::vector<std::uint8_t> Pack(const std::vector<std::uint8_t>& font, int pixelSize, int side, PackedRanges& packed) {
+// Renders every character at pixelSize into a picture of width by height
+// pixels; empty when they do not fit. The same arguments give the same picture,
+// so an atlas can let its pixels go and have them drawn again.
+std::vector<std::uint8_t> Pack(const std::vector<std::uint8_t>& font, int pixelSize, int width, int height,
+                               PackedRanges& packed) {
     std::vector<stbtt_pack_range> ranges(kRanges.size());
     packed.assign(kRanges.size(), {});
     for (size_t i = 0; i < kRanges.size(); ++i) {
@@ -122,9 +126,9 @@ std::vector<std::uint8_t> Pack(const std::vector<std::uint8_t>& font, int pixelS
         ranges[i] = stbtt_pack_range{STBTT_POINT_SIZE(static_cast<float>(pixelSize)), kRanges[i].first, nullptr,
                                      kRanges[i].count, packed[i].data(), 0, 0};
     }
-    std::vector<std::uint8_t> pixels(static_cast<size_t>(side) * side, 0);
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * height, 0);
     stbtt_pack_context context;
-    if (!stbtt_PackBegin(&context, pixels.data(), side, side, 0, 2, nullptr)) return {};
+    if (!stbtt_PackBegin(&context, pixels.data(), width, height, 0, 2, nullptr)) return {};
     // One range per call: the library remembers a missing glyph's place across the
     // ranges of one call and copies it from a range too short to hold it.
     bool done = true;
@@ -139,34 +143,41 @@ std::vector<std::uint8_t> Pack(const std::vector<std::uint8_t>& font, int pixelS
 }  // namespace
 
 std::shared_ptr<GlyphAtlas> Font::Impl::Bake(int pixelSize) const {
-    // Start from an estimate of the area the glyphs need and grow until they all fit.
+    // Start from an estimate of the area the glyphs need and grow until they all
+    // fit, trying a picture half as high before each square one: the driver keeps
+    // a copy of every atlas, and a square one is often half empty.
     const double area = GlyphCount() * pixelSize * pixelSize * 0.55;
-    int side = 64;
-    while (static_cast<double>(side) * side < area) side *= 2;
-    for (; side <= 4096; side *= 2) {
-        PackedRanges packed;
-        std::vector<std::uint8_t> pixels = Pack(*data, pixelSize, side, packed);
-        if (pixels.empty()) continue;
-        std::unordered_map<char32_t, GlyphAtlas::Glyph> glyphs;
-        const float inverse = 1.0f / static_cast<float>(side);
-        for (size_t r = 0; r < kRanges.size(); ++r) {
-            for (int k = 0; k < kRanges[r].count; ++k) {
-                const stbtt_packedchar& c = packed[r][static_cast<size_t>(k)];
-                const Rect quad{{c.xoff, -c.yoff2}, {c.xoff2, -c.yoff}};
-                // The picture's rows run from the top; uv runs from the bottom.
-                const Rect uv{{c.x0 * inverse, 1.0f - c.y1 * inverse}, {c.x1 * inverse, 1.0f - c.y0 * inverse}};
-                glyphs.emplace(static_cast<char32_t>(kRanges[r].first + k), GlyphAtlas::Glyph{quad, uv});
-            }
+    for (int width = 64; width <= 4096; width *= 2) {
+        for (const int height : {width / 2, width}) {
+            if (static_cast<double>(width) * height < area) continue;
+            PackedRanges packed;
+            std::vector<std::uint8_t> pixels = Pack(*data, pixelSize, width, height, packed);
+            if (!pixels.empty()) return MakeAtlas(pixelSize, width, height, std::move(pixels), packed);
         }
-        auto redraw = [font = data, pixelSize, side] {
-            PackedRanges again;
-            return Pack(*font, pixelSize, side, again);
-        };
-        return std::make_shared<GlyphAtlas>(pixelSize, side, side, std::move(pixels), std::move(glyphs),
-                                            std::move(redraw));
     }
     Log::Error("Could not fit the characters of a font at " + std::to_string(pixelSize) + " pixels into an atlas");
     return nullptr;
+}
+
+std::shared_ptr<GlyphAtlas> Font::Impl::MakeAtlas(int pixelSize, int width, int height,
+                                                  std::vector<std::uint8_t> pixels, const PackedRanges& packed) const {
+    std::unordered_map<char32_t, GlyphAtlas::Glyph> glyphs;
+    const float across = 1.0f / static_cast<float>(width), up = 1.0f / static_cast<float>(height);
+    for (size_t r = 0; r < kRanges.size(); ++r) {
+        for (int k = 0; k < kRanges[r].count; ++k) {
+            const stbtt_packedchar& c = packed[r][static_cast<size_t>(k)];
+            const Rect quad{{c.xoff, -c.yoff2}, {c.xoff2, -c.yoff}};
+            // The picture's rows run from the top; uv runs from the bottom.
+            const Rect uv{{c.x0 * across, 1.0f - c.y1 * up}, {c.x1 * across, 1.0f - c.y0 * up}};
+            glyphs.emplace(static_cast<char32_t>(kRanges[r].first + k), GlyphAtlas::Glyph{quad, uv});
+        }
+    }
+    auto redraw = [font = data, pixelSize, width, height] {
+        PackedRanges again;
+        return Pack(*font, pixelSize, width, height, again);
+    };
+    return std::make_shared<GlyphAtlas>(pixelSize, width, height, std::move(pixels), std::move(glyphs),
+                                        std::move(redraw));
 }
 
 Font::Font(std::vector<std::uint8_t> data) : impl_(std::make_unique<Impl>()) {
@@ -249,8 +260,15 @@ int Font::AtlasSizeFor(float pixelsPerEm) {
     return kLargestAtlas;
 }
 
-std::shared_ptr<const GlyphAtlas> Font::AtlasFor(float pixelsPerEm) const {
-    const int size = AtlasSizeFor(pixelsPerEm);
+std::shared_ptr<const GlyphAtlas> Font::AtlasFor(float pixelsPerEm) const { return AtlasOfSize(AtlasSizeFor(pixelsPerEm)); }
+
+std::shared_ptr<const GlyphAtlas> Font::AtlasWhileScaling(float pixelsPerEm) const {
+    int size = kAtlasSizes.front();
+    while (static_cast<float>(size) < pixelsPerEm && size < kLargestAtlas) size *= 2;
+    return AtlasOfSize(size);
+}
+
+std::shared_ptr<const GlyphAtlas> Font::AtlasOfSize(int size) const {
     std::lock_guard guard(impl_->lock);
     auto found = impl_->atlases.find(size);
     if (found == impl_->atlases.end()) found = impl_->atlases.emplace(size, impl_->Bake(size)).first;

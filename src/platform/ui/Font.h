@@ -3,7 +3,8 @@
 // are em sizes in interface units, as a font size is given to a text.
 // Characters are drawn from atlases rendered on demand at a ladder of pixel
 // sizes, the next one up from what the screen needs (at most kLargestAtlas),
-// so a growing button does not render a new atlas every frame. The atlases
+// so a growing button does not render a new atlas every frame, and a text
+// whose size changes from frame to frame takes fewer sizes still. The atlases
 // hold the Latin characters and common punctuation.
 #include "platform/assets/Asset.h"
 
@@ -43,8 +44,15 @@ public:
     // The atlas to draw this many pixels per em from.
     std::shared_ptr<const GlyphAtlas> AtlasFor(float pixelsPerEm) const;
     static int AtlasSizeFor(float pixelsPerEm);
+    // The atlas for a text while its size changes (a popup scaling in, a
+    // pulsing button): one whose size is a power of two, so that an animation
+    // through the sizes renders three or four atlases on its way, not one at
+    // every rung of the ladder, each of which the driver would keep a copy of.
+    std::shared_ptr<const GlyphAtlas> AtlasWhileScaling(float pixelsPerEm) const;
 
 private:
+    std::shared_ptr<const GlyphAtlas> AtlasOfSize(int size) const;
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

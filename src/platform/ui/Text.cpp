@@ -70,7 +70,10 @@ std::shared_ptr<const TextureSource> Text::BuildMesh(UIMesh& mesh, float pixelsP
     const TextLayout& layout = Layout();
     const Font* font = GetFont().get();
     if (!font || layout.glyphs.empty()) return nullptr;
-    auto atlas = font->AtlasFor(layout.fontSize * pixelsPerUnit);
+    const float pixelsPerEm = layout.fontSize * pixelsPerUnit;
+    const bool scaling = lastPixelsPerEm_ > 0.0f && pixelsPerEm != lastPixelsPerEm_;
+    lastPixelsPerEm_ = pixelsPerEm;
+    auto atlas = scaling ? font->AtlasWhileScaling(pixelsPerEm) : font->AtlasFor(pixelsPerEm);
     if (!atlas) return nullptr;
     const float unitsPerPixel = layout.fontSize / static_cast<float>(atlas->PixelSize());
     for (const LaidGlyph& g : layout.glyphs) {

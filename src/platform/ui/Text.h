@@ -95,6 +95,9 @@ private:
     mutable Cache drawn_;
     mutable Cache measuredWidth_;
     mutable Cache measuredHeight_;
+    // Pixels per em of the last mesh built: a text drawn at another size than in
+    // the frame before is being scaled, and draws from the atlases for that.
+    mutable float lastPixelsPerEm_ = 0.0f;
 };
 
 }  // namespace platform::ui

@@ -155,5 +155,29 @@ TEST_F(TextTest, AnAtlasDrawsItsPixelsAgainAfterLettingThemGo) {
     EXPECT_EQ(text.GetFont()->AtlasFor(23.5f), atlas);
 }
 
+// A text drawn at another size than in the frame before is being scaled: it
+// draws from the power-of-two atlases until it rests, then from its own size's.
+TEST_F(TextTest, AScaledTextDrawsFromAFewAtlasesUntilItRests) {
+    text.SetText("Hi");  // 30 units an em
+    const struct {
+        float pixelsPerUnit;
+        int atlas;
+    } frames[] = {{1.0f, 32}, {0.2f, 8}, {0.5f, 16}, {0.9f, 32}, {1.2f, 64}, {1.5f, 64}, {1.5f, 48},
+                  {1.5f, 48}, {0.6f, 32}, {0.6f, 18}};
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        UIMesh mesh;
+        const auto atlas = std::dynamic_pointer_cast<const GlyphAtlas>(text.BuildMesh(mesh, frames[i].pixelsPerUnit));
+        ASSERT_TRUE(atlas) << "frame " << i;
+        EXPECT_EQ(atlas->PixelSize(), frames[i].atlas) << "frame " << i;
+    }
+}
+
+// Only as high as the characters need: a square picture would be half empty at this size.
+TEST_F(TextTest, AnAtlasIsOftenTwiceAsWideAsItIsHigh) {
+    const auto atlas = text.GetFont()->AtlasFor(44.0f);
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->PixelWidth(), 2 * atlas->PixelHeight());
+}
+
 }  // namespace
 }  // namespace uitest
