@@ -85,6 +85,12 @@ int GlyphCount() {
 // Where each character of each range went in an atlas.
 using PackedRanges = std::vector<std::vector<stbtt_packedchar>>;
 
+// The faces Find has loaded, by asset root and address, while anything holds them.
+std::map<std::string, std::weak_ptr<Font>, std::less<>>& LoadedFonts() {
+    static std::map<std::string, std::weak_ptr<Font>, std::less<>> loaded;
+    return loaded;
+}
+
 }  // namespace
 
 struct Font::Impl {
@@ -95,7 +101,12 @@ struct Font::Impl {
     mutable std::mutex lock;
     mutable std::unordered_map<char32_t, int> glyphIndex;
     mutable std::unordered_map<char32_t, int> advance;
-    mutable std::map<int, std::shared_ptr<GlyphAtlas>> atlases;
+    struct Baked {
+        std::shared_ptr<GlyphAtlas> atlas;
+        int lastSweep = 0;  // the sweep in which a text last drew from it
+    };
+    mutable std::map<int, Baked> atlases;
+    int sweeps = 0;
 
     float Scale(float size) const { return stbtt_ScaleForMappingEmToPixels(&info, size); }
 
@@ -213,7 +224,7 @@ std::shared_ptr<Font> Font::Load(const AssetSource& source, std::string_view add
 }
 
 std::shared_ptr<Font> Font::Find(std::string_view address) {
-    static std::map<std::string, std::weak_ptr<Font>, std::less<>> loaded;
+    auto& loaded = LoadedFonts();
     const AssetSource& source = AssetSource::Default();
     const std::string key = source.Root() + "|" + std::string(address);
     if (auto found = loaded.find(key); found != loaded.end()) {
@@ -271,8 +282,23 @@ std::shared_ptr<const GlyphAtlas> Font::AtlasWhileScaling(float pixelsPerEm) con
 std::shared_ptr<const GlyphAtlas> Font::AtlasOfSize(int size) const {
     std::lock_guard guard(impl_->lock);
     auto found = impl_->atlases.find(size);
-    if (found == impl_->atlases.end()) found = impl_->atlases.emplace(size, impl_->Bake(size)).first;
-    return found->second;
+    if (found == impl_->atlases.end()) found = impl_->atlases.emplace(size, Impl::Baked{impl_->Bake(size)}).first;
+    found->second.lastSweep = impl_->sweeps;
+    return found->second.atlas;
+}
+
+void Font::ForgetIdleAtlases(int idleSweeps) {
+    for (const auto& [key, weak] : LoadedFonts()) {
+        const auto font = weak.lock();
+        if (!font) continue;
+        Impl& impl = *font->impl_;
+        std::lock_guard guard(impl.lock);
+        ++impl.sweeps;
+        std::erase_if(impl.atlases, [&](const auto& entry) {
+            const Impl::Baked& baked = entry.second;
+            return impl.sweeps - baked.lastSweep >= idleSweeps && baked.atlas.use_count() == 1;
+        });
+    }
 }
 
 }  // namespace platform::ui

@@ -49,6 +49,12 @@ public:
     // through the sizes renders three or four atlases on its way, not one at
     // every rung of the ladder, each of which the driver would keep a copy of.
     std::shared_ptr<const GlyphAtlas> AtlasWhileScaling(float pixelsPerEm) const;
+    // Counts a sweep on every font Find has loaded, letting go of the atlases
+    // no text has drawn from over the last idleSweeps of them and that nothing
+    // else holds: the sizes of a screen left behind go with it (and the
+    // interface then frees their textures), at the cost of baking a size again
+    // should it come back.
+    static void ForgetIdleAtlases(int idleSweeps);
 
 private:
     std::shared_ptr<const GlyphAtlas> AtlasOfSize(int size) const;

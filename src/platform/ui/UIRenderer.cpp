@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
@@ -206,7 +207,11 @@ GLuint UIRenderer::Impl::TextureFor(const std::shared_ptr<const TextureSource>& 
     return texture;
 }
 
+// Every two seconds of frames: the glyph atlases of sizes not drawn for ten
+// seconds go first, so that their textures go with the pictures nobody holds.
 void UIRenderer::Impl::Sweep() {
+    constexpr int kAtlasIdleSweeps = 5;
+    Font::ForgetIdleAtlases(kAtlasIdleSweeps);
     std::erase_if(textures, [](const auto& entry) {
         if (!entry.second.source.expired()) return false;
         glDeleteTextures(1, &entry.second.texture);

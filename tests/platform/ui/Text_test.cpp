@@ -179,5 +179,22 @@ TEST_F(TextTest, AnAtlasIsOftenTwiceAsWideAsItIsHigh) {
     EXPECT_EQ(atlas->PixelWidth(), 2 * atlas->PixelHeight());
 }
 
+// A size no text has drawn from over the sweeps asked for goes, unless something
+// still holds it; one drawn from in the meantime stays.
+TEST_F(TextTest, AFontForgetsTheAtlasesNoTextDrawsFrom) {
+    const Font& font = *text.GetFont();
+    std::weak_ptr<const GlyphAtlas> idle = font.AtlasFor(11.0f);
+    std::weak_ptr<const GlyphAtlas> drawn = font.AtlasFor(13.0f);
+    const std::shared_ptr<const GlyphAtlas> held = font.AtlasFor(15.0f);
+    for (int sweep = 0; sweep < 3; ++sweep) {
+        EXPECT_FALSE(idle.expired()) << "sweep " << sweep;
+        font.AtlasFor(13.0f);
+        Font::ForgetIdleAtlases(3);
+    }
+    EXPECT_TRUE(idle.expired());
+    EXPECT_FALSE(drawn.expired());
+    EXPECT_EQ(font.AtlasFor(15.0f), held);
+}
+
 }  // namespace
 }  // namespace uitest
