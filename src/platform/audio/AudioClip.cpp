@@ -121,8 +121,24 @@ std::shared_ptr<AudioClip> AudioClip::Load(const AssetSource& source, std::strin
         return nullptr;
     }
     clip->SetAddress(std::string(address));
+    // Only the game's own assets are sure to be there to read again.
+    if (&source == &AssetSource::Default()) {
+        clip->reread_ = [relative = *path] {
+            return AssetSource::Default().ReadBytes(relative).value_or(std::vector<std::uint8_t>{});
+        };
+    }
     AudioBackend::Current().Prepare(*clip);
     return clip;
+}
+
+const std::vector<std::uint8_t>& AudioClip::EncodedBytes() const {
+    if (bytes_.empty() && reread_) bytes_ = reread_();
+    return bytes_;
+}
+
+void AudioClip::SetDecoded(std::unique_ptr<Decoded> decoded) const {
+    decoded_ = std::move(decoded);
+    if (decoded_ && reread_) std::vector<std::uint8_t>().swap(bytes_);
 }
 
 }  // namespace platform::audio

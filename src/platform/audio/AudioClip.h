@@ -2,9 +2,13 @@
 // A sound by address: a WAV or OGG file from the assets folder. Loading checks
 // the file and reads its length; the audio backend then decodes it once into
 // the device's format and keeps that with the clip, so playing never decodes.
+// Once decoded, a clip from the game's assets lets the file's bytes go (the
+// decoded sound holds as much again) and reads them again should a backend of
+// another format ask for them.
 #include "platform/assets/Asset.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,14 +37,17 @@ public:
     double Length() const { return length_; }  // seconds
 
     // For backends: the file as read, and the decoded form they stored.
-    const std::vector<std::uint8_t>& EncodedBytes() const { return bytes_; }
+    const std::vector<std::uint8_t>& EncodedBytes() const;
     Decoded* GetDecoded() const { return decoded_.get(); }
-    void SetDecoded(std::unique_ptr<Decoded> decoded) const { decoded_ = std::move(decoded); }
+    void SetDecoded(std::unique_ptr<Decoded> decoded) const;
+    bool HoldsEncodedBytes() const { return !bytes_.empty(); }
 
 private:
     AudioClip() = default;
 
-    std::vector<std::uint8_t> bytes_;
+    mutable std::vector<std::uint8_t> bytes_;
+    // Reads the file again; empty for a clip made from bytes alone, which keeps them.
+    std::function<std::vector<std::uint8_t>()> reread_;
     AudioFormat format_ = AudioFormat::Wav;
     int channels_ = 0;
     int frequency_ = 0;

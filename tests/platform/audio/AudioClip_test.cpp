@@ -160,4 +160,25 @@ TEST_F(SdlMixerTest, VoicesPlayPauseAndStopOnMixerChannels) {
     for (auto id : many) EXPECT_TRUE(mixer->IsAlive(id));
 }
 
+// The decoded sound holds as much as the file again: a clip of the game's
+// assets lets the file go once decoded and reads it again, the same, when asked.
+TEST_F(SdlMixerTest, ADecodedClipLetsItsFileGoAndReadsItAgain) {
+    std::string why;
+    auto device = platform::audio::SdlMixerAudioBackend::Open(&why, true);
+    ASSERT_TRUE(device) << why;
+    AudioBackend::Install(std::move(device));
+    const auto& assets = platform::AssetSource::Default();
+    auto clip = AudioClip::Load(assets, "CustomerAngry");
+    ASSERT_TRUE(clip && clip->GetDecoded());
+    EXPECT_FALSE(clip->HoldsEncodedBytes());
+    EXPECT_EQ(clip->EncodedBytes(), assets.ReadBytes(*assets.Resolve("CustomerAngry")));
+
+    auto made = AudioClip::FromBytes(*assets.ReadBytes(*assets.Resolve("CustomerAngry")), &why);
+    ASSERT_TRUE(made);
+    AudioBackend::Current().Prepare(*made);
+    EXPECT_TRUE(made->GetDecoded());
+    EXPECT_TRUE(made->HoldsEncodedBytes());  // nothing to read it from again
+    AudioBackend::Install(std::make_unique<platform::audio::NullAudioBackend>());
+}
+
 }  // namespace
