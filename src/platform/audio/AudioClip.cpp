@@ -101,7 +101,7 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::vector<std::uint8_t> bytes,
         return nullptr;
     }
     std::shared_ptr<AudioClip> clip(new AudioClip());
-    clip->bytes_ = std::move(bytes);
+    clip->bytes_.Set(std::move(bytes));
     clip->format_ = format;
     clip->channels_ = probe.channels;
     clip->frequency_ = probe.frequency;
@@ -123,22 +123,17 @@ std::shared_ptr<AudioClip> AudioClip::Load(const AssetSource& source, std::strin
     clip->SetAddress(std::string(address));
     // Only the game's own assets are sure to be there to read again.
     if (&source == &AssetSource::Default()) {
-        clip->reread_ = [relative = *path] {
+        clip->bytes_.SetMake([relative = *path] {
             return AssetSource::Default().ReadBytes(relative).value_or(std::vector<std::uint8_t>{});
-        };
+        });
     }
     AudioBackend::Current().Prepare(*clip);
     return clip;
 }
 
-const std::vector<std::uint8_t>& AudioClip::EncodedBytes() const {
-    if (bytes_.empty() && reread_) bytes_ = reread_();
-    return bytes_;
-}
-
 void AudioClip::SetDecoded(std::unique_ptr<Decoded> decoded) const {
     decoded_ = std::move(decoded);
-    if (decoded_ && reread_) std::vector<std::uint8_t>().swap(bytes_);
+    if (decoded_) bytes_.LetGo();
 }
 
 }  // namespace platform::audio

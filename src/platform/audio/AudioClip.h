@@ -6,9 +6,9 @@
 // decoded sound holds as much again) and reads them again should a backend of
 // another format ask for them.
 #include "platform/assets/Asset.h"
+#include "platform/core/RemadeBytes.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,17 +37,16 @@ public:
     double Length() const { return length_; }  // seconds
 
     // For backends: the file as read, and the decoded form they stored.
-    const std::vector<std::uint8_t>& EncodedBytes() const;
+    const std::vector<std::uint8_t>& EncodedBytes() const { return bytes_.Get(); }
     Decoded* GetDecoded() const { return decoded_.get(); }
     void SetDecoded(std::unique_ptr<Decoded> decoded) const;
-    bool HoldsEncodedBytes() const { return !bytes_.empty(); }
+    bool HoldsEncodedBytes() const { return bytes_.Held(); }
 
 private:
     AudioClip() = default;
 
-    mutable std::vector<std::uint8_t> bytes_;
-    // Reads the file again; empty for a clip made from bytes alone, which keeps them.
-    std::function<std::vector<std::uint8_t>()> reread_;
+    // Read again only for a clip of the game's assets; one made from bytes alone keeps them.
+    RemadeBytes bytes_;
     AudioFormat format_ = AudioFormat::Wav;
     int channels_ = 0;
     int frequency_ = 0;

@@ -3,12 +3,12 @@
 // Once the renderer holds its copy, the atlas lets its own pixels go (a screen
 // that scales its text in and out bakes many sizes over a session), and draws
 // them again should they be asked for.
+#include "platform/core/RemadeBytes.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/TextureSource.h"
 
 #include <glm/glm.hpp>
 
-#include <functional>
 #include <unordered_map>
 
 namespace platform::ui {
@@ -20,12 +20,12 @@ public:
         Rect uv;    // from the bottom left of the atlas
     };
     // Draws the same pixels again.
-    using Redraw = std::function<std::vector<std::uint8_t>()>;
+    using Redraw = RemadeBytes::Make;
 
     GlyphAtlas(int pixelSize, int width, int height, std::vector<std::uint8_t> pixels,
                std::unordered_map<char32_t, Glyph> glyphs, Redraw redraw = {})
-        : pixelSize_(pixelSize), width_(width), height_(height), pixels_(std::move(pixels)), glyphs_(std::move(glyphs)),
-          redraw_(std::move(redraw)) {}
+        : pixelSize_(pixelSize), width_(width), height_(height), pixels_(std::move(pixels), std::move(redraw)),
+          glyphs_(std::move(glyphs)) {}
 
     // Pixels per em the characters were rendered at.
     int PixelSize() const { return pixelSize_; }
@@ -37,22 +37,16 @@ public:
     int PixelWidth() const override { return width_; }
     int PixelHeight() const override { return height_; }
     int Channels() const override { return 1; }
-    const std::vector<std::uint8_t>& Pixels() const override {
-        if (pixels_.empty() && redraw_) pixels_ = redraw_();
-        return pixels_;
-    }
-    void Uploaded() const override {
-        if (redraw_) std::vector<std::uint8_t>().swap(pixels_);
-    }
-    bool HoldsPixels() const { return !pixels_.empty(); }
+    const std::vector<std::uint8_t>& Pixels() const override { return pixels_.Get(); }
+    void Uploaded() const override { pixels_.LetGo(); }
+    bool HoldsPixels() const { return pixels_.Held(); }
 
 private:
     int pixelSize_;
     int width_;
     int height_;
-    mutable std::vector<std::uint8_t> pixels_;
+    RemadeBytes pixels_;
     std::unordered_map<char32_t, Glyph> glyphs_;
-    Redraw redraw_;
 };
 
 }  // namespace platform::ui

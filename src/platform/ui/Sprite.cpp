@@ -11,7 +11,28 @@
 namespace platform::ui {
 
 Sprite::Sprite(int width, int height, std::vector<std::uint8_t> pixels)
-    : width_(width), height_(height), pixels_(std::move(pixels)) {}
+    : width_(width), height_(height), pixels_(std::move(pixels), {}) {}
+
+namespace {
+
+struct Decoded {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;  // RGBA; empty when the file is not a picture
+};
+
+Decoded Decode(const std::vector<std::uint8_t>& bytes) {
+    Decoded picture;
+    int channels = 0;
+    stbi_uc* decoded = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &picture.width,
+                                             &picture.height, &channels, 4);
+    if (!decoded) return picture;
+    picture.pixels.assign(decoded, decoded + static_cast<size_t>(picture.width) * picture.height * 4);
+    stbi_image_free(decoded);
+    return picture;
+}
+
+}  // namespace
 
 std::shared_ptr<Sprite> Sprite::Load(const AssetSource& source, std::string_view address) {
     const auto path = source.Resolve(address);
@@ -20,18 +41,20 @@ std::shared_ptr<Sprite> Sprite::Load(const AssetSource& source, std::string_view
         return nullptr;
     }
     const auto bytes = source.ReadBytes(*path);
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* decoded = bytes ? stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &width, &height,
-                                                     &channels, 4)
-                             : nullptr;
-    if (!decoded) {
+    Decoded picture = bytes ? Decode(*bytes) : Decoded{};
+    if (picture.pixels.empty()) {
         Log::Error("Could not read the sprite " + *path + (bytes ? std::string(": ") + stbi_failure_reason() : ""));
         return nullptr;
     }
-    std::vector<std::uint8_t> pixels(decoded, decoded + static_cast<size_t>(width) * height * 4);
-    stbi_image_free(decoded);
-    auto sprite = std::make_shared<Sprite>(width, height, std::move(pixels));
+    auto sprite = std::make_shared<Sprite>(picture.width, picture.height, std::move(picture.pixels));
     sprite->SetAddress(std::string(address));
+    // Only the game's own assets are sure to be there to read again.
+    if (&source == &AssetSource::Default()) {
+        sprite->pixels_.SetMake([relative = *path] {
+            const auto again = AssetSource::Default().ReadBytes(relative);
+            return again ? Decode(*again).pixels : std::vector<std::uint8_t>{};
+        });
+    }
     return sprite;
 }
 

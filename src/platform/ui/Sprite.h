@@ -1,8 +1,11 @@
 #pragma once
 // A picture for the interface, from a PNG in the assets. Its border (left,
 // bottom, right, top, in pixels) is what a sliced image keeps unstretched.
-// One interface unit is one pixel of the picture.
+// One interface unit is one pixel of the picture. Once the renderer holds its
+// copy, a picture of the game's assets lets its pixels go and reads the file
+// again should they be asked for.
 #include "platform/assets/Asset.h"
+#include "platform/core/RemadeBytes.h"
 #include "platform/ui/TextureSource.h"
 
 #include <glm/glm.hpp>
@@ -32,12 +35,14 @@ public:
     int PixelWidth() const override { return width_; }
     int PixelHeight() const override { return height_; }
     int Channels() const override { return 4; }
-    const std::vector<std::uint8_t>& Pixels() const override { return pixels_; }
+    const std::vector<std::uint8_t>& Pixels() const override { return pixels_.Get(); }
+    void Uploaded() const override { pixels_.LetGo(); }
+    bool HoldsPixels() const { return pixels_.Held(); }
 
 private:
     int width_;
     int height_;
-    std::vector<std::uint8_t> pixels_;
+    RemadeBytes pixels_;
     glm::vec4 border_{0.0f};
 };
 

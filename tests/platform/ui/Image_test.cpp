@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 
 #include <algorithm>
 
@@ -85,6 +86,22 @@ TEST_F(ImageTest, SlicedKeepsItsBorderAndNativeSizeIsThePicture) {
     EXPECT_EQ(image.GetRectTransform().Size(), glm::vec2(256, 96));
     EXPECT_FALSE(image.SetSprite("NoSuchPicture"));
     EXPECT_EQ(image.GetSprite(), nullptr);
+}
+
+// Once uploaded, a picture of the game's assets lets its pixels go and reads the
+// same ones again when they are asked for; one made from pixels alone keeps them.
+TEST_F(ImageTest, APictureLetsItsPixelsGoOnceUploaded) {
+    const auto sprite = Sprite::Find("UI_Button");
+    ASSERT_TRUE(sprite);
+    const std::vector<std::uint8_t> read = sprite->Pixels();
+    ASSERT_EQ(read.size(), static_cast<size_t>(sprite->PixelWidth()) * static_cast<size_t>(sprite->PixelHeight()) * 4);
+    sprite->Uploaded();
+    EXPECT_FALSE(sprite->HoldsPixels());
+    EXPECT_EQ(sprite->Pixels(), read);
+
+    const Sprite made(1, 1, {1, 2, 3, 4});
+    made.Uploaded();
+    EXPECT_EQ(made.Pixels(), (std::vector<std::uint8_t>{1, 2, 3, 4}));
 }
 
 }  // namespace
