@@ -19,6 +19,7 @@
 #include "platform/render/RenderPasses.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/StaticLayer.h"
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -166,6 +167,31 @@ float WorldSize(const MeshRenderer& renderer) {
 
 glm::mat3 NormalMatrix(const glm::mat4& model) { return glm::transpose(glm::inverse(glm::mat3(model))); }
 
+// The scene's light, from its first Light, or a soft one from above.
+struct SceneLight {
+    glm::vec3 toLight = glm::normalize(glm::vec3(0.35f, 0.85f, -0.4f));
+    glm::vec3 color{0.85f};
+    glm::vec3 sky{0.5f};
+    glm::vec3 ground{0.32f};
+};
+
+SceneLight LightOf(World& world) {
+    SceneLight light;
+    for (Light* first : RenderRegistry<Light>::All(world)) {
+        light = {-glm::normalize(first->Direction()), first->Color() * first->Intensity(), first->AmbientSky(),
+                 first->AmbientGround()};
+        break;
+    }
+    return light;
+}
+
+// FNV-1a over what a value's bytes hold.
+template <typename T>
+void Mix(std::uint64_t& hash, const T& value) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (size_t i = 0; i < sizeof(T); ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+}
+
 std::shared_ptr<Material> MakeShadowMaterial() {
     auto material = std::make_shared<Material>("BlobShadow");
     material->SetTexture(Texture::SoftDisc());
@@ -198,6 +224,8 @@ struct Renderer::Impl {
     RenderTarget outputTarget;
     std::unique_ptr<EdgeFilter> edgeFilter;
     bool filtered = false;  // this frame's 3D picture has gone through the edge filter
+    std::unique_ptr<StaticLayer> staticLayer;  // none when it does not pay
+    bool drawnThisFrame = false;  // a camera or a screen pass has drawn into this frame
     RenderTarget idTarget;
 
     GpuBuffer staticBuffer{false};
@@ -242,6 +270,8 @@ struct Renderer::Impl {
     void TakeDetailView();
     const Mesh& MeshToDraw(const MeshRenderer& renderer) const;
     void DrawCamera(Camera& camera);
+    bool Layered(const Camera& camera) const;
+    StaticLayer::View ViewOf(const Camera& camera) const;
     void SetCameraUniforms(const Camera& camera);
     void BuildParticles(const Camera& camera);
     const SceneUniforms& UseProgram(const SceneProgram& program);
@@ -446,15 +476,7 @@ void Renderer::Impl::DrawAlone(MeshRenderer& renderer) {
 }
 
 void Renderer::Impl::SetCameraUniforms(const Camera& camera) {
-    glm::vec3 toLight = glm::normalize(glm::vec3(0.35f, 0.85f, -0.4f));
-    glm::vec3 lightColor(0.85f), sky(0.5f), ground(0.32f);
-    for (Light* light : RenderRegistry<Light>::All(world)) {
-        toLight = -glm::normalize(light->Direction());
-        lightColor = light->Color() * light->Intensity();
-        sky = light->AmbientSky();
-        ground = light->AmbientGround();
-        break;
-    }
+    const SceneLight light = LightOf(world);
     // A screen pass may have used any program since the last camera.
     currentProgram = nullptr;
     for (const SceneProgram* program : {&plainProgram, &texturedProgram}) {
@@ -462,11 +484,36 @@ void Renderer::Impl::SetCameraUniforms(const Camera& camera) {
         glUniformMatrix4fv(scene.viewProjection, 1, GL_FALSE, glm::value_ptr(camera.ViewProjection()));
         glUniform3fv(scene.cameraPosition, 1, glm::value_ptr(camera.GetTransform().Position()));
         glUniform1i(scene.texture, 0);
-        glUniform3fv(scene.toLight, 1, glm::value_ptr(toLight));
-        glUniform3fv(scene.lightColor, 1, glm::value_ptr(lightColor));
-        glUniform3fv(scene.ambientSky, 1, glm::value_ptr(sky));
-        glUniform3fv(scene.ambientGround, 1, glm::value_ptr(ground));
+        glUniform3fv(scene.toLight, 1, glm::value_ptr(light.toLight));
+        glUniform3fv(scene.lightColor, 1, glm::value_ptr(light.color));
+        glUniform3fv(scene.ambientSky, 1, glm::value_ptr(light.sky));
+        glUniform3fv(scene.ambientGround, 1, glm::value_ptr(light.ground));
     }
+}
+
+// The main camera, drawing first over the whole frame and clearing it, keeps
+// its view of the merge: copying it back then stands for the clear as well.
+bool Renderer::Impl::Layered(const Camera& camera) const {
+    return staticLayer && !drawnThisFrame && &camera == Camera::Main() && camera.Clear() == CameraClear::Color &&
+           camera.Rect() == glm::vec4(0, 0, 1, 1) && !staticBatch.Ranges().empty();
+}
+
+StaticLayer::View Renderer::Impl::ViewOf(const Camera& camera) const {
+    StaticLayer::View view{camera.ViewProjection(), camera.GetTransform().Position(), camera.BackgroundColor(),
+                           camera.CullingMask(), width, height, stats.staticRebuilds};
+    std::uint64_t hash = 14695981039346656037ull;
+    Mix(hash, LightOf(world));
+    for (const DrawRange& range : staticBatch.Ranges()) {
+        const Material& m = *range.material;
+        Mix(hash, m.Color());
+        Mix(hash, m.Emission());
+        Mix(hash, m.Texture().get());
+        Mix(hash, m.Blend());
+        Mix(hash, m.Lit());
+        Mix(hash, m.DoubleSided());
+    }
+    view.appearance = hash;
+    return view;
 }
 
 void Renderer::Impl::BuildParticles(const Camera& camera) {
@@ -496,7 +543,13 @@ void Renderer::Impl::DrawCamera(Camera& camera) {
     const int w = camera.PixelWidth(), h = camera.PixelHeight();
     glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
     glViewport(x, y, w, h);
-    if (camera.Clear() != CameraClear::Nothing) {
+    const bool layered = Layered(camera);
+    const StaticLayer::View view = layered ? ViewOf(camera) : StaticLayer::View{};
+    const bool restored = layered && staticLayer->Restore(view, DrawFramebuffer());
+    if (restored) {
+        glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
+        ++stats.staticLayerRestores;
+    } else if (camera.Clear() != CameraClear::Nothing) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(x, y, w, h);
         glDepthMask(GL_TRUE);
@@ -516,7 +569,11 @@ void Renderer::Impl::DrawCamera(Camera& camera) {
     glCullFace(GL_BACK);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
-    DrawRanges(staticBuffer, staticBatch.Ranges(), 0, staticBatch.Ranges().size(), camera);
+    if (!restored) DrawRanges(staticBuffer, staticBatch.Ranges(), 0, staticBatch.Ranges().size(), camera);
+    if (layered && !restored) {
+        staticLayer->Keep(view, DrawFramebuffer());
+        glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
+    }
     DrawRanges(frameBuffer, frameBatch.Ranges(), 0, shadowRangesFrom, camera);
     for (MeshRenderer* r : alone) {
         if (camera.DrawsLayer(r->GetGameObject().Layer())) DrawAlone(*r);
@@ -583,6 +640,7 @@ void Renderer::Impl::Render() {
     if (options.antialiasing == Antialiasing::EdgeFilter) drawTarget.Ensure(width, height, 0, true);
     outputTarget.Ensure(width, height, 0);
     filtered = false;
+    drawnThisFrame = false;
     Gather();
     for (Camera* camera : cameras) camera->SetTargetSize(width, height);
     PrepareStatic();
@@ -602,12 +660,14 @@ void Renderer::Impl::Render() {
     while (c < cameras.size() || p < passes.size()) {
         if (p >= passes.size() || (c < cameras.size() && cameras[c]->Depth() <= passes[p]->depth)) {
             DrawCamera(*cameras[c++]);
+            drawnThisFrame = true;
             continue;
         }
         FilterEdges();
         glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
         glViewport(0, 0, width, height);
         passes[p++]->run(PassTarget{width, height});
+        drawnThisFrame = true;
     }
     Resolve();
     if (++frames % kCollectInterval == 0) cache.Collect();
@@ -683,6 +743,18 @@ Antialiasing ChooseAntialiasing(Antialiasing asked, std::string_view rendererNam
     return asked == Antialiasing::Auto ? AntialiasingFor(rendererName) : asked;
 }
 
+bool KeepStaticLayer(StaticLayerUse asked, std::string_view rendererName) {
+    if (asked == StaticLayerUse::Auto) {
+        const auto setting = Settings::Default().Get("static_layer");
+        if (setting == "on") asked = StaticLayerUse::On;
+        else if (setting == "off") asked = StaticLayerUse::Off;
+        else if (setting && *setting != "auto") {
+            Log::Warning("[RENDER] static_layer setting \"" + *setting + "\" is not auto, on or off");
+        }
+    }
+    return asked == StaticLayerUse::Auto ? IsSoftwareRenderer(rendererName) : asked == StaticLayerUse::On;
+}
+
 }  // namespace
 
 Renderer::Renderer(World& world, RendererOptions options) : impl_(std::make_unique<Impl>(world, options)) {
@@ -695,10 +767,14 @@ Renderer::Renderer(World& world, RendererOptions options) : impl_(std::make_uniq
     if (mode == Antialiasing::Multisample && samples <= 1) mode = Antialiasing::None;
     if (mode != Antialiasing::Multisample) samples = 1;
     if (mode == Antialiasing::EdgeFilter) impl_->edgeFilter = std::make_unique<EdgeFilter>();
+    // A multisampled framebuffer cannot be copied into.
+    const bool layered = samples == 1 && KeepStaticLayer(options.staticLayer, rendererName);
+    if (layered) impl_->staticLayer = std::make_unique<StaticLayer>();
     impl_->options.antialiasing = mode;
     impl_->options.samples = samples;
     Log::Info("[RENDER] " + rendererName + ": antialiasing " + std::string(AntialiasingName(mode)) + ", " +
-              std::to_string(samples) + (samples == 1 ? " sample" : " samples") + " per pixel");
+              std::to_string(samples) + (samples == 1 ? " sample" : " samples") + " per pixel" +
+              (layered ? ", the still static view kept" : ""));
     impl_->hook = world.AddHook(FramePhase::Draw, [this] { impl_->Render(); });
 }
 
@@ -724,6 +800,7 @@ void Renderer::Render() { impl_->Render(); }
 const RenderStats& Renderer::Stats() const { return impl_->stats; }
 Antialiasing Renderer::AntialiasingMode() const { return impl_->options.antialiasing; }
 int Renderer::Samples() const { return impl_->options.samples; }
+bool Renderer::KeepsStaticLayer() const { return impl_->staticLayer != nullptr; }
 ObjectIdImage Renderer::RenderObjectIds(Camera& camera) { return impl_->RenderIds(camera); }
 
 Image Renderer::ReadPixels() const {

@@ -9,7 +9,9 @@
 // Draw calls are kept few: opaque static renderers are merged per material
 // and layer and redrawn from the merge until one of them changes; small
 // moving meshes are merged every frame the same way; blob shadows and
-// particles are drawn in one call per material and layer.
+// particles are drawn in one call per material and layer. On a software
+// rasteriser the main camera's still view of the merge is not even redrawn,
+// but copied back (StaticLayer.h).
 #include "platform/render/Antialiasing.h"
 #include "platform/render/Image.h"
 #include "platform/render/ObjectIdImage.h"
@@ -21,10 +23,19 @@ namespace platform {
 class Camera;
 class World;
 
+// Whether the main camera's still view of the static part is kept and copied
+// back instead of drawn (StaticLayer.h); never with multisampling.
+enum class StaticLayerUse {
+    Auto,  // the `static_layer` setting (auto, on or off), and when that is auto or unset on a software rasteriser
+    On,
+    Off,
+};
+
 struct RendererOptions {
     // Auto takes the `antialiasing` setting, and when that is auto or unset the driver's kind.
     Antialiasing antialiasing = Antialiasing::Auto;
     int samples = 4;  // of Multisample
+    StaticLayerUse staticLayer = StaticLayerUse::Auto;
 };
 
 struct RenderStats {
@@ -34,6 +45,7 @@ struct RenderStats {
     int staticRanges = 0;
     int dynamicRanges = 0;
     int staticRebuilds = 0;  // since the renderer was made
+    int staticLayerRestores = 0;  // the static part copied back instead of drawn
 };
 
 class Renderer {
@@ -64,6 +76,7 @@ public:
     // What Auto came to, and the samples per pixel drawn.
     Antialiasing AntialiasingMode() const;
     int Samples() const;
+    bool KeepsStaticLayer() const;
 
 private:
     struct Impl;

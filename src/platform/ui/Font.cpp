@@ -271,7 +271,9 @@ int Font::AtlasSizeFor(float pixelsPerEm) {
     return kLargestAtlas;
 }
 
-std::shared_ptr<const GlyphAtlas> Font::AtlasFor(float pixelsPerEm) const { return AtlasOfSize(AtlasSizeFor(pixelsPerEm)); }
+std::shared_ptr<const GlyphAtlas> Font::AtlasFor(float pixelsPerEm) const {
+    return AtlasOfSize(AtlasSizeFor(pixelsPerEm));
+}
 
 std::shared_ptr<const GlyphAtlas> Font::AtlasWhileScaling(float pixelsPerEm) const {
     int size = kAtlasSizes.front();

@@ -15,6 +15,7 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -40,7 +41,10 @@ class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(rendertest::OpenGlContext());
-        renderer = std::make_unique<platform::Renderer>(game.World());
+        // Drawing every frame, so that draw calls count what each frame draws; the
+        // kept static view has a test of its own.
+        renderer = std::make_unique<platform::Renderer>(
+            game.World(), platform::RendererOptions{platform::Antialiasing::Auto, 4, platform::StaticLayerUse::Off});
         renderer->SetOffscreenOutput(kWidth, kHeight);
         GameObject* eye = GameObject::Create("Camera");
         eye->SetTag(platform::Camera::kMainCameraTag);
@@ -215,6 +219,56 @@ TEST_F(RendererTest, LightShadesFacesAndBlobShadowsDarkenTheFloor) {
     const glm::vec4 shaded = ColorAt(image, {2, 0, 0});
     EXPECT_GT(lit.r, 0.8f);
     EXPECT_LT(shaded.r, lit.r - 0.2f);
+}
+
+// A still view of the static part is copied back instead of drawn, and each
+// change it shows is drawn again: every frame is the one a renderer that
+// always draws it makes, pixel for pixel.
+TEST_F(RendererTest, AStillStaticViewIsCopiedBackAndEveryChangeIsDrawnAgain) {
+    platform::Renderer drawing(game.World(), {platform::Antialiasing::Auto, 4, platform::StaticLayerUse::Off});
+    drawing.SetOffscreenOutput(kWidth, kHeight);
+    platform::Renderer keeping(game.World(), {platform::Antialiasing::Auto, 4, platform::StaticLayerUse::On});
+    keeping.SetOffscreenOutput(kWidth, kHeight);
+    ASSERT_FALSE(drawing.KeepsStaticLayer());
+    ASSERT_TRUE(keeping.KeepsStaticLayer());
+    camera->GetTransform().SetPosition({0, 6, -8});
+    camera->GetTransform().SetEulerAngles({35, 0, 0});
+    GameObject* sun = GameObject::Create("Sun");
+    sun->GetTransform().SetEulerAngles({60, 20, 0});
+    auto* light = sun->AddComponent<platform::Light>();
+    GameObject* floor = GameObject::Create("Floor");
+    platform::MeshBuilder plane;
+    plane.Plane({0, 0, 0}, {20, 20});
+    auto floorLook = std::make_shared<platform::Material>("Floor", glm::vec4(0.8f, 0.7f, 0.5f, 1));
+    floor->AddComponent<platform::MeshRenderer>(plane.Build(), floorLook, true);
+    GameObject* table = Thing("Table", {-2, 0.5f, 0}, {0.6f, 0.2f, 0.1f, 1}, true);
+    GameObject* walker = Thing("Walker", {1, 0.5f, 0}, {0.1f, 0.4f, 0.9f, 1});
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool copiedBack;  // in the frame after the change
+    } steps[] = {
+        {"nothing, twice", [] {}, true},
+        {"a moving thing moves", [&] { walker->GetTransform().SetPosition({0, 0.5f, 1}); }, true},
+        {"the camera moves", [&] { camera->GetTransform().SetPosition({0.5f, 6, -8}); }, false},
+        {"a static thing moves", [&] { table->GetTransform().SetPosition({-3, 0.5f, 0}); }, false},
+        {"a merged look changes colour", [&] { floorLook->SetColor({0.3f, 0.7f, 0.5f, 1}); }, false},
+        {"the light turns", [&] { sun->GetTransform().SetEulerAngles({50, 40, 0}); }, false},
+        {"the light dims", [&] { light->SetIntensity(0.5f); }, false},
+        {"the background changes", [&] { camera->SetBackgroundColor({0.2f, 0, 0, 1}); }, false},
+        {"a static thing hides", [&] { table->SetActive(false); }, false},
+    };
+    game.StepFrames(3);
+    for (const auto& step : steps) {
+        step.make();
+        game.StepFrames(1);
+        EXPECT_EQ(keeping.Stats().staticLayerRestores, step.copiedBack ? 1 : 0) << step.change;
+        EXPECT_TRUE(keeping.ReadPixels().Pixels() == drawing.ReadPixels().Pixels()) << step.change;
+        game.StepFrames(2);  // still again: kept, then copied back
+        EXPECT_EQ(keeping.Stats().staticLayerRestores, 1) << step.change;
+        EXPECT_TRUE(keeping.ReadPixels().Pixels() == drawing.ReadPixels().Pixels()) << step.change;
+    }
 }
 
 TEST_F(RendererTest, ParticlesShowWhilePlayingAndVanishWhenCleared) {
