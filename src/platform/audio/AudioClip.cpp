@@ -133,7 +133,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const AssetSource& source, std::strin
 
 void AudioClip::SetDecoded(std::unique_ptr<Decoded> decoded) const {
     decoded_ = std::move(decoded);
-    if (decoded_) bytes_.LetGo();
+    if (decoded_) LetEncodedBytesGo();
 }
 
 }  // namespace platform::audio

@@ -3,8 +3,8 @@
 // the file and reads its length; the audio backend then decodes it once into
 // the device's format and keeps that with the clip, so playing never decodes.
 // Once decoded, a clip from the game's assets lets the file's bytes go (the
-// decoded sound holds as much again) and reads them again should a backend of
-// another format ask for them.
+// decoded sound holds as much again; a silent backend needs only the length)
+// and reads them again should a backend of another format ask for them.
 #include "platform/assets/Asset.h"
 #include "platform/core/RemadeBytes.h"
 
@@ -40,6 +40,9 @@ public:
     const std::vector<std::uint8_t>& EncodedBytes() const { return bytes_.Get(); }
     Decoded* GetDecoded() const { return decoded_.get(); }
     void SetDecoded(std::unique_ptr<Decoded> decoded) const;
+    // The backend has what it needs of the file (a decoded sound, or its length
+    // alone): the bytes go, if the file can be read again.
+    void LetEncodedBytesGo() const { bytes_.LetGo(); }
     bool HoldsEncodedBytes() const { return bytes_.Held(); }
 
 private:

@@ -17,6 +17,8 @@ bool recording = true;
 
 void NullAudioBackend::SetRecording(bool on) { recording = on; }
 
+void NullAudioBackend::Prepare(const AudioClip& clip) { clip.LetEncodedBytesGo(); }
+
 VoiceId NullAudioBackend::Start(const VoiceStart& start) {
     if (!start.clip) return 0;
     ForgetFinished();

@@ -33,7 +33,8 @@ struct NullVoice {
 class NullAudioBackend : public AudioBackend {
 public:
     std::string_view Name() const override { return "null"; }
-    void Prepare(const AudioClip&) override {}
+    // Sounds are only timed, by the length read at load.
+    void Prepare(const AudioClip& clip) override;
     VoiceId Start(const VoiceStart& start) override;
     void SetVolume(VoiceId voice, float volume) override;
     void Pause(VoiceId voice) override;

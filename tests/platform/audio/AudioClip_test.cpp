@@ -111,6 +111,15 @@ TEST_F(AudioClipTest, BadFilesAreRefusedWithTheReason) {
     }
 }
 
+// The silent backend only times sounds: a clip it prepared keeps its length, not its file.
+TEST_F(AudioClipTest, ASilentBackendKeepsTheLengthAndLetsTheFileGo) {
+    const auto clip = AudioClip::Load(platform::AssetSource::Default(), "CustomerAngry");
+    ASSERT_TRUE(clip);
+    EXPECT_FALSE(clip->HoldsEncodedBytes());
+    EXPECT_GT(clip->Length(), 0.0);
+    EXPECT_FALSE(clip->EncodedBytes().empty());
+}
+
 TEST_F(AudioClipTest, MissingAddressLoadsNothing) {
     EXPECT_FALSE(AudioClip::Load(platform::AssetSource::Default(), "NoSuchSound"));
 }
