@@ -6,7 +6,10 @@
 // filtered) and read back, as a picture of the game is. Reports the time per
 // frame (finished on the graphics side: the Time column) and the draw calls
 // and triangles of a frame; BM_FullOverEmpty times both in one run and
-// reports their ratio.
+// reports their ratio. Where the renderer keeps the still view of the room
+// (a software rasteriser), the full frames after the first copy it back, as
+// the game's frames in a shift do; the static_layer setting (off) shows the
+// room drawn every frame (BM_FullOverEmpty/redrawn).
 #include "app/GameScene.h"
 #include "platform/app/Window.h"
 #include "platform/assets/AssetSource.h"
@@ -37,7 +40,7 @@ struct FullHouse {
     std::unique_ptr<platform::Renderer> renderer;
 
     // Empty, the world holds only the main camera, clearing to the room's background.
-    FullHouse(platform::Antialiasing antialiasing, bool empty) {
+    FullHouse(platform::Antialiasing antialiasing, bool empty, platform::StaticLayerUse layer) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         if (!window.Open("render bench", 64, 64, true)) std::abort();
         platform::AssetSource::Default().SetRoot(PLATE_BENCH_ASSETS);
@@ -49,7 +52,7 @@ struct FullHouse {
         } else {
             scene = Tamri::GameScene::Build(*world, Tamri::Staging::FullHouse);
         }
-        renderer = std::make_unique<platform::Renderer>(*world, platform::RendererOptions{antialiasing, 4});
+        renderer = std::make_unique<platform::Renderer>(*world, platform::RendererOptions{antialiasing, 4, layer});
         renderer->SetOffscreenOutput(kWidth, kHeight);
     }
 
@@ -72,13 +75,14 @@ struct FullHouse {
 };
 
 // One house at a time: each holds the current world.
-FullHouse& House(platform::Antialiasing antialiasing, bool empty = false) {
+FullHouse& House(platform::Antialiasing antialiasing, bool empty = false,
+                 platform::StaticLayerUse layer = platform::StaticLayerUse::Auto) {
     static std::unique_ptr<FullHouse> house;
     static int made = -1;
-    const int kind = static_cast<int>(antialiasing) * 2 + (empty ? 1 : 0);
+    const int kind = (static_cast<int>(antialiasing) * 2 + (empty ? 1 : 0)) * 3 + static_cast<int>(layer);
     if (made != kind) {
         house.reset();
-        house = std::make_unique<FullHouse>(antialiasing, empty);
+        house = std::make_unique<FullHouse>(antialiasing, empty, layer);
         made = kind;
     }
     return *house;
@@ -88,7 +92,10 @@ void Report(benchmark::State& state, const platform::Renderer& renderer) {
     state.counters["draw_calls"] = renderer.Stats().drawCalls;
     state.counters["triangles"] = renderer.Stats().triangles;
     state.counters["samples"] = renderer.Samples();
-    state.SetLabel(std::string(platform::AntialiasingName(renderer.AntialiasingMode())));
+    // 1 when the last frame copied the kept still view of the room back instead of drawing it.
+    state.counters["static_layer_restored"] = renderer.Stats().staticLayerRestores;
+    state.SetLabel(std::string(platform::AntialiasingName(renderer.AntialiasingMode())) +
+                   (renderer.KeepsStaticLayer() ? " static-layer" : ""));
 }
 
 // Auto is what the game chooses on this machine (the label names it); the others show what each way costs.
@@ -143,12 +150,13 @@ double TimeFrames(FullHouse& house, int frames) {
 // The empty frame and the full restaurant taken turn about, a batch of each per
 // iteration, so that both see the same machine; the Time column is the pair,
 // the counters each one and full_over_empty the ratio, all in CPU time.
-void BM_FullOverEmpty(benchmark::State& state, platform::Antialiasing antialiasing) {
+void BM_FullOverEmpty(benchmark::State& state, platform::Antialiasing antialiasing,
+                      platform::StaticLayerUse layer = platform::StaticLayerUse::Auto) {
     constexpr int kBatch = 20;
     double empty = 0, full = 0;
     for (auto _ : state) {
-        const double e = TimeFrames(House(antialiasing, true), kBatch);
-        const double f = TimeFrames(House(antialiasing, false), kBatch);
+        const double e = TimeFrames(House(antialiasing, true, layer), kBatch);
+        const double f = TimeFrames(House(antialiasing, false, layer), kBatch);
         state.SetIterationTime((e + f) / 1000.0);
         empty += e;
         full += f;
@@ -157,9 +165,13 @@ void BM_FullOverEmpty(benchmark::State& state, platform::Antialiasing antialiasi
     state.counters["empty_ms"] = empty / iterations;
     state.counters["full_ms"] = full / iterations;
     state.counters["full_over_empty"] = full / empty;
-    Report(state, *House(antialiasing, false).renderer);
+    Report(state, *House(antialiasing, false, layer).renderer);
 }
 BENCHMARK_CAPTURE(BM_FullOverEmpty, chosen, platform::Antialiasing::Auto)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_FullOverEmpty, redrawn, platform::Antialiasing::Auto, platform::StaticLayerUse::Off)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5);
