@@ -11,15 +11,22 @@ namespace {
 // nothing uses.
 size_t CapacityFor(size_t bytes, GLenum usage) { return usage == GL_STREAM_DRAW ? bytes + bytes / 2 : bytes; }
 
-void Fill(GLenum target, size_t bytes, const void* data, size_t& capacity, GLenum usage) {
-    // Growing reallocates; otherwise orphan the old storage so the driver
-    // need not wait for the frame that still reads it.
-    if (bytes > capacity || (usage != GL_STREAM_DRAW && bytes != capacity)) {
-        capacity = CapacityFor(bytes, usage);
-        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, usage);
-    } else if (usage == GL_STREAM_DRAW) {
-        glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, usage);
+// A static buffer is made again at exactly its size when that changes; a stream
+// one gets fresh storage every time, growing with room to spare, so the driver
+// need not wait for the frame that still reads the old.
+void Respecify(GLenum target, size_t bytes, size_t& capacity, GLenum usage) {
+    if (usage == GL_STREAM_DRAW) {
+        if (bytes > capacity) capacity = CapacityFor(bytes, usage);
+    } else if (bytes == capacity) {
+        return;
+    } else {
+        capacity = bytes;
     }
+    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, usage);
+}
+
+void Fill(GLenum target, size_t bytes, const void* data, size_t& capacity, GLenum usage) {
+    Respecify(target, bytes, capacity, usage);
     if (bytes > 0) glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
@@ -60,14 +67,8 @@ void GpuBuffer::Upload(const std::vector<Vertex>& vertices, const std::vector<st
 }
 
 void GpuBuffer::Reserve(size_t vertexBytes, size_t indexBytes) {
-    if (vertexBytes != vertexCapacity_) {
-        vertexCapacity_ = vertexBytes;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), nullptr, usage_);
-    }
-    if (indexBytes != indexCapacity_) {
-        indexCapacity_ = indexBytes;
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexBytes), nullptr, usage_);
-    }
+    Respecify(GL_ARRAY_BUFFER, vertexBytes, vertexCapacity_, usage_);
+    Respecify(GL_ELEMENT_ARRAY_BUFFER, indexBytes, indexCapacity_, usage_);
 }
 
 GpuBuffer::Room GpuBuffer::Map(size_t vertexCount, size_t indexCount) {

@@ -1,7 +1,8 @@
 #pragma once
 // Vertices and indices on the graphics side, with the vertex layout bound in
-// a vertex array. A stream buffer is refilled every frame; a static one holds
-// a mesh or the merged furniture, at exactly its size.
+// a vertex array. A stream buffer is refilled every frame (the moving figures,
+// written in place); a static one holds a mesh or the merged furniture, at
+// exactly its size.
 #include "platform/render/Mesh.h"
 
 #include <GLES3/gl3.h>

@@ -242,6 +242,7 @@ struct Renderer::Impl {
     std::vector<MeshRenderer*> visible;
     std::vector<MeshRenderer*> merged;
     std::vector<MeshRenderer*> alone;
+    std::vector<const Mesh*> chosen;  // the mesh drawn of each merged moving renderer, fine or coarse
     std::vector<MeshRenderer*> transparent;
     std::vector<std::pair<float, MeshRenderer*>> sorted;
     std::vector<Camera*> cameras;
@@ -267,6 +268,10 @@ struct Renderer::Impl {
     void Gather();
     void PrepareStatic();
     void PrepareFrame();
+    void AppendShadow(const BlobShadow& shadow);
+    template <typename AppendAll>
+    bool MergeInto(GpuBuffer& buffer, BatchBuilder& batch, size_t vertexCount, size_t indexCount,
+                   const AppendAll& appendAll);
     void TakeDetailView();
     const Mesh& MeshToDraw(const MeshRenderer& renderer) const;
     void DrawCamera(Camera& camera);
@@ -323,21 +328,18 @@ void Renderer::Impl::PrepareStatic() {
         if (keyA != keyB) return keyA < keyB;
         return WorldSize(*a) < WorldSize(*b);
     });
-    // Merged straight into its graphics buffer: the driver's copy is the only one.
     size_t vertexCount = 0, indexCount = 0;
     for (MeshRenderer* r : merged) {
         vertexCount += r->GetMesh()->Vertices().size();
         indexCount += r->GetMesh()->Indices().size();
     }
-    const GpuBuffer::Room room = staticBuffer.Map(vertexCount, indexCount);
-    if (room) staticBatch.Clear(room.vertices, vertexCount, room.indices, indexCount);
-    else staticBatch.Clear();
-    for (MeshRenderer* r : merged) {
-        staticBatch.Begin(r->GetMaterial(), r->GetGameObject().Layer());
-        staticBatch.Append(*r->GetMesh(), r->GetTransform().LocalToWorld(), r->Tint());
-    }
-    if (!room) staticBuffer.Upload(staticBatch.Vertices(), staticBatch.Indices());
-    else if (!staticBuffer.Unmap()) staticSignature.clear();  // lost by the driver: merged again next frame
+    const bool kept = MergeInto(staticBuffer, staticBatch, vertexCount, indexCount, [&] {
+        for (MeshRenderer* r : merged) {
+            staticBatch.Begin(r->GetMaterial(), r->GetGameObject().Layer());
+            staticBatch.Append(*r->GetMesh(), r->GetTransform().LocalToWorld(), r->Tint());
+        }
+    });
+    if (!kept) staticSignature.clear();  // lost by the driver: merged again next frame
     ++stats.staticRebuilds;
 }
 
@@ -382,30 +384,58 @@ void Renderer::Impl::PrepareFrame() {
         return SortKey(*a->GetMaterial(), a->GetGameObject().Layer()) <
                SortKey(*b->GetMaterial(), b->GetGameObject().Layer());
     });
-    frameBatch.Clear();
-    for (MeshRenderer* r : merged) {
-        frameBatch.Begin(r->GetMaterial(), r->GetGameObject().Layer());
-        frameBatch.Append(MeshToDraw(*r), r->GetTransform().LocalToWorld(), r->Tint());
-    }
-    shadowRangesFrom = frameBatch.Ranges().size();
     shadows.clear();
     const auto& blobs = RenderRegistry<BlobShadow>::All(world);
     shadows.assign(blobs.begin(), blobs.end());
     std::stable_sort(shadows.begin(), shadows.end(), [](BlobShadow* a, BlobShadow* b) {
         return a->GetGameObject().Layer() < b->GetGameObject().Layer();
     });
-    for (BlobShadow* s : shadows) {
-        const glm::vec3 at = s->GetTransform().Position();
-        const float height = std::max(0.0f, at.y - BlobShadow::kFloorHeight);
-        const float fade = std::clamp(1.0f - height / 3.0f, 0.25f, 1.0f);
-        const float r = s->Radius() * (0.6f + 0.4f * fade);
-        const float y = BlobShadow::kFloorHeight + kShadowLift;
-        const glm::vec3 corners[4] = {{at.x - r, y, at.z - r}, {at.x - r, y, at.z + r}, {at.x + r, y, at.z + r},
-                                      {at.x + r, y, at.z - r}};
-        frameBatch.Begin(shadowMaterial, s->GetGameObject().Layer());
-        frameBatch.AppendQuad(corners, {0, 1, 0}, PackColor({0.24f, 0.14f, 0.09f, s->Opacity() * fade}));
+    chosen.clear();
+    size_t vertexCount = 4 * shadows.size(), indexCount = 6 * shadows.size();
+    for (MeshRenderer* r : merged) {
+        chosen.push_back(&MeshToDraw(*r));
+        vertexCount += chosen.back()->Vertices().size();
+        indexCount += chosen.back()->Indices().size();
     }
-    frameBuffer.Upload(frameBatch.Vertices(), frameBatch.Indices());
+    const bool kept = MergeInto(frameBuffer, frameBatch, vertexCount, indexCount, [&] {
+        for (size_t i = 0; i < merged.size(); ++i) {
+            frameBatch.Begin(merged[i]->GetMaterial(), merged[i]->GetGameObject().Layer());
+            frameBatch.Append(*chosen[i], merged[i]->GetTransform().LocalToWorld(), merged[i]->Tint());
+        }
+        shadowRangesFrom = frameBatch.Ranges().size();
+        for (BlobShadow* s : shadows) AppendShadow(*s);
+    });
+    // Lost by the driver: this frame shows without its figures, the next is merged anew anyway.
+    if (!kept) {
+        frameBatch.Clear();
+        shadowRangesFrom = 0;
+    }
+}
+
+void Renderer::Impl::AppendShadow(const BlobShadow& shadow) {
+    const glm::vec3 at = shadow.GetTransform().Position();
+    const float height = std::max(0.0f, at.y - BlobShadow::kFloorHeight);
+    const float fade = std::clamp(1.0f - height / 3.0f, 0.25f, 1.0f);
+    const float r = shadow.Radius() * (0.6f + 0.4f * fade);
+    const float y = BlobShadow::kFloorHeight + kShadowLift;
+    const glm::vec3 corners[4] = {{at.x - r, y, at.z - r}, {at.x - r, y, at.z + r}, {at.x + r, y, at.z + r},
+                                  {at.x + r, y, at.z - r}};
+    frameBatch.Begin(shadowMaterial, shadow.GetGameObject().Layer());
+    frameBatch.AppendQuad(corners, {0, 1, 0}, PackColor({0.24f, 0.14f, 0.09f, shadow.Opacity() * fade}));
+}
+
+// Merged straight into the graphics buffer where the driver can map it, so
+// that the driver's copy is the only one; false when the driver lost it.
+template <typename AppendAll>
+bool Renderer::Impl::MergeInto(GpuBuffer& buffer, BatchBuilder& batch, size_t vertexCount, size_t indexCount,
+                               const AppendAll& appendAll) {
+    const GpuBuffer::Room room = buffer.Map(vertexCount, indexCount);
+    if (room) batch.Clear(room.vertices, vertexCount, room.indices, indexCount);
+    else batch.Clear();
+    appendAll();
+    if (room) return buffer.Unmap();
+    buffer.Upload(batch.Vertices(), batch.Indices());
+    return true;
 }
 
 void Renderer::Impl::Count(GLsizei indices) {
