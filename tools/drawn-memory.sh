@@ -13,6 +13,7 @@ build=${1:-build/release}
 seconds=${2:-600}
 layer=${3:-auto}
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+source tools/local-server.sh
 
 work=$(mktemp -d)
 server=
@@ -33,16 +34,7 @@ settings["static_layer"] = layer
 with open(path, "w") as f:
     json.dump(settings, f, indent=2)
 EOF
-"$build/gamemanager/gamemanager" --settings "$settings" --port 0 >"$work/server.log" 2>&1 &
-server=$!
-port=
-for _ in $(seq 100); do
-  port=$(head -n 1 "$work/server.log" 2>/dev/null || true)
-  [[ "$port" =~ ^[0-9]+$ ]] && break
-  sleep 0.1
-done
-[[ "$port" =~ ^[0-9]+$ ]] || { echo "drawn-memory: the server did not start" >&2; exit 1; }
-url="http://127.0.0.1:$port/"
+start_local_server "$build" "$settings" "$work/server.log"
 export PLATE_SPRINT_CONTENT_URL="$url"
 
 game=("$build/plate-sprint" --settings "$settings" --server "$url" --data-dir "$work/player")

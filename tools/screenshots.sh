@@ -11,6 +11,7 @@ out=docs/screenshots
 game="$build/plate-sprint"
 server_bin="$build/gamemanager/gamemanager"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+source tools/local-server.sh
 
 work=$(mktemp -d)
 server=
@@ -21,16 +22,7 @@ cleanup() {
 trap cleanup EXIT
 
 "$server_bin" --write-settings "$work/settings.json" >/dev/null
-"$server_bin" --settings "$work/settings.json" --port 0 >"$work/server.log" 2>&1 &
-server=$!
-port=
-for _ in $(seq 100); do
-  port=$(head -n 1 "$work/server.log" 2>/dev/null || true)
-  [[ "$port" =~ ^[0-9]+$ ]] && break
-  sleep 0.1
-done
-[[ "$port" =~ ^[0-9]+$ ]] || { echo "screenshots: the server did not start" >&2; exit 1; }
-url="http://127.0.0.1:$port/"
+start_local_server "$build" "$work/settings.json" "$work/server.log"
 
 mkdir -p "$out"
 # The first start asks for consent; agreeing lets the menu come up unobstructed.

@@ -276,8 +276,8 @@ struct Renderer::Impl {
     const Mesh& MeshToDraw(const MeshRenderer& renderer) const;
     void DrawCamera(Camera& camera);
     bool Layered(const Camera& camera) const;
-    StaticLayer::View ViewOf(const Camera& camera) const;
-    void SetCameraUniforms(const Camera& camera);
+    StaticLayer::View ViewOf(const Camera& camera, const SceneLight& light) const;
+    void SetCameraUniforms(const Camera& camera, const SceneLight& light);
     void BuildParticles(const Camera& camera);
     const SceneUniforms& UseProgram(const SceneProgram& program);
     const SceneUniforms& ApplyMaterial(const Material& material, const glm::vec4& tint);
@@ -505,8 +505,7 @@ void Renderer::Impl::DrawAlone(MeshRenderer& renderer) {
     Count(buffer.IndexCount());
 }
 
-void Renderer::Impl::SetCameraUniforms(const Camera& camera) {
-    const SceneLight light = LightOf(world);
+void Renderer::Impl::SetCameraUniforms(const Camera& camera, const SceneLight& light) {
     // A screen pass may have used any program since the last camera.
     currentProgram = nullptr;
     for (const SceneProgram* program : {&plainProgram, &texturedProgram}) {
@@ -528,11 +527,11 @@ bool Renderer::Impl::Layered(const Camera& camera) const {
            camera.Rect() == glm::vec4(0, 0, 1, 1) && !staticBatch.Ranges().empty();
 }
 
-StaticLayer::View Renderer::Impl::ViewOf(const Camera& camera) const {
+StaticLayer::View Renderer::Impl::ViewOf(const Camera& camera, const SceneLight& light) const {
     StaticLayer::View view{camera.ViewProjection(), camera.GetTransform().Position(), camera.BackgroundColor(),
                            camera.CullingMask(), width, height, stats.staticRebuilds};
     std::uint64_t hash = 14695981039346656037ull;
-    Mix(hash, LightOf(world));
+    Mix(hash, light);
     for (const DrawRange& range : staticBatch.Ranges()) {
         const Material& m = *range.material;
         Mix(hash, m.Color());
@@ -574,7 +573,8 @@ void Renderer::Impl::DrawCamera(Camera& camera) {
     glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
     glViewport(x, y, w, h);
     const bool layered = Layered(camera);
-    const StaticLayer::View view = layered ? ViewOf(camera) : StaticLayer::View{};
+    const SceneLight light = LightOf(world);
+    const StaticLayer::View view = layered ? ViewOf(camera, light) : StaticLayer::View{};
     const bool restored = layered && staticLayer->Restore(view, DrawFramebuffer());
     if (restored) {
         glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
@@ -592,7 +592,7 @@ void Renderer::Impl::DrawCamera(Camera& camera) {
         glClear(bits);
         glDisable(GL_SCISSOR_TEST);
     }
-    SetCameraUniforms(camera);
+    SetCameraUniforms(camera, light);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
